@@ -1,0 +1,137 @@
+#include "Channel.h"
+
+#include "ReadDecimal.h"
+
+namespace varnel {
+
+namespace {
+
+const Text kZero = u"0";
+const Text kTop = u"255";
+
+bool isAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isBlank(const Text& text)
+{
+    return text.find_first_not_of(u' ') == Text::npos;
+}
+
+// The reset path: a text the rules cannot read becomes "0". The nested run
+// of the assignment brings code, label and colours to zero.
+void resetToZero(MixState& state, Display& display, Channel channel)
+{
+    display.assignBoxText(channel, kZero);
+    state[channel].Value = 0;
+    display.refreshBox(channel);
+    display.refreshLabel();
+    display.refreshWindow();
+}
+
+} // namespace
+
+std::string FormatCode(int value)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string code;
+    if (value >= 16)
+        code.push_back(digits[(value / 16) % 16]);
+    code.push_back(digits[value % 16]);
+    if (code.size() == 1)
+        code.insert(code.begin(), '0');
+    return code;
+}
+
+std::string ComposeCode(const MixState& state)
+{
+    return state[Channel::Red].Code + state[Channel::Green].Code + state[Channel::Blue].Code;
+}
+
+Colour SwatchColour(const MixState& state)
+{
+    return {state[Channel::Red].Value, state[Channel::Green].Value, state[Channel::Blue].Value};
+}
+
+Colour TintColour(Channel channel, int value)
+{
+    switch (channel) {
+    case Channel::Red:
+        return {value, 0, 0};
+    case Channel::Green:
+        return {0, value, 0};
+    case Channel::Blue:
+        return {0, 0, value};
+    }
+    return {};
+}
+
+void ResetMixState(MixState& state)
+{
+    for (ChannelState& channel : state.Channels) {
+        channel.Value = 0;
+        channel.Code = "00";
+    }
+}
+
+void FilterKey(MixState& state, Display& display, Channel channel, std::int16_t keyCode)
+{
+    if (keyCode >= 48 && keyCode <= 57)
+        return;
+    state.KeyResetFlag = 1;
+    // The display reruns EditChannel even when the box already holds "0",
+    // so the flag is cleared and the reset shows before this returns.
+    display.assignBoxText(channel, kZero);
+    state[channel].Value = 0;
+}
+
+void EditChannel(MixState& state, Display& display, Channel channel)
+{
+    if (state.KeyResetFlag == 1) {
+        state.KeyResetFlag = 0;
+        display.assignBoxText(channel, kZero);
+        return;
+    }
+
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Text text = display.boxText(channel);
+        if (text.size() <= i)
+            break;
+        if (!isAsciiDigit(text[i])) {
+            resetToZero(state, display, channel);
+            return;
+        }
+    }
+
+    if (isBlank(display.boxText(channel)))
+        display.assignBoxText(channel, kZero);
+
+    // Text past the first three characters that does not read as a number
+    // (123x, 100.5.5) takes the reset path too: it is no more a number than
+    // a letter up front.
+    const std::optional<double> number = ReadDecimal(display.boxText(channel));
+    if (!number) {
+        resetToZero(state, display, channel);
+        return;
+    }
+    double accepted = *number;
+    if (*number > 255.0) {
+        display.assignBoxText(channel, kTop);
+        display.refreshLabel();
+        display.refreshBox(channel);
+        accepted = 255.0; // the box now holds "255", which its nested run accepted
+    }
+
+    ChannelState& edited = state[channel];
+    edited.Value = static_cast<std::int16_t>(RoundHalfEven(accepted));
+    edited.Code = FormatCode(edited.Value);
+    display.setLabelCaption(ComposeCode(state));
+    display.setBoxColour(channel, TintColour(channel, edited.Value));
+    display.setWindowColour(SwatchColour(state));
+    display.refreshLabel();
+    display.refreshBox(channel);
+    display.refreshWindow();
+}
+
+} // namespace varnel

@@ -1,0 +1,77 @@
+// The platform-free heart of Varnel: three colour channels, the rules that
+// turn what is typed into values and codes, and the display operations those
+// rules act through. Standard library only, so every front end shares it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace varnel {
+
+enum class Channel { Red, Green, Blue };
+
+inline constexpr std::array<Channel, 3> AllChannels{Channel::Red, Channel::Green, Channel::Blue};
+
+// Box texts are UTF-16, as both toolkits keep them, so reading a long pasted
+// text costs a copy and never a conversion.
+using Text = std::u16string;
+
+struct ChannelState {
+    std::int16_t Value = 0;
+    std::string Code = "00";
+};
+
+struct MixState {
+    std::array<ChannelState, 3> Channels;
+    std::int16_t KeyResetFlag = 0;
+
+    ChannelState& operator[](Channel c) { return Channels[static_cast<std::size_t>(c)]; }
+    const ChannelState& operator[](Channel c) const { return Channels[static_cast<std::size_t>(c)]; }
+};
+
+struct Colour {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+
+    // The platform's single-number form: red in the lowest byte.
+    constexpr std::uint32_t packed() const
+    {
+        return static_cast<std::uint32_t>(r) + 256u * static_cast<std::uint32_t>(g) +
+               65536u * static_cast<std::uint32_t>(b);
+    }
+    friend constexpr bool operator==(const Colour&, const Colour&) = default;
+};
+
+std::string FormatCode(int value);
+std::string ComposeCode(const MixState& state);
+Colour SwatchColour(const MixState& state);
+Colour TintColour(Channel channel, int value);
+void ResetMixState(MixState& state);
+
+// What the rules may do to the window, and nothing else. Implementations
+// must run EditChannel for the box nested inside assignBoxText, to its end,
+// before it returns, whether or not the text changed, and leave the
+// insertion point at the start of the box.
+class Display {
+  public:
+    virtual ~Display() = default;
+    virtual Text boxText(Channel channel) const = 0;
+    virtual void assignBoxText(Channel channel, const Text& text) = 0;
+    virtual void setBoxColour(Channel channel, Colour colour) = 0;
+    virtual void setWindowColour(Colour colour) = 0;
+    virtual void setLabelCaption(const std::string& caption) = 0;
+    virtual void refreshBox(Channel channel) = 0;
+    virtual void refreshLabel() = 0;
+    virtual void refreshWindow() = 0;
+};
+
+// Runs for every key that goes down in a box, before the key acts on it.
+// keyCode is a Windows virtual-key code.
+void FilterKey(MixState& state, Display& display, Channel channel, std::int16_t keyCode);
+
+// Runs for every change of a box's text, the program's own included.
+void EditChannel(MixState& state, Display& display, Channel channel);
+
+} // namespace varnel
