@@ -2,6 +2,8 @@
 
 #include "ReadDecimal.h"
 
+#include <string_view>
+
 namespace varnel {
 
 namespace {
@@ -34,7 +36,7 @@ void resetToZero(MixState& state, Display& display, Channel channel)
 
 std::string FormatCode(int value)
 {
-    static constexpr char digits[] = "0123456789ABCDEF";
+    constexpr std::string_view digits = "0123456789ABCDEF";
     std::string code;
     if (value >= 16)
         code.push_back(digits[(value / 16) % 16]);
