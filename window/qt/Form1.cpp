@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
 
 using varnel::Channel;
 using varnel::qt::ChannelBox;
@@ -78,8 +79,10 @@ Form1::Form1(QWidget* parent)
     setTabOrder(boxes_[1], boxes_[2]);
     boxes_[0]->setFocus();
 
+    // Centres the client area: the frame's extents are the window manager's
+    // and unknown until the window is shown.
     if (QScreen* s = screen())
-        move(s->availableGeometry().center() - rect().center());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()));
 
     StartUp();
 }
