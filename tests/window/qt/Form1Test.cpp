@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -319,15 +320,29 @@ void Form1Test::paste()
     QFETCH(QString, shown);
     QFETCH(int, value);
 
+    // Two ways a text reaches a box with no key going down: the box's own
+    // paste, and an input method committing it.
     QLineEdit* blue = box(Channel::Blue);
     QApplication::clipboard()->setText(pasted);
     blue->selectAll();
     blue->paste();
 
+    QLineEdit* red = box(Channel::Red);
+    red->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(pasted);
+    QApplication::sendEvent(red, &commit);
+
     QCOMPARE(blue->text(), shown);
-    QCOMPARE(window->mixState()[Channel::Blue].Value, value);
-    QCOMPARE(window->label()->text(), QStringLiteral("0000%1").arg(value, 2, 16, QLatin1Char('0')).toUpper());
-    QCOMPARE(boxPixel(grab(), blue), QColor(0, 0, value));
+    QCOMPARE(red->text(), shown);
+    const varnel::MixState& state = window->mixState();
+    QCOMPARE(state[Channel::Blue].Value, value);
+    QCOMPARE(state[Channel::Red].Value, value);
+    const QString hex = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(window->label()->text(), hex + "00" + hex);
+    const QImage image = grab();
+    QCOMPARE(boxPixel(image, blue), QColor(0, 0, value));
+    QCOMPARE(boxPixel(image, red), QColor(value, 0, 0));
 }
 
 void Form1Test::everyValueShowsWholeInItsBox()
