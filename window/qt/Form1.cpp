@@ -116,7 +116,7 @@ ChannelBox* Form1::channelBox(Channel channel) const
     return boxes_[static_cast<std::size_t>(channel)];
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void Form1::paintEvent(QPaintEvent* /*event*/)
 {
     // Painted here rather than through the palette, which would spread the
     // mix into the boxes' frames.

@@ -40,7 +40,7 @@ std::int16_t virtualKeyCode(const QKeyEvent& event)
     const int key = event.key();
     // Qt reports a keypad digit as the digit with a modifier; Windows gives
     // the keypad its own codes, and the rules tell them apart.
-    if (event.modifiers() & Qt::KeypadModifier) {
+    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
         const std::int16_t code = keypadCode(key);
         if (code >= 0)
             return code;
