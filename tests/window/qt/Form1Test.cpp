@@ -1,0 +1,387 @@
+// The real window, offscreen: what it shows at open, and what keys and
+// pastes do to the real boxes, checked by texts, state and grabbed pixels.
+#include "Form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+using varnel::Channel;
+
+namespace {
+
+// Spots clear of glyphs, cursor and frames: in the 9 px band between the
+// label and the boxes, and in a box's top-left corner.
+constexpr QPoint kBandSpot{50, 35};
+constexpr QPoint kBoxCornerSpot{5, 3};
+
+QColor pixel(const QImage& image, QPoint at)
+{
+    return image.pixelColor(at);
+}
+
+QColor boxPixel(const QImage& window, const QLineEdit* box)
+{
+    return pixel(window, box->geometry().topLeft() + kBoxCornerSpot);
+}
+
+// Key names as QKeySequence spells them ("Num+5" is a keypad digit), plus the
+// lone modifiers, which a key sequence cannot hold.
+QKeyCombination parseKey(const QString& name)
+{
+    if (name == QLatin1String("Shift"))
+        return QKeyCombination(Qt::Key_Shift);
+    if (name == QLatin1String("Ctrl"))
+        return QKeyCombination(Qt::Key_Control);
+    if (name == QLatin1String("Alt"))
+        return QKeyCombination(Qt::Key_Alt);
+    const QKeySequence sequence(name);
+    return sequence.isEmpty() ? QKeyCombination() : sequence[0];
+}
+
+// The columns of the ink (pixels lighter than any tint here) inside a box's
+// frame: where its glyphs are drawn.
+QList<int> inkColumns(const QImage& box)
+{
+    QList<int> columns;
+    for (int x = 1; x < box.width() - 1; ++x)
+        for (int y = 2; y < box.height() - 2; ++y)
+            if (qGray(box.pixel(x, y)) > 200) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void opensInTheAllZeroState();
+    void tabCyclesTheBoxes();
+    void keys_data();
+    void keys();
+    void typingAfterAResetRewritesAsItGoes();
+    void paste_data();
+    void paste();
+    void everyValueShowsWholeInItsBox();
+    void everyCodeShowsWholeInTheLabel();
+
+  private:
+    QLineEdit* box(Channel c) const { return window->box(c); }
+    QImage grab() const { return window->grab().toImage(); }
+    void press(const QKeyCombination& key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+    }
+    // Puts a text in a box as the user would, by replacing it wholesale.
+    void preset(Channel c, const QString& text)
+    {
+        box(c)->selectAll();
+        box(c)->insert(text);
+    }
+
+    std::unique_ptr<Form1> window;
+};
+
+void Form1Test::init()
+{
+    window = std::make_unique<Form1>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void Form1Test::cleanup()
+{
+    window.reset();
+}
+
+void Form1Test::opensInTheAllZeroState()
+{
+    QCOMPARE(window->windowTitle(), QStringLiteral("Varnel"));
+    QCOMPARE(window->size(), QSize(104, 64));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    const QPoint screenCentre = window->screen()->availableGeometry().center();
+    // The client area is centred; the frame's extents are not known before
+    // the window is shown.
+    QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 2, "not centred");
+
+    const QIcon icon = window->windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage iconImage = icon.pixmap(32, 32).toImage();
+    QCOMPARE(iconImage.pixelColor(0, 0).alpha(), 0);
+    QVERIFY(iconImage.pixelColor(0, 0) != QColor(Qt::yellow));
+    bool hasYellow = false;
+    for (int y = 0; y < 32 && !hasYellow; ++y)
+        for (int x = 0; x < 32 && !hasYellow; ++x)
+            hasYellow = iconImage.pixelColor(x, y) == QColor(255, 255, 0);
+    QVERIFY(hasYellow);
+
+    QLabel* label = window->label();
+    QCOMPARE(label->objectName(), QStringLiteral("Label1"));
+    QCOMPARE(label->text(), QStringLiteral("000000"));
+    QCOMPARE(label->geometry(), QRect(0, 0, 105, 31));
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 32);
+    QVERIFY(label->font().bold());
+    QVERIFY2(QStringList({"ＭＳ 明朝", "IPAMincho"}).contains(QFontInfo(label->font()).family()),
+             qPrintable(QFontInfo(label->font()).family()));
+
+    const QRect boxRects[] = {{1, 40, 35, 24}, {35, 40, 35, 24}, {69, 40, 35, 24}};
+    for (Channel c : varnel::AllChannels) {
+        QLineEdit* b = box(c);
+        const int i = static_cast<int>(c);
+        QCOMPARE(b->objectName(), QStringLiteral("Text%1").arg(i + 1));
+        QCOMPARE(b->text(), QStringLiteral("0"));
+        QCOMPARE(b->geometry(), boxRects[i]);
+        QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(b->cursorPosition(), 0);
+        QVERIFY(!b->hasSelectedText());
+        QCOMPARE(b->maxLength(), std::numeric_limits<int>::max());
+        QCOMPARE(QFontInfo(b->font()).pixelSize(), 16);
+        QVERIFY(b->font().bold());
+        QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(b->font()).family()),
+                 qPrintable(QFontInfo(b->font()).family()));
+    }
+    QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
+
+    const QImage image = grab();
+    QCOMPARE(pixel(image, {2, 2}), QColor(192, 192, 255));
+    QCOMPARE(pixel(image, {103, 30}), QColor(192, 192, 255));
+    QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
+    QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
+    for (Channel c : varnel::AllChannels)
+        QCOMPARE(boxPixel(image, box(c)), QColor(Qt::black));
+    // The white "0" is drawn in every box, the black code in the label.
+    for (Channel c : varnel::AllChannels)
+        QVERIFY(!inkColumns(image.copy(box(c)->geometry())).isEmpty());
+    bool labelHasInk = false;
+    for (int x = 0; x < 104 && !labelHasInk; ++x)
+        labelHasInk = qGray(image.pixel(x, 15)) < 60;
+    QVERIFY(labelHasInk);
+
+    const varnel::MixState& state = window->mixState();
+    QCOMPARE(state.KeyResetFlag, 0);
+    for (Channel c : varnel::AllChannels) {
+        QCOMPARE(state[c].Value, 0);
+        QCOMPARE(state[c].Code, std::string("00"));
+    }
+}
+
+void Form1Test::tabCyclesTheBoxes()
+{
+    preset(Channel::Red, QStringLiteral("12"));
+    const Channel forward[] = {Channel::Green, Channel::Blue, Channel::Red};
+    for (Channel next : forward) {
+        press(QKeyCombination(Qt::Key_Tab));
+        QCOMPARE(QApplication::focusWidget(), box(next));
+    }
+    // Tab itself is no key reset.
+    QCOMPARE(box(Channel::Red)->text(), QStringLiteral("12"));
+    QCOMPARE(window->mixState()[Channel::Red].Value, 12);
+    // Shift+Tab goes back; its Shift went down in the box it leaves, and
+    // resets that one.
+    const Channel backward[] = {Channel::Blue, Channel::Green, Channel::Red};
+    for (Channel next : backward) {
+        press(QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab));
+        QCOMPARE(QApplication::focusWidget(), box(next));
+    }
+    QCOMPARE(box(Channel::Green)->text(), QStringLiteral("0"));
+}
+
+void Form1Test::keys_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    // The keys go to the green box, whose neighbours hold 255 and 0.
+    // End acts after the reset, so the digit lands behind the "0".
+    QTest::newRow("end then digit") << "12" << QStringList{"End", "5"} << "05" << 5;
+    QTest::newRow("digit typed into 12") << "12" << QStringList{"5"} << "125" << 125;
+    QTest::newRow("digit past the top") << "26" << QStringList{"5"} << "255" << 255;
+    QTest::newRow("letter after 12") << "12" << QStringList{"A"} << "0" << 0;
+    QTest::newRow("capital letter after 12") << "12" << QStringList{"Shift+A"} << "0" << 0;
+    QTest::newRow("keypad digit after 12") << "12" << QStringList{"Num+5"} << "50" << 50;
+    QTest::newRow("keypad digits in 0") << "0" << QStringList{"Num+1", "Num+2"} << "20" << 20;
+    QTest::newRow("backspace after 12") << "12" << QStringList{"Backspace"} << "0" << 0;
+    QTest::newRow("delete after 12") << "12" << QStringList{"Del"} << "0" << 0;
+    QTest::newRow("delete then digits") << "0" << QStringList{"Del", "2", "0"} << "200" << 200;
+    QTest::newRow("left after 12") << "12" << QStringList{"Left"} << "0" << 0;
+    QTest::newRow("right after 12") << "12" << QStringList{"Right"} << "0" << 0;
+    QTest::newRow("up after 12") << "12" << QStringList{"Up"} << "0" << 0;
+    QTest::newRow("home after 12") << "12" << QStringList{"Home"} << "0" << 0;
+    QTest::newRow("shift alone after 12") << "12" << QStringList{"Shift"} << "0" << 0;
+    QTest::newRow("ctrl alone after 200") << "200" << QStringList{"Ctrl"} << "0" << 0;
+    QTest::newRow("alt alone after 12") << "12" << QStringList{"Alt"} << "0" << 0;
+    QTest::newRow("enter after 12") << "12" << QStringList{"Return"} << "0" << 0;
+    QTest::newRow("keypad enter after 12") << "12" << QStringList{"Num+Enter"} << "0" << 0;
+    QTest::newRow("space after 12") << "12" << QStringList{"Space"} << "0" << 0;
+    QTest::newRow("minus after 12") << "12" << QStringList{"-"} << "0" << 0;
+    QTest::newRow("function key after 12") << "12" << QStringList{"F1"} << "0" << 0;
+}
+
+void Form1Test::keys()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    preset(Channel::Red, QStringLiteral("255"));
+    preset(Channel::Green, start);
+    box(Channel::Green)->setFocus();
+    QCOMPARE(window->mixState()[Channel::Green].Value, start.toInt());
+    for (const QString& name : keys) {
+        const QKeyCombination key = parseKey(name);
+        QVERIFY2(key.key() != Qt::Key_unknown && key.key() != Qt::Key(0), qPrintable(name));
+        press(key);
+    }
+
+    QCOMPARE(box(Channel::Green)->text(), shown);
+    const varnel::MixState& state = window->mixState();
+    QCOMPARE(state[Channel::Green].Value, value);
+    QCOMPARE(state.KeyResetFlag, 0);
+    const QString code = QStringLiteral("FF%1").arg(value, 2, 16, QLatin1Char('0')).toUpper() + "00";
+    QCOMPARE(window->label()->text(), code);
+    QCOMPARE(box(Channel::Red)->text(), QStringLiteral("255"));
+    QCOMPARE(box(Channel::Blue)->text(), QStringLiteral("0"));
+
+    const QImage image = grab();
+    QCOMPARE(pixel(image, kBandSpot), QColor(255, value, 0));
+    QCOMPARE(boxPixel(image, box(Channel::Red)), QColor(255, 0, 0));
+    QCOMPARE(boxPixel(image, box(Channel::Green)), QColor(0, value, 0));
+    QCOMPARE(boxPixel(image, box(Channel::Blue)), QColor(Qt::black));
+}
+
+void Form1Test::typingAfterAResetRewritesAsItGoes()
+{
+    QLineEdit* red = box(Channel::Red);
+    preset(Channel::Red, QStringLiteral("12"));
+    press(QKeyCombination(Qt::Key_Home));
+    QCOMPARE(red->text(), QStringLiteral("0"));
+    QStringList seen;
+    for (Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_8}) {
+        press(QKeyCombination(digit));
+        seen << red->text();
+    }
+    QCOMPARE(seen, QStringList({"10", "120", "255"}));
+    QCOMPARE(red->cursorPosition(), 0);
+    QCOMPARE(window->label()->text(), QStringLiteral("FF0000"));
+    QCOMPARE(pixel(grab(), kBandSpot), QColor(255, 0, 0));
+}
+
+void Form1Test::paste_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("number") << "200"
+                            << "200" << 200;
+    QTest::newRow("leading zeros kept") << "007"
+                                        << "007" << 7;
+    QTest::newRow("above the top") << "300"
+                                   << "255" << 255;
+    QTest::newRow("half to even") << "101.5"
+                                  << "101.5" << 102;
+    QTest::newRow("letter second") << "1a"
+                                   << "0" << 0;
+    QTest::newRow("leading space") << " 12"
+                                   << "0" << 0;
+    QTest::newRow("full-width digits") << "１２"
+                                       << "0" << 0;
+    // Past the default limit of 32767 a paste would be cut before the letter.
+    QTest::newRow("long digits then a letter") << QString(40000, u'9') + "x"
+                                               << "0" << 0;
+    QTest::newRow("long digits") << QString(40000, u'9') << "255" << 255;
+}
+
+void Form1Test::paste()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, value);
+
+    // Two ways a text reaches a box with no key going down: the box's own
+    // paste, and an input method committing it.
+    QLineEdit* blue = box(Channel::Blue);
+    QApplication::clipboard()->setText(pasted);
+    blue->selectAll();
+    blue->paste();
+
+    QLineEdit* red = box(Channel::Red);
+    red->selectAll();
+    QInputMethodEvent commit;
+    commit.setCommitString(pasted);
+    QApplication::sendEvent(red, &commit);
+
+    QCOMPARE(blue->text(), shown);
+    QCOMPARE(red->text(), shown);
+    const varnel::MixState& state = window->mixState();
+    QCOMPARE(state[Channel::Blue].Value, value);
+    QCOMPARE(state[Channel::Red].Value, value);
+    const QString hex = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(window->label()->text(), hex + "00" + hex);
+    const QImage image = grab();
+    QCOMPARE(boxPixel(image, blue), QColor(0, 0, value));
+    QCOMPARE(boxPixel(image, red), QColor(value, 0, 0));
+}
+
+void Form1Test::everyValueShowsWholeInItsBox()
+{
+    // A text too wide for the box scrolls with the cursor: it is drawn in
+    // another place with the cursor at the start than at the end.
+    QLineEdit* green = box(Channel::Green);
+    const int inside = green->width() - 1;
+    for (int v = 0; v <= 255; ++v) {
+        const QString text = QString::number(v);
+        preset(Channel::Green, text);
+        green->setCursorPosition(text.size());
+        const QList<int> atEnd = inkColumns(green->grab().toImage());
+        green->setCursorPosition(0);
+        const QList<int> atStart = inkColumns(green->grab().toImage());
+        QVERIFY2(atStart == atEnd, qPrintable(text));
+        QVERIFY2(!atStart.isEmpty() && atStart.first() > 1 && atStart.last() < inside - 1, qPrintable(text));
+    }
+}
+
+void Form1Test::everyCodeShowsWholeInTheLabel()
+{
+    QLabel* label = window->label();
+    for (const char* code : {"000000", "FF8000", "8B8B8B", "DDDDDD", "FFFFFF", "B8D0AE"}) {
+        label->setText(QString::fromLatin1(code));
+        const QImage image = grab();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < 31; ++y)
+                if (qGray(image.pixel(x, y)) < 100) {
+                    if (first < 0)
+                        first = x;
+                    last = x;
+                    break;
+                }
+        QVERIFY2(first > 0 && last < image.width() - 1, code);
+    }
+}
+
+QTEST_MAIN(Form1Test)
+#include "Form1Test.moc"

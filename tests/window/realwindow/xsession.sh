@@ -1,0 +1,81 @@
+# A private X server and the program on it, for the real-window test and the
+# screenshot script. Sourced, not run. Every process started here is ended
+# by its pid in x_stop_all.
+
+X_TMP=$(mktemp -d)
+X_PIDS=()
+
+x_stop_all() {
+    local pid
+    for pid in "${X_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    X_PIDS=()
+    rm -rf "$X_TMP"
+}
+
+# Starts Xvfb on a free display (it picks one and reports it) and exports
+# DISPLAY.
+x_start_server() {
+    command -v Xvfb >/dev/null || { echo "Xvfb is missing" >&2; return 1; }
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
+    X_PIDS+=($!)
+    local i
+    for i in $(seq 100); do
+        if [ -s "$X_TMP/display" ]; then
+            export DISPLAY=":$(head -n1 "$X_TMP/display")"
+            return 0
+        fi
+        sleep 0.05
+    done
+    echo "Xvfb did not start:" >&2
+    cat "$X_TMP/xvfb.log" >&2
+    return 1
+}
+
+# Starts the program and sets X_APP (its pid), X_WID (its window) and
+# X_LEFT, X_TOP (the client area's position on the screen), once it is
+# mapped and has the keyboard focus.
+x_start_app() {
+    "$1" 2>"$X_TMP/app.log" &
+    X_APP=$!
+    X_PIDS+=("$X_APP")
+    X_WID=""
+    local i
+    for i in $(seq 200); do
+        X_WID=$(xdotool search --pid "$X_APP" --name '^Varnel$' 2>/dev/null | head -n1 || true)
+        if [ -n "$X_WID" ] && xwininfo -id "$X_WID" | grep -q 'IsViewable'; then
+            break
+        fi
+        X_WID=""
+        sleep 0.05
+    done
+    [ -n "$X_WID" ] || { echo "the window did not open" >&2; cat "$X_TMP/app.log" >&2; return 1; }
+    # No window manager here: windowactivate would wait for one.
+    xdotool windowfocus --sync "$X_WID"
+    local info
+    info=$(xwininfo -id "$X_WID")
+    X_LEFT=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    X_TOP=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+x_stop_app() {
+    kill "$X_APP" 2>/dev/null || true
+    wait "$X_APP" 2>/dev/null || true
+    local kept=() pid
+    for pid in "${X_PIDS[@]}"; do
+        [ "$pid" = "$X_APP" ] || kept+=("$pid")
+    done
+    X_PIDS=("${kept[@]}")
+}
+
+# Grabs the client area (104 x 64) into $X_TMP/shot.rgb, 3 bytes a pixel.
+x_grab() {
+    import -window root -crop "104x64+$X_LEFT+$X_TOP" -depth 8 "rgb:$X_TMP/shot.rgb"
+}
+
+# "r g b" of a pixel of the last grab, relative to the client area.
+x_pixel() {
+    od -An -v -tu1 -j $((($2 * 104 + $1) * 3)) -N 3 "$X_TMP/shot.rgb" | xargs
+}
