@@ -3,7 +3,8 @@
 // length limit until it shows the whole text: the toolkit's own cost of
 // taking and laying out that much text. The two take turns, the first of
 // them changing every round, so drift on the machine hits both alike.
-// Prints one line per paste: "<size> <who> <ms>".
+// Prints one line per paste: "<size> <who> <ms until paste() returned>
+// <ms until the box painted its new text>".
 //
 // usage: varnel_paste_bench ROUNDS SIZE...
 #include "BaselineLook.h"
@@ -63,9 +64,14 @@ void settle()
         QCoreApplication::processEvents();
 }
 
+struct Timing {
+    double returned = 0;
+    double shown = 0;
+};
+
 // The box holds "0" with the insertion point at its start, as on opening,
 // and takes the clipboard's text there.
-double timePaste(QLineEdit* box, const QString& awaited)
+Timing timePaste(QLineEdit* box, const QString& awaited)
 {
     box->setText(QStringLiteral("0"));
     box->setCursorPosition(0);
@@ -75,6 +81,8 @@ double timePaste(QLineEdit* box, const QString& awaited)
     QElapsedTimer timer;
     timer.start();
     box->paste();
+    Timing timing;
+    timing.returned = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     while (!watch.shown()) {
         if (timer.elapsed() > 60000) {
             std::fprintf(stderr, "varnel_paste_bench: the box never showed the paste\n");
@@ -82,10 +90,10 @@ double timePaste(QLineEdit* box, const QString& awaited)
         }
         QCoreApplication::processEvents();
     }
-    const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    timing.shown = static_cast<double>(timer.nsecsElapsed()) / 1e6;
     box->setText(QStringLiteral("0"));
     settle();
-    return ms;
+    return timing;
 }
 
 QString digits(qsizetype size)
@@ -137,15 +145,16 @@ int main(int argc, char* argv[])
         for (int round = 0; round < rounds; ++round) {
             for (int turn = 0; turn < 2; ++turn) {
                 const bool bareTurn = (round + turn) % 2 == 0;
-                if (bareTurn) {
-                    std::printf("%lld bare %.3f\n", static_cast<long long>(size),
-                                timePaste(bare, bareAwaited));
-                } else {
+                const char* who = bareTurn ? "bare" : "varnel";
 #ifdef VARNEL_HAVE_FORM1
-                    std::printf("%lld varnel %.3f\n", static_cast<long long>(size),
-                                timePaste(red, QStringLiteral("255")));
+                const Timing t =
+                    bareTurn ? timePaste(bare, bareAwaited) : timePaste(red, QStringLiteral("255"));
+#else
+                if (!bareTurn)
+                    continue;
+                const Timing t = timePaste(bare, bareAwaited);
 #endif
-                }
+                std::printf("%lld %s %.3f %.3f\n", static_cast<long long>(size), who, t.returned, t.shown);
                 std::fflush(stdout);
             }
         }
