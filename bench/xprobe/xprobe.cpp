@@ -1,14 +1,15 @@
 // Launches a program on the X server in DISPLAY and measures it from the
 // outside, the way a user meets it: the time from exec to the server's map
 // of its top-level window, to its first pixels, its peak resident set once
-// it has gone idle, and the time from a real key event (XTEST) to the
-// pixels that answer it. Prints one line of name=value pairs.
+// it has gone idle, and the time from each of a row of real key events
+// (XTEST) to the pixels that answer it. Prints one line of name=value pairs.
 //
 // usage: varnel_xprobe [options] -- program [args...]
 //   --paint X,Y,RRGGBB     first pixels: wait until the window's pixel (X,Y) has this colour
-//   --key KEYSYM           once idle, press this key (an X keysym name, e.g. 9)
-//   --expect X,Y,RRGGBB    after the key: wait until pixel (X,Y) has this colour (repeatable)
-//   --change X,Y,W,H,N     after the key: wait until N pixels of the rectangle differ from before
+//   --key KEYSYM           once idle, press this key (an X keysym name, e.g. 9); repeatable,
+//                          the keys go in turn, each once the one before is answered and idle
+//   --expect X,Y,RRGGBB    the last key is answered once pixel (X,Y) has this colour (repeatable)
+//   --change X,Y,W,H,N     the last key is answered once N pixels of the rectangle differ from before
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -49,11 +50,15 @@ struct Rect {
     int enough = 1;
 };
 
-struct Options {
-    std::optional<Pixel> paint;
+struct KeyStep {
     std::string key;
     std::vector<Pixel> expect;
     std::optional<Rect> change;
+};
+
+struct Options {
+    std::optional<Pixel> paint;
+    std::vector<KeyStep> keys;
     std::vector<char*> command;
 };
 
@@ -99,13 +104,18 @@ Options parse(int argc, char* argv[])
         if (arg == "--paint") {
             options.paint = parsePixel(value());
         } else if (arg == "--key") {
-            options.key = value();
-        } else if (arg == "--expect") {
-            options.expect.push_back(parsePixel(value()));
-        } else if (arg == "--change") {
+            options.keys.push_back({value(), {}, {}});
+        } else if (arg == "--expect" || arg == "--change") {
+            if (options.keys.empty())
+                fail(arg + " before any --key");
+            KeyStep& step = options.keys.back();
+            if (arg == "--expect") {
+                step.expect.push_back(parsePixel(value()));
+                continue;
+            }
             const std::vector<long> n = numbers(value(), 5);
-            options.change = Rect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
-                                  static_cast<int>(n[3]), static_cast<int>(n[4])};
+            step.change = Rect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                               static_cast<int>(n[3]), static_cast<int>(n[4])};
         } else {
             fail("unknown option " + arg);
         }
@@ -255,6 +265,15 @@ void waitForIdle(pid_t pid)
     }
 }
 
+KeyCode keyCode(Display* dpy, const std::string& name)
+{
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    if (code == 0)
+        fail("no key for " + name);
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -268,7 +287,7 @@ int main(int argc, char* argv[])
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!options.key.empty() && !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor))
+    if (!options.keys.empty() && !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor))
         fail("the server has no XTEST");
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
@@ -302,25 +321,22 @@ int main(int argc, char* argv[])
     const std::string hwm = procField(child, "status", "VmHWM:");
     std::printf(" hwm_kib=%ld", std::strtol(hwm.c_str(), nullptr, 10));
 
-    if (!options.key.empty()) {
-        const KeySym sym = XStringToKeysym(options.key.c_str());
-        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
-        if (code == 0)
-            fail("no key for " + options.key);
+    for (std::size_t n = 0; n < options.keys.size(); ++n) {
+        const KeyStep& step = options.keys[n];
+        const KeyCode code = keyCode(dpy, step.key);
         std::vector<unsigned long> before;
-        if (options.change)
-            before =
-                grab(dpy, window, options.change->x, options.change->y, options.change->w, options.change->h);
+        if (step.change)
+            before = grab(dpy, window, step.change->x, step.change->y, step.change->w, step.change->h);
 
         const auto pressed = Clock::now();
         XTestFakeKeyEvent(dpy, code, True, CurrentTime);
         XFlush(dpy);
         const double keyMs = waitForPixels(pressed, [&] {
-            for (const Pixel& p : options.expect)
+            for (const Pixel& p : step.expect)
                 if (!shows(dpy, window, p))
                     return false;
-            if (options.change) {
-                const Rect& r = *options.change;
+            if (step.change) {
+                const Rect& r = *step.change;
                 const std::vector<unsigned long> now = grab(dpy, window, r.x, r.y, r.w, r.h);
                 int differ = 0;
                 for (std::size_t i = 0; i < now.size(); ++i)
@@ -333,7 +349,8 @@ int main(int argc, char* argv[])
         });
         XTestFakeKeyEvent(dpy, code, False, CurrentTime);
         XSync(dpy, False);
-        std::printf(" key_ms=%.3f", keyMs);
+        std::printf(" key%zu_ms=%.3f", n + 1, keyMs);
+        waitForIdle(child);
     }
     std::printf("\n");
     std::fflush(stdout);
