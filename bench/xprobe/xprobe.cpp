@@ -1,0 +1,363 @@
+// Launches a program on the X server in DISPLAY and measures it from the
+// outside, the way a user meets it: the time from exec to the server's map
+// of its top-level window, to its first pixels, its peak resident set once
+// it has gone idle, and the time from each of a row of real key events
+// (XTEST) to the pixels that answer it. Prints one line of name=value pairs.
+//
+// usage: varnel_xprobe [options] -- program [args...]
+//   --paint X,Y,RRGGBB     first pixels: wait until the window's pixel (X,Y) has this colour
+//   --key KEYSYM           once idle, press this key (an X keysym name, e.g. 9); repeatable,
+//                          the keys go in turn, each once the one before is answered and idle
+//   --expect X,Y,RRGGBB    the last key is answered once pixel (X,Y) has this colour (repeatable)
+//   --change X,Y,W,H,N     the last key is answered once N pixels of the rectangle differ from before
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <optional>
+#include <poll.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kTimeout = std::chrono::seconds(20);
+
+struct Pixel {
+    int x = 0;
+    int y = 0;
+    unsigned long rgb = 0;
+};
+
+struct Rect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int enough = 1;
+};
+
+struct KeyStep {
+    std::string key;
+    std::vector<Pixel> expect;
+    std::optional<Rect> change;
+};
+
+struct Options {
+    std::optional<Pixel> paint;
+    std::vector<KeyStep> keys;
+    std::vector<char*> command;
+};
+
+[[noreturn]] void fail(const std::string& why)
+{
+    std::fprintf(stderr, "varnel_xprobe: %s\n", why.c_str());
+    std::exit(1);
+}
+
+std::vector<long> numbers(const std::string& text, std::size_t count, int lastBase = 10)
+{
+    std::vector<long> out;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, ','))
+        out.push_back(std::strtol(part.c_str(), nullptr, out.size() + 1 == count ? lastBase : 10));
+    if (out.size() != count)
+        fail("cannot read '" + text + "'");
+    return out;
+}
+
+Pixel parsePixel(const std::string& text)
+{
+    const std::vector<long> n = numbers(text, 3, 16);
+    return {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<unsigned long>(n[2])};
+}
+
+Options parse(int argc, char* argv[])
+{
+    Options options;
+    int i = 1;
+    auto value = [&]() -> std::string {
+        if (i + 1 >= argc)
+            fail(std::string("missing value after ") + argv[i]);
+        return argv[++i];
+    };
+    for (; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--") {
+            ++i;
+            break;
+        }
+        if (arg == "--paint") {
+            options.paint = parsePixel(value());
+        } else if (arg == "--key") {
+            options.keys.push_back({value(), {}, {}});
+        } else if (arg == "--expect" || arg == "--change") {
+            if (options.keys.empty())
+                fail(arg + " before any --key");
+            KeyStep& step = options.keys.back();
+            if (arg == "--expect") {
+                step.expect.push_back(parsePixel(value()));
+                continue;
+            }
+            const std::vector<long> n = numbers(value(), 5);
+            step.change = Rect{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]),
+                               static_cast<int>(n[3]), static_cast<int>(n[4])};
+        } else {
+            fail("unknown option " + arg);
+        }
+    }
+    for (; i < argc; ++i)
+        options.command.push_back(argv[i]);
+    if (options.command.empty())
+        fail("no program given");
+    options.command.push_back(nullptr);
+    return options;
+}
+
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Maps the server's pixel layout to 0xRRGGBB whatever its masks are.
+unsigned long toRgb(XImage* image, unsigned long pixel)
+{
+    auto channel = [pixel](unsigned long mask) -> unsigned long {
+        if (mask == 0)
+            return 0;
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0)
+            ++shift;
+        const unsigned long top = mask >> shift;
+        return ((pixel & mask) >> shift) * 255 / top;
+    };
+    return channel(image->red_mask) << 16 | channel(image->green_mask) << 8 | channel(image->blue_mask);
+}
+
+std::vector<unsigned long> grab(Display* dpy, Window window, int x, int y, int w, int h)
+{
+    XImage* image =
+        XGetImage(dpy, window, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        fail("XGetImage failed");
+    std::vector<unsigned long> out;
+    out.reserve(static_cast<std::size_t>(w * h));
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            out.push_back(toRgb(image, XGetPixel(image, i, j)));
+    XDestroyImage(image);
+    return out;
+}
+
+bool shows(Display* dpy, Window window, const Pixel& p)
+{
+    return grab(dpy, window, p.x, p.y, 1, 1)[0] == p.rgb;
+}
+
+// Polls the server for pixels; a short pause between reads keeps the prober
+// from crowding the program out of the single-threaded server.
+template <typename Done> double waitForPixels(Clock::time_point start, Done done)
+{
+    while (!done()) {
+        if (Clock::now() - start > kTimeout)
+            fail("the expected pixels never showed");
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return msSince(start);
+}
+
+std::optional<long> windowPid(Display* dpy, Window window)
+{
+    const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(dpy, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) != Success ||
+        data == nullptr)
+        return std::nullopt;
+    std::optional<long> pid;
+    if (count == 1 && format == 32)
+        pid = *reinterpret_cast<long*>(data);
+    XFree(data);
+    return pid;
+}
+
+// The top-level window the child maps, taken from the server's MapNotify:
+// the wait ends with the event itself, not with a polling step.
+Window waitForMap(Display* dpy, pid_t child, Clock::time_point start)
+{
+    const int fd = ConnectionNumber(dpy);
+    for (;;) {
+        while (XPending(dpy) > 0) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type != MapNotify || event.xmap.override_redirect)
+                continue;
+            const std::optional<long> pid = windowPid(dpy, event.xmap.window);
+            if (!pid || *pid == child)
+                return event.xmap.window;
+        }
+        if (Clock::now() - start > kTimeout)
+            fail("the program mapped no window");
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child)
+            fail("the program ended before it mapped a window");
+        pollfd pfd{fd, POLLIN, 0};
+        poll(&pfd, 1, 50);
+    }
+}
+
+std::string procField(pid_t pid, const std::string& file, const std::string& key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/" + file);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key, 0) == 0)
+            return line.substr(key.size());
+    return {};
+}
+
+long cpuTicks(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::stringstream fields(stat.substr(close + 2));
+    std::string field;
+    long ticks = 0;
+    for (int i = 3; fields >> field; ++i)
+        if (i == 14 || i == 15)
+            ticks += std::stol(field);
+    return ticks;
+}
+
+// Idle: no CPU time spent over a few consecutive samples, as after start-up
+// and its first paint have settled.
+void waitForIdle(pid_t pid)
+{
+    const auto start = Clock::now();
+    long last = cpuTicks(pid);
+    int quiet = 0;
+    while (quiet < 4 && Clock::now() - start < std::chrono::seconds(3)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        const long now = cpuTicks(pid);
+        quiet = now == last ? quiet + 1 : 0;
+        last = now;
+    }
+}
+
+KeyCode keyCode(Display* dpy, const std::string& name)
+{
+    const KeySym sym = XStringToKeysym(name.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    if (code == 0)
+        fail("no key for " + name);
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const Options options = parse(argc, argv);
+
+    Display* dpy = XOpenDisplay(nullptr);
+    if (dpy == nullptr)
+        fail("cannot open the display");
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!options.keys.empty() && !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor))
+        fail("the server has no XTEST");
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    XSync(dpy, False);
+
+    const auto start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        fail("fork failed");
+    if (child == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(ConnectionNumber(dpy));
+        execvp(options.command[0], options.command.data());
+        std::perror("exec");
+        _exit(127);
+    }
+
+    const Window window = waitForMap(dpy, child, start);
+    const double mapMs = msSince(start);
+    std::printf("map_ms=%.3f", mapMs);
+
+    // With no window manager the prober hands out the keyboard focus.
+    XSetInputFocus(dpy, window, RevertToPointerRoot, CurrentTime);
+    XSync(dpy, False);
+
+    if (options.paint)
+        std::printf(" paint_ms=%.3f",
+                    waitForPixels(start, [&] { return shows(dpy, window, *options.paint); }));
+
+    waitForIdle(child);
+    const std::string hwm = procField(child, "status", "VmHWM:");
+    std::printf(" hwm_kib=%ld", std::strtol(hwm.c_str(), nullptr, 10));
+
+    for (std::size_t n = 0; n < options.keys.size(); ++n) {
+        const KeyStep& step = options.keys[n];
+        const KeyCode code = keyCode(dpy, step.key);
+        std::vector<unsigned long> before;
+        if (step.change)
+            before = grab(dpy, window, step.change->x, step.change->y, step.change->w, step.change->h);
+
+        const auto pressed = Clock::now();
+        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+        XFlush(dpy);
+        const double keyMs = waitForPixels(pressed, [&] {
+            for (const Pixel& p : step.expect)
+                if (!shows(dpy, window, p))
+                    return false;
+            if (step.change) {
+                const Rect& r = *step.change;
+                const std::vector<unsigned long> now = grab(dpy, window, r.x, r.y, r.w, r.h);
+                int differ = 0;
+                for (std::size_t i = 0; i < now.size(); ++i)
+                    differ += now[i] != before[i] ? 1 : 0;
+                // The caret's blink alone changes one thin column; a new glyph changes more.
+                if (differ < r.enough)
+                    return false;
+            }
+            return true;
+        });
+        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+        XSync(dpy, False);
+        std::printf(" key%zu_ms=%.3f", n + 1, keyMs);
+        waitForIdle(child);
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+
+    kill(child, SIGTERM);
+    int status = 0;
+    waitpid(child, &status, 0);
+    XCloseDisplay(dpy);
+    return 0;
+}
