@@ -15,7 +15,7 @@ if(VARNEL_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VARNEL_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
   endif()
-  set(VARNEL_SANITIZE ON CACHE BOOL "" FORCE)
+  set(VARNEL_SANITIZE ON)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
