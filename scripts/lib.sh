@@ -88,27 +88,39 @@ varnel_fuzz_build() {
     cmake --build "$VARNEL_FUZZ_BUILD" --target channel_fuzz
 }
 
-# Runs the fuzz target: $1 is the folder new inputs go to, $2 the folder
-# findings go to, the rest libFuzzer options. The seeds in the tree are read,
-# never written. Non-zero on any finding.
+# Runs the fuzz target: [--fixed-addresses], then the folder new inputs go
+# to, the folder findings go to, and libFuzzer options. The seeds in the tree
+# are read, never written. Non-zero on any finding.
 varnel_fuzz_run() {
+    local launch=()
+    if [ "$1" = --fixed-addresses ]; then
+        shift
+        if setarch "$(uname -m)" -R true 2>/dev/null; then
+            launch=(setarch "$(uname -m)" -R)
+        else
+            echo "Cannot turn off address randomization here; the fuzzing run may vary" >&2
+        fi
+    fi
     local corpus=$1 findings=$2
     shift 2
     mkdir -p "$corpus" "$findings"
     (
         varnel_sanitizer_env
-        "$VARNEL_FUZZ_BUILD/tests/fuzz/channel_fuzz" -max_len=1024 -timeout=10 \
+        "${launch[@]}" "$VARNEL_FUZZ_BUILD/tests/fuzz/channel_fuzz" -max_len=1024 -timeout=10 \
             -artifact_prefix="$findings/" "$@" "$corpus" "$VARNEL_ROOT/tests/fuzz/corpus"
     )
 }
 
-# A short run that is the same every time: a fixed seed and number of runs,
-# from the seeds alone.
+# A short run that is the same every time: a fixed seed and number of runs
+# from the seeds alone, no rereading of the corpus folder (which goes by the
+# clock), and fixed addresses, since the fuzzer also learns from compared
+# values and some of those are pointers.
 varnel_fuzz_bounded() {
     local work="$VARNEL_FUZZ_BUILD/bounded"
     rm -rf "$work"
     varnel_fuzz_build || return 1
-    if varnel_fuzz_run "$work/corpus" "$work/findings" -seed=1 -runs=5000 >"$work.log" 2>&1; then
+    if varnel_fuzz_run --fixed-addresses "$work/corpus" "$work/findings" -seed=1 -runs=5000 -reload=0 \
+        >"$work.log" 2>&1; then
         echo "Fuzzing: $(grep -E '^Done' "$work.log"), no finding"
     else
         tail -n 40 "$work.log" >&2
