@@ -76,6 +76,7 @@ class FakeDisplay : public Display {
     int maxEditDepth = 0; // the most ever active at once
     int filterDepth = 0;  // FilterKey runs active now
     int maxFilterDepth = 0;
+    bool recording = true; // off where only the end state matters and speed does
 
     // The box's change event, as the window raises it.
     void change(Channel c)
@@ -142,6 +143,21 @@ class FakeDisplay : public Display {
             change(c);
     }
 
+    // The user editing part of the text without a key: count characters from
+    // pos are replaced by text (a paste over a selection, a drop, a cut), and
+    // the insertion point ends after what was put in. Positions past the end
+    // are cut back to it, as a real box would never offer them.
+    void userEdit(Channel c, std::size_t pos, std::size_t count, const Text& text)
+    {
+        FakeBox& b = box(c);
+        const Text before = b.text;
+        pos = std::min(pos, b.text.size());
+        b.text.replace(pos, count, text);
+        b.cursor = pos + text.size();
+        if (b.text != before)
+            change(c);
+    }
+
     // Puts a text in a box as if it had always been there, state included,
     // without recording anything.
     void preset(Channel c, const Text& text)
@@ -186,7 +202,11 @@ class FakeDisplay : public Display {
     }
 
   private:
-    void record(const std::string& what) { log.push_back(std::to_string(editDepth) + " " + what); }
+    void record(const std::string& what)
+    {
+        if (recording)
+            log.push_back(std::to_string(editDepth) + " " + what);
+    }
     static std::string rgb(Colour c)
     {
         return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
