@@ -152,16 +152,16 @@ void Form1::StartUp()
 
 void Form1::createControls()
 {
-    label_ = CreateWindowExW(0, L"STATIC", L"000000", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0,
-                             0, form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_,
-                             nullptr);
+    label_ =
+        CreateWindowExW(0, L"STATIC", L"000000", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
+                        form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
         const auto index = static_cast<std::size_t>(channel);
         HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"0",
-                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                    form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Text1Id + index)),
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0,
+                                    0, form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Text1Id + index)),
                                     instance_, nullptr);
         SendMessageW(edit, EM_SETLIMITTEXT, 0, 0); // no limit but memory
         SetWindowSubclass(edit, boxProc, index, reinterpret_cast<DWORD_PTR>(this));
@@ -190,7 +190,7 @@ void Form1::applyDpi(UINT dpi)
         SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
         // A native box's narrow margins, so that "255" fits the 35 px box
         // whole in the metric-compatible fonts as well.
-        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(scale(1), scale(1)));
+        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
         const Place& p = kBoxes[i];
         MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
     }
@@ -202,7 +202,8 @@ void Form1::applyDpi(UINT dpi)
 
 SIZE Form1::outerSize() const
 {
-    RECT frame{0, 0, MulDiv(kClient.cx, static_cast<int>(dpi_), 96), MulDiv(kClient.cy, static_cast<int>(dpi_), 96)};
+    RECT frame{0, 0, MulDiv(kClient.cx, static_cast<int>(dpi_), 96),
+               MulDiv(kClient.cy, static_cast<int>(dpi_), 96)};
     AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kFormExStyle, dpi_);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -221,7 +222,8 @@ LRESULT CALLBACK Form1::formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    return self ? self->onFormMessage(hwnd, message, wParam, lParam) : DefWindowProcW(hwnd, message, wParam, lParam);
+    return self ? self->onFormMessage(hwnd, message, wParam, lParam)
+                : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -278,6 +280,14 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         if (lastFocus_)
             SetFocus(lastFocus_);
         return 0;
+    // The design is smaller than the least size a captioned window gets by
+    // default; without this the client area comes out wider than 104 px.
+    case WM_GETMINMAXINFO: {
+        const SIZE outer = outerSize();
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {outer.cx, outer.cy};
+        return 0;
+    }
     case WM_DPICHANGED: {
         applyDpi(HIWORD(wParam));
         const auto* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -354,6 +364,7 @@ void Form1::assignBoxText(Channel channel, const Text& text)
     if (changes_[index] == before)
         change(channel);
     SendMessageW(box(channel), EM_SETSEL, 0, 0);
+    SendMessageW(box(channel), EM_SCROLLCARET, 0, 0);
 }
 
 void Form1::setBoxColour(Channel channel, Colour colour)

@@ -4,7 +4,9 @@
 //                        "window <title> <left> <top> <width> <height>" with
 //                        the client area in screen pixels, then
 //                        "<control> <text> <left> <top> <width> <height>" in
-//                        client pixels, then "focus <control>"; tab-separated.
+//                        client pixels (boxes add the selection's start and
+//                        end and the first visible character), then
+//                        "focus <control>"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //
 // Exits with 1 when there is no window.
@@ -60,8 +62,20 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, reinterpret_cast<HWND>(form), reinterpret_cast<POINT*>(&r), 2);
-    std::printf("%s\t%s\t%ld %ld %ld %ld\n", controlName(GetDlgCtrlID(child)), utf8(textOf(child)).c_str(),
+    std::printf("%s\t%s\t%ld %ld %ld %ld", controlName(GetDlgCtrlID(child)), utf8(textOf(child)).c_str(),
                 r.left, r.top, r.right - r.left, r.bottom - r.top);
+    wchar_t className[16] = L"";
+    GetClassNameW(child, className, 16);
+    if (lstrcmpiW(className, L"Edit") == 0) {
+        // The packed result, not the pointer form: pointers do not cross
+        // into the window's process.
+        const auto selection = static_cast<DWORD>(SendMessageW(child, EM_GETSEL, 0, 0));
+        const unsigned start = LOWORD(selection), end = HIWORD(selection);
+        // The first visible character tells a box scrolled off its start.
+        const LRESULT first = SendMessageW(child, EM_CHARFROMPOS, 0, MAKELPARAM(3, 3));
+        std::printf("\t%u %u\t%d", start, end, static_cast<int>(LOWORD(first)));
+    }
+    std::printf("\n");
     return TRUE;
 }
 
