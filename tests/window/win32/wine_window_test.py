@@ -114,14 +114,14 @@ class Session:
         os.makedirs(self.env["WINEPREFIX"])  # the server starts in it
         self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env)
         self.processes.append(self.server)
-        subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True,
+        subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True, timeout=300,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
         # Ends the Windows processes of this prefix only (wineboot's services
         # among them), then what this run started, by pid.
         if hasattr(self, "server"):
-            subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+            subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -133,11 +133,11 @@ class Session:
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True)
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
 
     def probe(self, *args):
         """The window as varnel_probe reads it, or None when there is none."""
-        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True)
+        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True, timeout=TIMEOUT)
         if result.returncode != 0:
             return None
         window = {}
@@ -147,15 +147,14 @@ class Session:
                 window["focus"] = fields[1]
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
-                if len(fields) == 5:
+                if len(fields) == 4:
                     window[fields[0] + ".selection"] = tuple(int(v) for v in fields[3].split())
-                    window[fields[0] + ".first"] = int(fields[4])
         return window
 
     def screenshot(self):
         """The whole screen as a function (x, y) -> (r, g, b)."""
-        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
-                             check=True).stdout
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True, timeout=TIMEOUT).stdout
         header = ppm.split(maxsplit=4)
         width, maxval, pixels = int(header[1]), int(header[3]), header[4]
         assert maxval == 255, "expected an 8-bit screenshot"

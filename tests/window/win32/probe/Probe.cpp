@@ -5,7 +5,7 @@
 //                        the client area in screen pixels, then
 //                        "<control> <text> <left> <top> <width> <height>" in
 //                        client pixels (boxes add the selection's start and
-//                        end and the first visible character), then
+//                        end), then
 //                        "focus <control>"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //
@@ -71,9 +71,7 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
         // into the window's process.
         const auto selection = static_cast<DWORD>(SendMessageW(child, EM_GETSEL, 0, 0));
         const unsigned start = LOWORD(selection), end = HIWORD(selection);
-        // The first visible character tells a box scrolled off its start.
-        const LRESULT first = SendMessageW(child, EM_CHARFROMPOS, 0, MAKELPARAM(3, 3));
-        std::printf("\t%u %u\t%d", start, end, static_cast<int>(LOWORD(first)));
+        std::printf("\t%u %u", start, end);
     }
     std::printf("\n");
     return TRUE;
