@@ -1,0 +1,403 @@
+#include "Form1.h"
+
+#include "ControlIds.h"
+
+#include <commctrl.h>
+
+#include <cwchar>
+#include <initializer_list>
+
+namespace varnel::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"Form1";
+constexpr wchar_t kTitle[] = L"Varnel";
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = 0;
+constexpr int kIconId = 1;
+
+// The fixed layout in pixels at 96 dpi, relative to the client area.
+struct Place {
+    int x, y, width, height;
+};
+constexpr SIZE kClient{104, 64};
+constexpr Place kLabel{0, 0, 105, 31}; // one pixel wider than the client area, as designed
+constexpr std::array<Place, 3> kBoxes{{{1, 40, 35, 24}, {35, 40, 35, 24}, {69, 40, 35, 24}}};
+
+constexpr COLORREF kLabelBack = RGB(192, 192, 255);
+constexpr COLORREF kLabelText = RGB(0, 0, 0);
+constexpr COLORREF kBoxText = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+
+// The Japanese system fonts by name; where they are missing (a Windows
+// without the Japanese fonts, or Wine) the metric-compatible IPA fonts, and
+// failing those the first name, which lets GDI pick by the character set.
+constexpr int kLabelPoints = 24;
+constexpr int kBoxPoints = 12;
+constexpr std::initializer_list<const wchar_t*> kLabelFaces{L"ＭＳ 明朝", L"MS Mincho", L"IPAMincho"};
+constexpr std::initializer_list<const wchar_t*> kBoxFaces{L"ＭＳ Ｐゴシック", L"MS PGothic", L"IPAPGothic"};
+
+bool fontInstalled(const wchar_t* face)
+{
+    LOGFONTW wanted{};
+    wanted.lfCharSet = SHIFTJIS_CHARSET;
+    std::wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+    bool found = false;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(
+        screen, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) -> int {
+            *reinterpret_cast<bool*>(found) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+HFONT createFont(std::initializer_list<const wchar_t*> faces, int points, UINT dpi)
+{
+    const wchar_t* face = *faces.begin();
+    for (const wchar_t* candidate : faces) {
+        if (fontInstalled(candidate)) {
+            face = candidate;
+            break;
+        }
+    }
+    return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
+                       SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, face);
+}
+
+COLORREF toColorRef(Colour c)
+{
+    return RGB(c.r, c.g, c.b);
+}
+
+void replaceBrush(HBRUSH& brush, COLORREF colour)
+{
+    if (brush)
+        DeleteObject(brush);
+    brush = CreateSolidBrush(colour);
+}
+
+void repaintNow(HWND hwnd)
+{
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+std::wstring toWide(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+} // namespace
+
+Form1::Form1(HINSTANCE instance)
+    : instance_(instance), windowColour_(kBlack), boxColours_{kBlack, kBlack, kBlack}
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = formProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = LoadIconW(instance_, MAKEINTRESOURCEW(kIconId));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(kIconId), IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+    windowClass.lpszClassName = kClassName;
+    RegisterClassExW(&windowClass);
+
+    CreateWindowExW(kFormExStyle, kClassName, kTitle, kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClient.cx,
+                    kClient.cy, nullptr, nullptr, instance_, this);
+}
+
+Form1::~Form1()
+{
+    if (form_)
+        DestroyWindow(form_);
+    for (HGDIOBJ object : {static_cast<HGDIOBJ>(windowBrush_), static_cast<HGDIOBJ>(labelBrush_),
+                           static_cast<HGDIOBJ>(labelFont_), static_cast<HGDIOBJ>(boxFont_)})
+        if (object)
+            DeleteObject(object);
+    for (HBRUSH brush : boxBrushes_)
+        if (brush)
+            DeleteObject(brush);
+}
+
+void Form1::show(int showCommand)
+{
+    const SIZE outer = outerSize();
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(form_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    SetWindowPos(form_, nullptr, screen.left + (screen.right - screen.left - outer.cx) / 2,
+                 screen.top + (screen.bottom - screen.top - outer.cy) / 2, outer.cx, outer.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(form_, showCommand);
+    SetFocus(box(Channel::Red));
+    // A created edit already has the caret at the start; keep it there.
+    SendMessageW(box(Channel::Red), EM_SETSEL, 0, 0);
+}
+
+void Form1::StartUp()
+{
+    // The outer size follows from the client area and the frame (outerSize),
+    // the window keeps its image through its own erase, and it draws no text
+    // of its own; what is left is the state.
+    ResetMixState(mixState_);
+}
+
+void Form1::createControls()
+{
+    label_ =
+        CreateWindowExW(0, L"STATIC", L"000000", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
+                        form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
+    // creation order.
+    for (Channel channel : AllChannels) {
+        const auto index = static_cast<std::size_t>(channel);
+        HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"0",
+                                    WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0,
+                                    0, form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Text1Id + index)),
+                                    instance_, nullptr);
+        SendMessageW(edit, EM_SETLIMITTEXT, 0, 0); // no limit but memory
+        SetWindowSubclass(edit, boxProc, index, reinterpret_cast<DWORD_PTR>(this));
+        boxes_[index] = edit;
+    }
+    replaceBrush(labelBrush_, kLabelBack);
+    replaceBrush(windowBrush_, windowColour_);
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+        replaceBrush(boxBrushes_[i], boxColours_[i]);
+    lastFocus_ = box(Channel::Red);
+}
+
+// Lays the pixel design out for a monitor of the given dpi.
+void Form1::applyDpi(UINT dpi)
+{
+    dpi_ = dpi;
+    const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    HFONT oldLabelFont = labelFont_;
+    HFONT oldBoxFont = boxFont_;
+    labelFont_ = createFont(kLabelFaces, kLabelPoints, dpi);
+    boxFont_ = createFont(kBoxFaces, kBoxPoints, dpi);
+
+    SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
+    MoveWindow(label_, scale(kLabel.x), scale(kLabel.y), scale(kLabel.width), scale(kLabel.height), TRUE);
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
+        // A native box's narrow margins, so that "255" fits the 35 px box
+        // whole in the metric-compatible fonts as well.
+        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
+        const Place& p = kBoxes[i];
+        MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
+    }
+    if (oldLabelFont)
+        DeleteObject(oldLabelFont);
+    if (oldBoxFont)
+        DeleteObject(oldBoxFont);
+}
+
+SIZE Form1::outerSize() const
+{
+    RECT frame{0, 0, MulDiv(kClient.cx, static_cast<int>(dpi_), 96),
+               MulDiv(kClient.cy, static_cast<int>(dpi_), 96)};
+    AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kFormExStyle, dpi_);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void Form1::change(Channel channel)
+{
+    ++changes_[static_cast<std::size_t>(channel)];
+    EditChannel(mixState_, *this, channel);
+}
+
+LRESULT CALLBACK Form1::formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->form_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    return self ? self->onFormMessage(hwnd, message, wParam, lParam)
+                : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CREATE:
+        createControls();
+        applyDpi(GetDpiForWindow(form_));
+        StartUp(); // the window's Load
+        return 0;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == EN_CHANGE) {
+            const int id = LOWORD(wParam);
+            if (id >= Text1Id && id <= Text3Id)
+                change(AllChannels[static_cast<std::size_t>(id - Text1Id)]);
+            return 0;
+        }
+        break;
+    case WM_CTLCOLOREDIT:
+        for (std::size_t i = 0; i < boxes_.size(); ++i) {
+            if (reinterpret_cast<HWND>(lParam) == boxes_[i]) {
+                HDC dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, kBoxText);
+                SetBkColor(dc, boxColours_[i]);
+                return reinterpret_cast<LRESULT>(boxBrushes_[i]);
+            }
+        }
+        break;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == label_) {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, kLabelText);
+            SetBkColor(dc, kLabelBack);
+            return reinterpret_cast<LRESULT>(labelBrush_);
+        }
+        break;
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(form_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, windowBrush_);
+        return 1;
+    }
+    // A plain window gives the focus to itself when activated; give it back
+    // to the box that had it, as a dialog does.
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus && IsChild(form_, focus))
+                lastFocus_ = focus;
+        } else if (!HIWORD(wParam) && lastFocus_) {
+            SetFocus(lastFocus_);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (lastFocus_)
+            SetFocus(lastFocus_);
+        return 0;
+    // The design is smaller than the least size a captioned window gets by
+    // default; without this the client area comes out wider than 104 px.
+    case WM_GETMINMAXINFO: {
+        const SIZE outer = outerSize();
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {outer.cx, outer.cy};
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        applyDpi(HIWORD(wParam));
+        const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+        const SIZE outer = outerSize();
+        SetWindowPos(form_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        form_ = nullptr;
+        break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form1::boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                DWORD_PTR self)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, boxProc, id);
+    return reinterpret_cast<Form1*>(self)->onBoxMessage(AllChannels[id], message, wParam, lParam);
+}
+
+LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    HWND edit = box(channel);
+    switch (message) {
+    // Every key but Tab belongs to the box, so that IsDialogMessage turns
+    // neither Enter nor Escape into a button command and both reach KeyDown.
+    case WM_GETDLGCODE: {
+        LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
+        const auto* key = reinterpret_cast<const MSG*>(lParam);
+        if (key && (key->message == WM_KEYDOWN || key->message == WM_CHAR) && key->wParam != VK_TAB)
+            code |= DLGC_WANTMESSAGE;
+        return code;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        // The virtual-key code is the key code the rules expect; they run
+        // before the box acts on the key.
+        FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
+        break;
+    case WM_CHAR:
+        // A single-line box inserts nothing for these but would beep.
+        if (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)
+            return 0;
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+Text Form1::boxText(Channel channel) const
+{
+    HWND edit = box(channel);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+    return Text(text.begin(), text.end());
+}
+
+void Form1::assignBoxText(Channel channel, const Text& text)
+{
+    const auto index = static_cast<std::size_t>(channel);
+    const unsigned before = changes_[index];
+    const std::wstring wide(text.begin(), text.end());
+    // The EDIT control reports EN_CHANGE inside SetWindowTextW, also for the
+    // text it already holds, so the change runs nested here. Should a
+    // control ever stay silent, run the change ourselves: the rules depend on
+    // the nested run.
+    SetWindowTextW(box(channel), wide.c_str());
+    if (changes_[index] == before)
+        change(channel);
+    SendMessageW(box(channel), EM_SETSEL, 0, 0);
+    SendMessageW(box(channel), EM_SCROLLCARET, 0, 0);
+}
+
+void Form1::setBoxColour(Channel channel, Colour colour)
+{
+    const auto index = static_cast<std::size_t>(channel);
+    boxColours_[index] = toColorRef(colour);
+    replaceBrush(boxBrushes_[index], boxColours_[index]);
+}
+
+void Form1::setWindowColour(Colour colour)
+{
+    windowColour_ = toColorRef(colour);
+    replaceBrush(windowBrush_, windowColour_);
+}
+
+void Form1::setLabelCaption(const std::string& caption)
+{
+    SetWindowTextW(label_, toWide(caption).c_str());
+}
+
+void Form1::refreshBox(Channel channel)
+{
+    repaintNow(box(channel));
+}
+
+void Form1::refreshLabel()
+{
+    repaintNow(label_);
+}
+
+void Form1::refreshWindow()
+{
+    repaintNow(form_);
+}
+
+} // namespace varnel::win32

@@ -1,0 +1,70 @@
+// Varnel's one window on the plain Win32 API: a STATIC label and three
+// single-line EDIT controls, with the display operations the channel rules
+// act through.
+#pragma once
+
+#include "Channel.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace varnel::win32 {
+
+class Form1 : public Display {
+  public:
+    // Creates the window and its controls, hidden, and runs StartUp.
+    explicit Form1(HINSTANCE instance);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    HWND hwnd() const { return form_; }
+    // Shows the window centred on the screen with the focus in Text1.
+    void show(int showCommand);
+
+    Text boxText(Channel channel) const override;
+    void assignBoxText(Channel channel, const Text& text) override;
+    void setBoxColour(Channel channel, Colour colour) override;
+    void setWindowColour(Colour colour) override;
+    void setLabelCaption(const std::string& caption) override;
+    void refreshBox(Channel channel) override;
+    void refreshLabel() override;
+    void refreshWindow() override;
+
+  private:
+    static LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self);
+    LRESULT onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void StartUp();
+    void createControls();
+    void applyDpi(UINT dpi);
+    SIZE outerSize() const;
+    void change(Channel channel);
+    HWND box(Channel channel) const { return boxes_[static_cast<std::size_t>(channel)]; }
+
+    HINSTANCE instance_;
+    HWND form_ = nullptr;
+    HWND label_ = nullptr;
+    std::array<HWND, 3> boxes_{};
+    HWND lastFocus_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+
+    MixState mixState_;
+    // Counts each box's change notifications, so an assignment can tell
+    // whether the control reported it.
+    std::array<unsigned, 3> changes_{};
+
+    COLORREF windowColour_;
+    std::array<COLORREF, 3> boxColours_;
+    HBRUSH windowBrush_ = nullptr;
+    std::array<HBRUSH, 3> boxBrushes_{};
+    HBRUSH labelBrush_ = nullptr;
+    HFONT labelFont_ = nullptr;
+    HFONT boxFont_ = nullptr;
+};
+
+} // namespace varnel::win32
