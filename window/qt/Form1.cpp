@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "ChannelBox.h"
+#include "CodeLabel.h"
 #include "Fonts.h"
 #include "Icon.h"
 
@@ -24,6 +25,10 @@ constexpr QRect kLabelRect{0, 0, 105, 31};
 // band of the window background shows the mix.
 constexpr std::array<QRect, 3> kBoxRects{QRect{1, 40, 35, 24}, QRect{35, 40, 35, 24}, QRect{69, 40, 35, 24}};
 const std::array<const char*, 3> kBoxNames{"Text1", "Text2", "Text3"};
+// What a screen reader calls each box.
+const std::array<const char*, 3> kChannelNames{QT_TRANSLATE_NOOP("Form1", "Red"),
+                                               QT_TRANSLATE_NOOP("Form1", "Green"),
+                                               QT_TRANSLATE_NOOP("Form1", "Blue")};
 
 constexpr QColor kLavender{192, 192, 255};
 
@@ -49,7 +54,7 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(varnel::qt::programIcon());
     setFixedSize(kClientSize);
 
-    label1_ = new QLabel(QStringLiteral("000000"), this);
+    label1_ = new varnel::qt::CodeLabel(QStringLiteral("000000"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLabelRect);
     label1_->setAlignment(Qt::AlignCenter);
@@ -62,6 +67,8 @@ Form1::Form1(QWidget* parent)
         const auto i = static_cast<std::size_t>(c);
         auto* box = new ChannelBox(this);
         box->setObjectName(QString::fromLatin1(kBoxNames[i]));
+        box->setAccessibleName(tr(kChannelNames[i]));
+        box->setAccessibleDescription(tr("Takes a whole number from 0 to 255"));
         box->setGeometry(kBoxRects[i]);
         box->setFont(varnel::qt::boxFont());
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

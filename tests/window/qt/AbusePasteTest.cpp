@@ -1,0 +1,124 @@
+// Hostile pastes into a box of the real window: megabytes of digits, NULs,
+// lone surrogates and right-to-left marks. The box must end as the rules
+// say, and the window must go on handling events afterwards.
+#include "Form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <memory>
+
+using varnel::Channel;
+
+namespace {
+
+// An event that records its own delivery.
+class Probe : public QObject {
+  public:
+    bool seen = false;
+
+  protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User) {
+            seen = true;
+            return true;
+        }
+        return QObject::event(event);
+    }
+};
+
+constexpr qsizetype kMiB = 1024 * 1024;
+
+} // namespace
+
+class AbusePasteTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void paste_data();
+    void paste();
+
+  private:
+    std::unique_ptr<Form1> window;
+};
+
+void AbusePasteTest::init()
+{
+    window = std::make_unique<Form1>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void AbusePasteTest::cleanup()
+{
+    window.reset();
+}
+
+void AbusePasteTest::paste_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    const QChar nul(u'\0');
+    const QChar highSurrogate(char16_t(0xD83D));
+    const QChar lowSurrogate(char16_t(0xDE00));
+    const QChar rlm(char16_t(0x200F));
+    const QString mib = QString(kMiB, u'7');
+
+    QTest::newRow("1 MiB of digits") << mib << "255";
+    QTest::newRow("10 MiB of digits") << QString(10 * kMiB, u'1') << "255";
+    QTest::newRow("1 MiB of zeros then 200") << QString(kMiB, u'0') + "200" << QString(kMiB, u'0') + "200";
+    QTest::newRow("1 MiB of digits then a NUL") << mib + nul << "0";
+    QTest::newRow("NUL first") << nul + QStringLiteral("12") << "0";
+    QTest::newRow("NUL after three digits") << QStringLiteral("123") + nul << "0";
+    QTest::newRow("lone NUL") << QString(nul) << "0";
+    QTest::newRow("lone high surrogate") << QString(highSurrogate) << "0";
+    QTest::newRow("lone low surrogate after 12") << QStringLiteral("12") + lowSurrogate << "0";
+    QTest::newRow("lone surrogate after 200") << QStringLiteral("200") + highSurrogate << "0";
+    QTest::newRow("surrogate pair after 200") << QStringLiteral("200") + highSurrogate + lowSurrogate << "0";
+    QTest::newRow("right-to-left mark first") << rlm + QStringLiteral("12") << "0";
+    QTest::newRow("right-to-left mark after 200") << QStringLiteral("200") + rlm << "0";
+    QTest::newRow("right-to-left embedding around 12")
+        << QChar(char16_t(0x202B)) + QStringLiteral("12") + QChar(char16_t(0x202C)) << "0";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf16(u"\u0661\u0662\u0663") << "0";
+}
+
+void AbusePasteTest::paste()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    QLineEdit* green = window->box(Channel::Green);
+    green->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QCOMPARE(QApplication::clipboard()->text().size(), pasted.size());
+    green->selectAll();
+    green->paste();
+
+    QVERIFY(green->text() == shown); // QCOMPARE would print megabytes
+    const int value = shown.toInt();
+    QCOMPARE(window->mixState()[Channel::Green].Value, value);
+    const QString hex = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
+    QCOMPARE(window->label()->text(), "00" + hex + "00");
+
+    // Still responsive: a posted event arrives, and keys typed next act as
+    // on any box: Home resets it, and a digit lands in front of the "0".
+    Probe probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    QTRY_VERIFY(probe.seen);
+    QTest::keyClick(green, Qt::Key_Home);
+    QTest::keyClick(green, Qt::Key_7);
+    QCOMPARE(green->text(), QStringLiteral("70"));
+    QCOMPARE(window->label()->text(), QStringLiteral("004600"));
+}
+
+QTEST_MAIN(AbusePasteTest)
+#include "AbusePasteTest.moc"

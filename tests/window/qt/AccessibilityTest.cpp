@@ -1,0 +1,277 @@
+// What a screen reader gets from the real window: the names and
+// descriptions of the boxes and the label, and an event for every change of
+// a box's text and of the code.
+#include "Form1.h"
+
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <memory>
+
+using varnel::Channel;
+
+namespace {
+
+// What the update handler saw: enough to replay the text changes of a box
+// the way an assistive tool would, and to count the label's name changes.
+struct Seen {
+    QAccessible::Event type;
+    QObject* object;
+    int position = 0;
+    QString removed;
+    QString inserted;
+};
+
+QList<Seen>& seen()
+{
+    static QList<Seen> events;
+    return events;
+}
+
+void record(QAccessibleEvent* event)
+{
+    Seen s{event->type(), event->object(), 0, {}, {}};
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        auto* e = static_cast<QAccessibleTextInsertEvent*>(event);
+        s.position = e->changePosition();
+        s.inserted = e->textInserted();
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        auto* e = static_cast<QAccessibleTextRemoveEvent*>(event);
+        s.position = e->changePosition();
+        s.removed = e->textRemoved();
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        auto* e = static_cast<QAccessibleTextUpdateEvent*>(event);
+        s.position = e->changePosition();
+        s.removed = e->textRemoved();
+        s.inserted = e->textInserted();
+        break;
+    }
+    default:
+        break;
+    }
+    seen().append(s);
+}
+
+// The text a listener that started from `before` ends with after applying
+// every text event it was sent for `object`; an event gone missing or
+// carrying the wrong text shows as a difference from the box's text.
+QString replay(QString text, const QObject* object)
+{
+    for (const Seen& s : seen()) {
+        if (s.object != object)
+            continue;
+        if (s.type == QAccessible::TextInserted || s.type == QAccessible::TextRemoved ||
+            s.type == QAccessible::TextUpdated) {
+            if (text.mid(s.position, s.removed.size()) != s.removed)
+                return QStringLiteral("<removed %1 at %2 from %3>").arg(s.removed).arg(s.position).arg(text);
+            text.replace(s.position, s.removed.size(), s.inserted);
+        }
+    }
+    return text;
+}
+
+qsizetype count(QAccessible::Event type, const QObject* object)
+{
+    return std::count_if(seen().begin(), seen().end(),
+                         [&](const Seen& s) { return s.type == type && s.object == object; });
+}
+
+QAccessibleInterface* accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void namesAndDescriptions();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+    void writingThroughEditableTextRunsTheRules_data();
+    void writingThroughEditableTextRunsTheRules();
+
+  private:
+    QLineEdit* box(Channel c) const { return window->box(c); }
+    std::unique_ptr<Form1> window;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    QAccessible::installUpdateHandler(record);
+    // Events reach the handler only while an assistive tool listens; the
+    // offscreen platform has none, so switch its accessibility on by hand,
+    // as Qt's own accessibility tests do.
+    QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+}
+
+void AccessibilityTest::init()
+{
+    window = std::make_unique<Form1>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    seen().clear();
+}
+
+void AccessibilityTest::cleanup()
+{
+    window.reset();
+    seen().clear();
+}
+
+void AccessibilityTest::namesAndDescriptions()
+{
+    const char* names[] = {"Red", "Green", "Blue"};
+    for (Channel c : varnel::AllChannels) {
+        QAccessibleInterface* a = accessible(box(c));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::EditableText);
+        QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(names[static_cast<int>(c)]));
+        QVERIFY2(a->text(QAccessible::Description).contains(QLatin1String("0 to 255")),
+                 qPrintable(a->text(QAccessible::Description)));
+        QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral("0"));
+    }
+
+    QAccessibleInterface* label = accessible(window->label());
+    QVERIFY(label);
+    QCOMPARE(label->role(), QAccessible::StaticText);
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("000000"));
+    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Colour code"));
+    QTest::keyClicks(box(Channel::Green), QStringLiteral("8"));
+    QCOMPARE(label->text(QAccessible::Name), QStringLiteral("005000"));
+    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Colour code"));
+}
+
+void AccessibilityTest::changesAreAnnounced_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    // Keys go to the red box after `start` was put there; then `pasted`, if
+    // any, replaces its whole text.
+    QTest::newRow("digit typed") << "1"
+                                 << "2"
+                                 << ""
+                                 << "12";
+    QTest::newRow("digit past the top") << "26"
+                                        << "5"
+                                        << ""
+                                        << "255";
+    QTest::newRow("letter resets") << "12"
+                                   << "a"
+                                   << ""
+                                   << "0";
+    QTest::newRow("keypad digit after 12") << "12"
+                                           << "#5"
+                                           << ""
+                                           << "50";
+    QTest::newRow("paste above the top") << "12"
+                                         << ""
+                                         << "300"
+                                         << "255";
+    QTest::newRow("paste of a letter") << "12"
+                                       << ""
+                                       << "1a"
+                                       << "0";
+}
+
+void AccessibilityTest::changesAreAnnounced()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    QLineEdit* red = box(Channel::Red);
+    red->selectAll();
+    red->insert(start);
+    const QString codeBefore = window->label()->text();
+    seen().clear();
+
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys[i] == u'#')
+            QTest::keyClick(red, Qt::Key(keys[++i].unicode()), Qt::KeypadModifier);
+        else
+            QTest::keyClicks(red, keys.mid(i, 1));
+    }
+    if (!pasted.isEmpty()) {
+        QApplication::clipboard()->setText(pasted);
+        red->selectAll();
+        red->paste();
+    }
+
+    QCOMPARE(red->text(), shown);
+    QCOMPARE(replay(start, red), shown);
+    QVERIFY(window->label()->text() != codeBefore);
+    QVERIFY(count(QAccessible::NameChanged, window->label()) >= 1);
+    // The other boxes did not change and said nothing.
+    QCOMPARE(replay(QStringLiteral("0"), box(Channel::Green)), QStringLiteral("0"));
+    QCOMPARE(count(QAccessible::TextUpdated, box(Channel::Green)), 0);
+}
+
+void AccessibilityTest::writingThroughEditableTextRunsTheRules_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("code");
+
+    QTest::newRow("number") << "128"
+                            << "128"
+                            << "000080";
+    QTest::newRow("above the top") << "300"
+                                   << "255"
+                                   << "0000FF";
+    QTest::newRow("letter") << "1a"
+                            << "0"
+                            << "000000";
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << "000000";
+}
+
+void AccessibilityTest::writingThroughEditableTextRunsTheRules()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+    QFETCH(QString, code);
+
+    QLineEdit* blue = box(Channel::Blue);
+    blue->selectAll();
+    blue->insert(QStringLiteral("7"));
+    QAccessibleEditableTextInterface* editable = accessible(blue)->editableTextInterface();
+    QVERIFY(editable);
+    editable->replaceText(0, blue->text().size(), written);
+
+    QCOMPARE(blue->text(), shown);
+    QCOMPARE(window->label()->text(), code);
+    QCOMPARE(accessible(window->label())->text(QAccessible::Name), code);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
