@@ -78,6 +78,7 @@ class Form1Test : public QObject {
     void typingAfterAResetRewritesAsItGoes();
     void paste_data();
     void paste();
+    void ctrlVPastesInFrontOfTheResetZero();
     void everyValueShowsWholeInItsBox();
     void everyCodeShowsWholeInTheLabel();
 
@@ -343,6 +344,19 @@ void Form1Test::paste()
     const QImage image = grab();
     QCOMPARE(boxPixel(image, blue), QColor(0, 0, value));
     QCOMPARE(boxPixel(image, red), QColor(value, 0, 0));
+}
+
+void Form1Test::ctrlVPastesInFrontOfTheResetZero()
+{
+    // Ctrl and V go down before the paste, and each is a non-digit key: the
+    // box is "0" with the insertion point at its start when the text lands.
+    QApplication::clipboard()->setText(QStringLiteral("12"));
+    preset(Channel::Green, QStringLiteral("77"));
+    box(Channel::Green)->setFocus();
+    press(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
+    QCOMPARE(box(Channel::Green)->text(), QStringLiteral("120"));
+    QCOMPARE(window->mixState()[Channel::Green].Value, 120);
+    QCOMPARE(window->label()->text(), QStringLiteral("007800"));
 }
 
 void Form1Test::everyValueShowsWholeInItsBox()
