@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -57,6 +58,7 @@ Form1::Form1(QWidget* parent)
     label1_ = new varnel::qt::CodeLabel(QStringLiteral("000000"), this);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLabelRect);
+    label1_->installEventFilter(this);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(varnel::qt::labelFont());
     label1_->setAutoFillBackground(true);
@@ -77,7 +79,11 @@ Form1::Form1(QWidget* parent)
         // The design-time text raises no change; set it before connecting.
         box->setText(QStringLiteral("0"));
         box->setCursorPosition(0);
-        connect(box, &ChannelBox::changed, this, [this, c] { varnel::EditChannel(mixState_, *this, c); });
+        connect(box, &ChannelBox::changed, this, [this, c, box] {
+            stale_.insert(box);
+            varnel::EditChannel(mixState_, *this, c);
+        });
+        box->installEventFilter(this);
         connect(box, &ChannelBox::keyDown, this,
                 [this, c](std::int16_t key) { varnel::FilterKey(mixState_, *this, c, key); });
         boxes_[i] = box;
@@ -123,8 +129,10 @@ ChannelBox* Form1::channelBox(Channel channel) const
     return boxes_[static_cast<std::size_t>(channel)];
 }
 
-void Form1::paintEvent(QPaintEvent* /*event*/)
+void Form1::paintEvent(QPaintEvent* event)
 {
+    if (ownArea().subtracted(event->region()).isEmpty())
+        stale_.remove(this);
     // Painted here rather than through the palette, which would spread the
     // mix into the boxes' frames.
     QPainter painter(this);
@@ -143,31 +151,62 @@ void Form1::assignBoxText(Channel channel, const varnel::Text& text)
 
 void Form1::setBoxColour(Channel channel, varnel::Colour colour)
 {
+    stale_.insert(channelBox(channel));
     setRole(channelBox(channel), QPalette::Base, toQColor(colour));
 }
 
 void Form1::setWindowColour(varnel::Colour colour)
 {
     background_ = toQColor(colour);
-    update();
+    stale_.insert(this);
+    update(ownArea());
 }
 
 void Form1::setLabelCaption(const std::string& caption)
 {
+    stale_.insert(label1_);
     label1_->setText(QString::fromStdString(caption));
 }
 
 void Form1::refreshBox(Channel channel)
 {
-    channelBox(channel)->repaint();
+    refresh(channelBox(channel), channelBox(channel)->rect());
 }
 
 void Form1::refreshLabel()
 {
-    label1_->repaint();
+    refresh(label1_, label1_->rect());
 }
 
 void Form1::refreshWindow()
 {
-    repaint();
+    refresh(this, ownArea());
+}
+
+// A refresh must show the current state before it returns. A widget that has
+// painted all of itself since its last change already does (a repaint paints
+// every widget waiting for one), and painting it again would cost a paint and
+// a flush to the screen for nothing, several times a keystroke.
+void Form1::refresh(QWidget* widget, const QRegion& area)
+{
+    if (stale_.contains(widget))
+        widget->repaint(area);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (QRegion(widget->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
+            stale_.remove(widget);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRegion Form1::ownArea() const
+{
+    // Only what the controls leave uncovered: the band and the column left of
+    // Text1. Repainting the whole window would paint every control again,
+    // and each control has a refresh of its own.
+    return QRegion(rect()).subtracted(childrenRegion());
 }

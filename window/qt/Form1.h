@@ -3,6 +3,8 @@
 #include "Channel.h"
 
 #include <QColor>
+#include <QRegion>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -29,8 +31,11 @@ class Form1 : public QWidget, private varnel::Display {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QRegion ownArea() const;
+    void refresh(QWidget* widget, const QRegion& area);
     void StartUp();
 
     varnel::qt::ChannelBox* channelBox(varnel::Channel channel) const;
@@ -48,4 +53,6 @@ class Form1 : public QWidget, private varnel::Display {
     QLabel* label1_;
     std::array<varnel::qt::ChannelBox*, 3> boxes_;
     QColor background_{Qt::black};
+    // Widgets changed since they last painted all of themselves.
+    QSet<const QWidget*> stale_;
 };
