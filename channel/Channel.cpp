@@ -96,23 +96,26 @@ void EditChannel(MixState& state, Display& display, Channel channel)
         return;
     }
 
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Text text = display.boxText(channel);
-        if (text.size() <= i)
-            break;
+    // Only an assignment of ours can change the box while this runs, so one
+    // read serves until the next assignment: a pasted megabyte is copied
+    // once, not once per step.
+    Text text = display.boxText(channel);
+    for (std::size_t i = 0; i < 3 && i < text.size(); ++i) {
         if (!isAsciiDigit(text[i])) {
             resetToZero(state, display, channel);
             return;
         }
     }
 
-    if (isBlank(display.boxText(channel)))
+    if (isBlank(text)) {
         display.assignBoxText(channel, kZero);
+        text = display.boxText(channel);
+    }
 
     // Text past the first three characters that does not read as a number
     // (123x, 100.5.5) takes the reset path too: it is no more a number than
     // a letter up front.
-    const std::optional<double> number = ReadDecimal(display.boxText(channel));
+    const std::optional<double> number = ReadDecimal(text);
     if (!number) {
         resetToZero(state, display, channel);
         return;
