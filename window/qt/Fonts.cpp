@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace varnel::qt {
@@ -18,8 +19,16 @@ constexpr int kBoxPixels = 16;
 // them are only a last resort.
 QFont designFont(const QStringList& families, int pixels)
 {
+    // A face that is missing sends Qt through fontconfig's fallbacks for it,
+    // a tenth of the start-up on Linux, where the Windows faces never are:
+    // ask only for the faces present, in order of preference.
+    static const QStringList installed = QFontDatabase::families();
+    QStringList present;
+    for (const QString& family : families)
+        if (installed.contains(family))
+            present << family;
     QFont font;
-    font.setFamilies(families);
+    font.setFamilies(present.isEmpty() ? families : present);
     font.setPixelSize(pixels);
     font.setWeight(QFont::Bold);
     font.setItalic(false);
