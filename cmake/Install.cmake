@@ -28,7 +28,7 @@ foreach(size IN LISTS VARNEL_ICON_SIZES)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${VARNEL_ICON_DIR}
     COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/scale-icon.py
             ${PROJECT_SOURCE_DIR}/data/varnel.xpm ${size} ${png}
-    DEPENDS ${PROJECT_SOURCE_DIR}/tools/scale-icon.py ${PROJECT_SOURCE_DIR}/data/varnel.xpm
+    DEPENDS ${PROJECT_SOURCE_DIR}/tools/scale-icon.py ${PROJECT_SOURCE_DIR}/tools/xpm.py ${PROJECT_SOURCE_DIR}/data/varnel.xpm
     COMMENT "Scaling the icon to ${size} x ${size}"
     VERBATIM)
   list(APPEND icons ${png})

@@ -1,34 +1,16 @@
 #!/usr/bin/env python3
 """Converts the program's XPM icon into a 16-colour Windows .ico.
 
-Usage: xpm_to_ico.py ICON.xpm OUT.ico
+Usage: xpm-to-ico.py ICON.xpm OUT.ico
 
 The icon is drawn once, as XPM; the executable's icon resource is made from
 it at build time so the two never drift apart. Colour "None" becomes
 transparent through the AND mask.
 """
-import re
 import struct
 import sys
 
-
-def read_xpm(path):
-    strings = re.findall(r'"((?:[^"\\]|\\.)*)"', open(path, encoding="utf-8").read())
-    width, height, ncolours, cpp = (int(v) for v in strings[0].split()[:4])
-    colours = {}
-    for line in strings[1 : 1 + ncolours]:
-        key, rest = line[:cpp], line[cpp:].split()
-        value = rest[rest.index("c") + 1]
-        colours[key] = None if value.lower() == "none" else value
-    rows = strings[1 + ncolours : 1 + ncolours + height]
-    pixels = [[colours[row[x * cpp : (x + 1) * cpp]] for x in range(width)] for row in rows]
-    return width, height, pixels
-
-
-def rgb(value):
-    if not re.fullmatch(r"#[0-9A-Fa-f]{6}", value):
-        sys.exit(f"only #RRGGBB colours are supported, not {value}")
-    return tuple(int(value[i : i + 2], 16) for i in (1, 3, 5))
+from xpm import read_xpm
 
 
 def write_ico(path, width, height, pixels):
@@ -36,8 +18,8 @@ def write_ico(path, width, height, pixels):
     index = {}
     for row in pixels:
         for value in row:
-            if value is not None and value not in index:
-                colour = rgb(value)
+            if value[3] and value not in index:
+                colour = value[:3]
                 if colour not in palette:
                     palette.append(colour)
                 index[value] = palette.index(colour)
@@ -50,10 +32,10 @@ def write_ico(path, width, height, pixels):
 
     xor, mask = b"", b""
     for row in reversed(pixels):  # bitmaps are stored bottom-up
-        nibbles = [0 if v is None else index[v] for v in row]
+        nibbles = [index[v] if v[3] else 0 for v in row]
         nibbles += [0] * (len(nibbles) % 2)
         xor += padded(bytes(nibbles[i] << 4 | nibbles[i + 1] for i in range(0, len(nibbles), 2)))
-        bits = "".join("1" if v is None else "0" for v in row)
+        bits = "".join("0" if v[3] else "1" for v in row)
         bits += "0" * (-len(bits) % 8)
         mask += padded(bytes(int(bits[i : i + 8], 2) for i in range(0, len(bits), 8)))
 
