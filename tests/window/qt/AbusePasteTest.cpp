@@ -2,6 +2,7 @@
 // lone surrogates and right-to-left marks. The box must end as the rules
 // say, and the window must go on handling events afterwards.
 #include "Form1.h"
+#include "OpenWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -51,10 +52,7 @@ class AbusePasteTest : public QObject {
 
 void AbusePasteTest::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow(window));
 }
 
 void AbusePasteTest::cleanup()

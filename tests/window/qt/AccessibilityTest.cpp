@@ -2,6 +2,7 @@
 // descriptions of the boxes and the label, and an event for every change of
 // a box's text and of the code.
 #include "Form1.h"
+#include "OpenWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -130,10 +131,7 @@ void AccessibilityTest::initTestCase()
 
 void AccessibilityTest::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow(window));
     seen().clear();
 }
 

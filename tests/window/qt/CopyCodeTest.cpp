@@ -1,6 +1,7 @@
 // Getting the code out of the real window: the label can be selected and
 // copied, takes the focus by a click only, and the boxes stay as they were.
 #include "Form1.h"
+#include "OpenWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -45,10 +46,7 @@ class CopyCodeTest : public QObject {
 
 void CopyCodeTest::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow(window));
     QApplication::clipboard()->setText(QStringLiteral("before"));
 }
 

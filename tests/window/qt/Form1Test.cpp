@@ -1,6 +1,7 @@
 // The real window, offscreen: what it shows at open, and what keys and
 // pastes do to the real boxes, checked by texts, state and grabbed pixels.
 #include "Form1.h"
+#include "OpenWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -101,10 +102,7 @@ class Form1Test : public QObject {
 
 void Form1Test::init()
 {
-    window = std::make_unique<Form1>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow(window));
 }
 
 void Form1Test::cleanup()

@@ -2,6 +2,7 @@
 // part twice the size, and the text drawn at the doubled size, not blown up
 // from a small picture.
 #include "Form1.h"
+#include "OpenWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -75,10 +76,7 @@ class HighDpiTest : public QObject {
 void HighDpiTest::init()
 {
     QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-    window = std::make_unique<Form1>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow(window));
     QCOMPARE(window->devicePixelRatio(), 2.0);
 }
 
