@@ -19,7 +19,9 @@ x_stop_all() {
 # DISPLAY.
 x_start_server() {
     command -v Xvfb >/dev/null || { echo "Xvfb is missing" >&2; return 1; }
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
+    # -noreset: the server would reset whenever its last client leaves, as
+    # it does between two programs started in turn.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
     X_PIDS+=($!)
     local i
     for i in $(seq 100); do
@@ -38,6 +40,31 @@ x_start_server() {
 # X_LEFT, X_TOP (the client area's position on the screen), once it is
 # mapped and has the keyboard focus.
 x_start_app() {
+    local attempt
+    for attempt in 1 2; do
+        x_launch "$1" && break
+        # Once seen on a loaded machine: the program could not connect to a
+        # server that was up and answered everything else. Any other failure
+        # to open the window fails at once.
+        if [ $attempt = 2 ] || ! grep -q 'could not connect to display' "$X_TMP/app.log"; then
+            echo "the window did not open" >&2
+            cat "$X_TMP/app.log" >&2
+            return 1
+        fi
+        echo "the program could not connect to $DISPLAY; starting it once more" >&2
+        x_stop_app
+    done
+    # No window manager here: windowactivate would wait for one.
+    xdotool windowfocus --sync "$X_WID"
+    local info
+    info=$(xwininfo -id "$X_WID")
+    X_LEFT=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    X_TOP=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+}
+
+# Starts the program and waits until its window is mapped; fails when it
+# does not open.
+x_launch() {
     "$1" 2>"$X_TMP/app.log" &
     X_APP=$!
     X_PIDS+=("$X_APP")
@@ -46,18 +73,13 @@ x_start_app() {
     for i in $(seq 200); do
         X_WID=$(xdotool search --pid "$X_APP" --name '^Varnel$' 2>/dev/null | head -n1 || true)
         if [ -n "$X_WID" ] && xwininfo -id "$X_WID" | grep -q 'IsViewable'; then
-            break
+            return 0
         fi
         X_WID=""
+        kill -0 "$X_APP" 2>/dev/null || return 1
         sleep 0.05
     done
-    [ -n "$X_WID" ] || { echo "the window did not open" >&2; cat "$X_TMP/app.log" >&2; return 1; }
-    # No window manager here: windowactivate would wait for one.
-    xdotool windowfocus --sync "$X_WID"
-    local info
-    info=$(xwininfo -id "$X_WID")
-    X_LEFT=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-    X_TOP=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    return 1
 }
 
 x_stop_app() {
