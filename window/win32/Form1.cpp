@@ -1,8 +1,11 @@
 #include "Form1.h"
 
+#include "Accessible.h"
 #include "ControlIds.h"
+#include "FitFont.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cwchar>
 #include <initializer_list>
@@ -37,6 +40,12 @@ constexpr int kLabelPoints = 24;
 constexpr int kBoxPoints = 12;
 constexpr std::initializer_list<const wchar_t*> kLabelFaces{L"ＭＳ 明朝", L"MS Mincho", L"IPAMincho"};
 constexpr std::initializer_list<const wchar_t*> kBoxFaces{L"ＭＳ Ｐゴシック", L"MS PGothic", L"IPAPGothic"};
+
+// What screen readers hear for each box, in the Qt program's words.
+constexpr wchar_t kBoxDescription[] = L"Takes a whole number from 0 to 255";
+constexpr std::array<AccessibleTexts, 3> kBoxTexts{{{L"Red", kBoxDescription, ROLE_SYSTEM_TEXT, true},
+                                                    {L"Green", kBoxDescription, ROLE_SYSTEM_TEXT, true},
+                                                    {L"Blue", kBoxDescription, ROLE_SYSTEM_TEXT, true}}};
 
 bool fontInstalled(const wchar_t* face)
 {
@@ -155,6 +164,7 @@ void Form1::createControls()
     label_ =
         CreateWindowExW(0, L"STATIC", L"000000", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
                         form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    codeLabel_.attach(label_);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
@@ -182,7 +192,10 @@ void Form1::applyDpi(UINT dpi)
     HFONT oldLabelFont = labelFont_;
     HFONT oldBoxFont = boxFont_;
     labelFont_ = createFont(kLabelFaces, kLabelPoints, dpi);
-    boxFont_ = createFont(kBoxFaces, kBoxPoints, dpi);
+    // With no margins (below) a value has the box's client area, inside the
+    // sunken edge.
+    boxFont_ = narrowToFitValues(createFont(kBoxFaces, kBoxPoints, dpi),
+                                 scale(kBoxes[0].width) - 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi));
 
     SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     MoveWindow(label_, scale(kLabel.x), scale(kLabel.y), scale(kLabel.width), scale(kLabel.height), TRUE);
@@ -211,6 +224,7 @@ SIZE Form1::outerSize() const
 void Form1::change(Channel channel)
 {
     ++changes_[static_cast<std::size_t>(channel)];
+    announceValueChange(box(channel));
     EditChannel(mixState_, *this, channel);
 }
 
@@ -255,6 +269,8 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label_) {
             HDC dc = reinterpret_cast<HDC>(wParam);
+            if (HBRUSH selection = codeLabel_.selectionColours(dc))
+                return reinterpret_cast<LRESULT>(selection);
             SetTextColor(dc, kLabelText);
             SetBkColor(dc, kLabelBack);
             return reinterpret_cast<LRESULT>(labelBrush_);
@@ -333,6 +349,11 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         // The virtual-key code is the key code the rules expect; they run
         // before the box acts on the key.
         FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT object =
+                answerGetObject(edit, wParam, lParam, kBoxTexts[static_cast<std::size_t>(channel)]))
+            return object;
         break;
     case WM_CHAR:
         // A single-line box inserts nothing for these but would beep.

@@ -8,10 +8,20 @@
 //                        end), then
 //                        "focus <control>"; tab-separated.
 //   varnel_probe close   asks the window to close.
+//   varnel_probe accessible
+//                        prints what a screen reader reads of each control
+//                        through AccessibleObjectFromWindow, one a line:
+//                        "<control> <name> <role> <value> <description>
+//                        <left> <top> <width> <height>", the role as a
+//                        number, the place in screen pixels, "(none)" for
+//                        what the object does not give; tab-separated. A
+//                        control without an object: "<control> failed
+//                        <HRESULT>".
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -77,6 +87,58 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
     return TRUE;
 }
 
+std::string noneOr(const std::string& text, bool given)
+{
+    return given ? text : "(none)";
+}
+
+std::string fromBstr(HRESULT result, BSTR text)
+{
+    std::string out = noneOr(utf8(text ? std::wstring(text, SysStringLen(text)) : std::wstring()),
+                             result == S_OK && text);
+    SysFreeString(text);
+    return out;
+}
+
+BOOL CALLBACK printAccessible(HWND child, LPARAM)
+{
+    const char* control = controlName(GetDlgCtrlID(child));
+    IAccessible* object = nullptr;
+    const HRESULT found = AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&object));
+    if (FAILED(found) || !object) {
+        std::printf("%s\tfailed\t%08lx\n", control, static_cast<unsigned long>(found));
+        return TRUE;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    HRESULT result = object->get_accName(self, &text);
+    const std::string name = fromBstr(result, text);
+    text = nullptr;
+    result = object->get_accValue(self, &text);
+    const std::string value = fromBstr(result, text);
+    text = nullptr;
+    result = object->get_accDescription(self, &text);
+    const std::string description = fromBstr(result, text);
+    VARIANT role;
+    VariantInit(&role);
+    result = object->get_accRole(self, &role);
+    const std::string roleText = noneOr(std::to_string(role.lVal), result == S_OK && role.vt == VT_I4);
+    VariantClear(&role);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    result = object->accLocation(&left, &top, &width, &height, self);
+    const std::string place = noneOr(std::to_string(left) + " " + std::to_string(top) + " " +
+                                         std::to_string(width) + " " + std::to_string(height),
+                                     result == S_OK);
+    object->Release();
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", control, name.c_str(), roleText.c_str(), value.c_str(),
+                description.c_str(), place.c_str());
+    return TRUE;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -86,6 +148,13 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     if (argc > 1 && std::wstring(argv[1]) == L"close") {
         PostMessageW(form, WM_CLOSE, 0, 0);
+        return 0;
+    }
+
+    if (argc > 1 && std::wstring(argv[1]) == L"accessible") {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        EnumChildWindows(form, printAccessible, 0);
+        CoUninitialize();
         return 0;
     }
 
