@@ -192,21 +192,15 @@ void Form1::applyDpi(UINT dpi)
     HFONT oldLabelFont = labelFont_;
     HFONT oldBoxFont = boxFont_;
     labelFont_ = createFont(kLabelFaces, kLabelPoints, dpi);
-    // With no margins (below) a value has the box's client area, inside the
-    // sunken edge.
-    boxFont_ = narrowToFitValues(createFont(kBoxFaces, kBoxPoints, dpi),
-                                 scale(kBoxes[0].width) - 2 * GetSystemMetricsForDpi(SM_CXEDGE, dpi));
 
     SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     MoveWindow(label_, scale(kLabel.x), scale(kLabel.y), scale(kLabel.width), scale(kLabel.height), TRUE);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
-        // A native box's narrow margins, so that "255" fits the 35 px box
-        // whole in the metric-compatible fonts as well.
-        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
         const Place& p = kBoxes[i];
         MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
     }
+    // Placed first: the room for text follows from the box's size.
+    boxFont_ = fitValuesToBoxes(createFont(kBoxFaces, kBoxPoints, dpi), boxes_);
     if (oldLabelFont)
         DeleteObject(oldLabelFont);
     if (oldBoxFont)
