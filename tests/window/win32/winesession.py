@@ -127,6 +127,13 @@ class Session:
                     window[fields[0] + ".selection"] = tuple(int(v) for v in fields[3].split())
         return window
 
+    def probe_lines(self, *args):
+        """varnel_probe's output lines split at the tabs, or None when there is no window."""
+        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True, timeout=TIMEOUT)
+        if result.returncode != 0:
+            return None
+        return [line.rstrip("\r").split("\t") for line in result.stdout.decode("utf-8").splitlines()]
+
     def screenshot(self):
         """The whole screen as a function (x, y) -> (r, g, b)."""
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
@@ -164,6 +171,14 @@ class Window:
         self.session.run("xdotool", "windowfocus", "--sync", self.xid)
         if keys:
             self.session.run("xdotool", "key", "--delay", "40", *keys)
+
+    def click(self, x, y, button=1):
+        """Clicks at a point of the client area. The pointer moves without
+        --sync, which would hang on a pointer that is already there."""
+        left, top = self.state["window"][1][:2]
+        self.session.run("xdotool", "mousemove", str(left + x), str(top + y))
+        time.sleep(0.2)
+        self.session.run("xdotool", "click", str(button))
 
     def texts(self):
         state = self.session.probe()
