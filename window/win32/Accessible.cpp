@@ -12,11 +12,20 @@ namespace {
 // if they were functions: taking their address there gives an import stub,
 // not the GUID. The GUIDs are spelled out instead.
 const IID kIAccessible = __uuidof(IAccessible);
-constexpr GUID kAccessibilityLibrary{0x1ea4dbf0, 0x3c3b, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+constexpr GUID kAccessibilityLibrary{
+    0x1ea4dbf0, 0x3c3b, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
 bool isSelf(const VARIANT& child)
 {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+std::wstring fromUtf8(std::string_view text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
+    return wide;
 }
 
 HRESULT giveString(const std::wstring& text, BSTR* out)
@@ -82,7 +91,10 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
+    ULONG STDMETHODCALLTYPE AddRef() override
+    {
+        return static_cast<ULONG>(InterlockedIncrement(&references_));
+    }
     ULONG STDMETHODCALLTYPE Release() override
     {
         const LONG left = InterlockedDecrement(&references_);
@@ -130,13 +142,13 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accName(child, name) : E_INVALIDARG;
-        return giveString(texts_.name ? std::wstring(texts_.name) : windowText(control_), name);
+        return giveString(texts_.name.empty() ? windowText(control_) : fromUtf8(texts_.name), name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accDescription(child, description) : E_INVALIDARG;
-        return giveString(texts_.description, description);
+        return giveString(fromUtf8(texts_.description), description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {

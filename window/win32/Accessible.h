@@ -7,15 +7,17 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace varnel::win32 {
 
-// Fixed texts only (string literals): a client may hold the object after
-// the window is gone.
+// Texts in UTF-8 that live as long as the program (the design's): a client
+// may hold the object after the window is gone.
 struct AccessibleTexts {
-    const wchar_t* name;        // nullptr: the control's text is its name
-    const wchar_t* description;
-    long role;                  // ROLE_SYSTEM_...
-    bool textIsValue;           // the control's text is its value, and writable
+    std::string_view name; // empty: the control's text is its name
+    std::string_view description;
+    long role;        // ROLE_SYSTEM_...
+    bool textIsValue; // the control's text is its value, and writable
 };
 
 // The answer to WM_GETOBJECT for a control, or 0 for a request that the

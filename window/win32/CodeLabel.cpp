@@ -1,6 +1,7 @@
 #include "CodeLabel.h"
 
 #include "Accessible.h"
+#include "Design.h"
 #include "WindowText.h"
 
 #include <commctrl.h>
@@ -71,7 +72,9 @@ HMENU buildLabelMenu()
     return menu;
 }
 
-constexpr AccessibleTexts kLabelTexts{nullptr, L"Colour code", ROLE_SYSTEM_STATICTEXT, false};
+// No name of its own: the code is the name, so a screen reader speaks the
+// code itself and hears each new one.
+constexpr AccessibleTexts kLabelTexts{{}, design::kLabelAccessibleDescription, ROLE_SYSTEM_STATICTEXT, false};
 
 } // namespace
 
@@ -127,8 +130,8 @@ void CodeLabel::setSelected(bool selected)
 void CodeLabel::showMenu(POINT screen)
 {
     HMENU menu = buildLabelMenu();
-    const UINT command = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                                          screen.x, screen.y, 0, label_, nullptr));
+    const UINT command = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, label_, nullptr));
     DestroyMenu(menu);
     run(command);
 }

@@ -20,6 +20,7 @@
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
+#include "Design.h"
 
 #include <oleacc.h>
 #include <windows.h>
@@ -31,18 +32,12 @@ namespace {
 
 using namespace varnel::win32;
 
-const char* controlName(int id)
+std::string controlName(int id)
 {
-    switch (id) {
-    case Label1Id:
-        return "Label1";
-    case Text1Id:
-        return "Text1";
-    case Text2Id:
-        return "Text2";
-    case Text3Id:
-        return "Text3";
-    }
+    if (id == Label1Id)
+        return std::string(varnel::design::kLabelName);
+    if (id >= Text1Id && id <= Text3Id)
+        return std::string(varnel::design::kBoxNames[static_cast<std::size_t>(id - Text1Id)]);
     return "?";
 }
 
@@ -72,8 +67,8 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, reinterpret_cast<HWND>(form), reinterpret_cast<POINT*>(&r), 2);
-    std::printf("%s\t%s\t%ld %ld %ld %ld", controlName(GetDlgCtrlID(child)), utf8(textOf(child)).c_str(),
-                r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::printf("%s\t%s\t%ld %ld %ld %ld", controlName(GetDlgCtrlID(child)).c_str(),
+                utf8(textOf(child)).c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top);
     wchar_t className[16] = L"";
     GetClassNameW(child, className, 16);
     if (lstrcmpiW(className, L"Edit") == 0) {
@@ -94,20 +89,20 @@ std::string noneOr(const std::string& text, bool given)
 
 std::string fromBstr(HRESULT result, BSTR text)
 {
-    std::string out = noneOr(utf8(text ? std::wstring(text, SysStringLen(text)) : std::wstring()),
-                             result == S_OK && text);
+    std::string out =
+        noneOr(utf8(text ? std::wstring(text, SysStringLen(text)) : std::wstring()), result == S_OK && text);
     SysFreeString(text);
     return out;
 }
 
 BOOL CALLBACK printAccessible(HWND child, LPARAM)
 {
-    const char* control = controlName(GetDlgCtrlID(child));
+    const std::string control = controlName(GetDlgCtrlID(child));
     IAccessible* object = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&object));
+    const HRESULT found = AccessibleObjectFromWindow(
+        child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object));
     if (FAILED(found) || !object) {
-        std::printf("%s\tfailed\t%08lx\n", control, static_cast<unsigned long>(found));
+        std::printf("%s\tfailed\t%08lx\n", control.c_str(), static_cast<unsigned long>(found));
         return TRUE;
     }
     VARIANT self;
@@ -134,7 +129,7 @@ BOOL CALLBACK printAccessible(HWND child, LPARAM)
                                          std::to_string(width) + " " + std::to_string(height),
                                      result == S_OK);
     object->Release();
-    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", control, name.c_str(), roleText.c_str(), value.c_str(),
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", control.c_str(), name.c_str(), roleText.c_str(), value.c_str(),
                 description.c_str(), place.c_str());
     return TRUE;
 }
@@ -169,6 +164,7 @@ int wmain(int argc, wchar_t** argv)
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
-    std::printf("focus\t%s\n", thread.hwndFocus ? controlName(GetDlgCtrlID(thread.hwndFocus)) : "none");
+    std::printf("focus\t%s\n",
+                thread.hwndFocus ? controlName(GetDlgCtrlID(thread.hwndFocus)).c_str() : "none");
     return 0;
 }
