@@ -5,6 +5,9 @@
   control's name, role, value, description and place through
   AccessibleObjectFromWindow; the boxes are "Red", "Green", "Blue" from left
   to right and the label's name follows the code.
+- Change events: a listener out of the process hears a value change of the
+  box for every change of its text and a name change of the label for every
+  change of the code, and nothing else.
 - Copying: a click on the label focuses it, Ctrl+C and the label menu's Copy
   put the code on X's CLIPBOARD (read with xclip), Tab goes back to the
   boxes only, Select All marks the label.
@@ -15,11 +18,12 @@
 Each part runs in a fresh window of one Wine session (winesession.py).
 """
 import argparse
+import subprocess
 import sys
 import time
 import traceback
 
-from winesession import BOXES, LAYOUT, Session, wait_for
+from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, wait_for
 
 ROLE_STATIC_TEXT = "41"
 ROLE_EDITABLE_TEXT = "42"
@@ -107,6 +111,39 @@ def screen_readers(session):
             check_readers(problems, accessible(session), texts, code, f"after {key}")
         return problems
     finally:
+        window.close()
+
+
+# Keys into Text1, the box's texts they lead through and the codes.
+EVENT_KEYS = ["2", "5", "a"]
+TEXT_CHANGES = 5  # 20, 250; the letter: 0 (the reset), a0, 0
+CODE_CHANGES = 3  # 140000, FA0000, 000000
+
+
+def change_events(session):
+    window = session.launch()
+    listener = subprocess.Popen([WINE, session.probe_exe, "events", "4000"], env=session.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        problems = []
+        if listener.stdout.readline().strip() != "ready":
+            return ["the event listener did not start"]
+        for key in EVENT_KEYS:
+            window.keys([key])
+            time.sleep(0.3)
+        heard = [line.strip().replace("\t", " ") for line in listener.communicate(timeout=TIMEOUT)[0].splitlines()]
+        values = heard.count("valuechange Text1")
+        names = heard.count("namechange Label1")
+        # A rewrite to the text the box already holds may be announced too;
+        # a code is announced only when it changes.
+        if values < TEXT_CHANGES or names != CODE_CHANGES or values + names != len(heard):
+            problems.append(f"heard {heard}: expected at least {TEXT_CHANGES} value changes of Text1, "
+                            f"{CODE_CHANGES} name changes of Label1 and nothing else")
+        return problems
+    finally:
+        if listener.poll() is None:
+            listener.kill()
+            listener.wait()
         window.close()
 
 
@@ -260,7 +297,8 @@ def main():
     failures = 0
     try:
         session.start()
-        for name, part in (("screen readers", screen_readers), ("copying the code", copying),
+        for name, part in (("screen readers", screen_readers), ("change events", change_events),
+                           ("copying the code", copying),
                            ("255 whole in every box", whole_values)):
             try:
                 problems = part(session)

@@ -18,6 +18,12 @@
 //                        control without an object: "<control> failed
 //                        <HRESULT>".
 //
+//   varnel_probe events MILLISECONDS
+//                        follows the window's WinEvents for that long:
+//                        prints "ready" once it listens, then one line per
+//                        value or name change of a control's client object,
+//                        "<valuechange|namechange> <control>", tab-separated.
+//
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
 #include "Design.h"
@@ -134,6 +140,41 @@ BOOL CALLBACK printAccessible(HWND child, LPARAM)
     return TRUE;
 }
 
+void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object != OBJID_CLIENT || child != CHILDID_SELF || !hwnd)
+        return;
+    const char* what = event == EVENT_OBJECT_VALUECHANGE  ? "valuechange"
+                       : event == EVENT_OBJECT_NAMECHANGE ? "namechange"
+                                                          : nullptr;
+    if (what) {
+        std::printf("%s\t%s\n", what, controlName(GetDlgCtrlID(hwnd)).c_str());
+        std::fflush(stdout);
+    }
+}
+
+// Out of context: the events come to this thread's message queue.
+int followEvents(HWND form, DWORD milliseconds)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                         printEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -146,6 +187,8 @@ int wmain(int argc, wchar_t** argv)
         return 0;
     }
 
+    if (argc > 2 && std::wstring(argv[1]) == L"events")
+        return followEvents(form, static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     if (argc > 1 && std::wstring(argv[1]) == L"accessible") {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         EnumChildWindows(form, printAccessible, 0);
