@@ -55,7 +55,12 @@ Form1::Form1(QWidget* parent)
     setWindowIcon(varnel::qt::programIcon());
     setFixedSize(kClientSize);
 
-    label1_ = new varnel::qt::CodeLabel(QStringLiteral("000000"), this);
+    auto* codeLabel = new varnel::qt::CodeLabel(QStringLiteral("000000"), this);
+    // A colour that comes in through the label is typed into the boxes, as
+    // the user would: the rules alone set the mix.
+    connect(codeLabel, &varnel::qt::CodeLabel::colourChosen, this,
+            [this](varnel::Colour colour) { varnel::SetMixColour(mixState_, *this, colour); });
+    label1_ = codeLabel;
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setGeometry(kLabelRect);
     label1_->installEventFilter(this);
