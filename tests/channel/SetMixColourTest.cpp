@@ -48,17 +48,22 @@ TEST_P(SetMixColourTest, EveryBoxTakesItsNumberAndTheWindowFollows)
     EXPECT_EQ(state.KeyResetFlag, 0);
 
     // Each box was assigned once, in channel order, by the rules' own
-    // assignment and not behind their back; each ran its edit to the end.
-    std::vector<std::string> assignments;
+    // assignment, and its edit ran before the next box's: the tint of a box
+    // comes only from its edit.
+    std::vector<std::string> steps;
     for (const std::string& entry : display.log)
-        if (entry.find(" text ") != std::string::npos)
-            assignments.push_back(entry);
-    const std::vector<std::string> expected{"0 text Red " + printable(row.after[0]),
-                                            "0 text Green " + printable(row.after[1]),
-                                            "0 text Blue " + printable(row.after[2])};
-    EXPECT_EQ(assignments, expected);
+        if (entry.rfind("text ", 0) == 0 || entry.rfind("tint ", 0) == 0)
+            steps.push_back(entry);
+    std::vector<std::string> expected;
+    for (Channel c : AllChannels) {
+        const auto i = static_cast<std::size_t>(c);
+        const Colour tint = TintColour(c, values[i]);
+        expected.push_back("text " + FakeDisplay::name(c) + " " + printable(row.after[i]));
+        expected.push_back("tint " + FakeDisplay::name(c) + " " + std::to_string(tint.r) + "," +
+                           std::to_string(tint.g) + "," + std::to_string(tint.b));
+    }
+    EXPECT_EQ(steps, expected);
     EXPECT_EQ(display.editDepth, 0);
-    EXPECT_LE(display.maxEditDepth, 2);
 }
 
 const MixCase kMixCases[] = {

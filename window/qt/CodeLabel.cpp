@@ -1,6 +1,7 @@
 #include "CodeLabel.h"
 
 #include "ColourCode.h"
+#include "Design.h"
 #include "ScreenPicker.h"
 
 #include <QClipboard>
@@ -48,7 +49,7 @@ CodeLabel::CodeLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setAcceptDrops(true);
     // No accessible name: a label's name is its text, so a screen reader
     // speaks the code itself and hears each new one.
-    setAccessibleDescription(tr("Colour code"));
+    setAccessibleDescription(tr(varnel::design::kLabelAccessibleDescription.data()));
 }
 
 CodeLabel::~CodeLabel() = default;
