@@ -160,6 +160,17 @@ try:
         key(letter)
         check(f"copy by menu letter {letter}", poll(read_clipboard, copied), copied)
 
+    # The keyboard opens the same menu on the clicked label, once.
+    for opener, letter, copied in (("Menu", "h", "#1E90FF"), ("shift+F10", "r", "rgb(30, 144, 255)")):
+        set_clipboard("before")
+        click(*on_screen(*LABEL_SPOT))
+        key(opener)
+        key(letter)
+        check(f"copy after {opener}, {letter}", poll(read_clipboard, copied), copied)
+        # A second menu left open would take this Escape and leave the
+        # first one to eat the click that follows.
+        key("Escape")
+
     # Paste Colour from the menu.
     set_clipboard(" rgb(1, 2, 3) ")
     open_menu()
