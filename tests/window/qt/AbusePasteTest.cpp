@@ -73,7 +73,9 @@ void AbusePasteTest::paste_data()
 
     QTest::newRow("1 MiB of digits") << mib << "255";
     QTest::newRow("10 MiB of digits") << QString(10 * kMiB, u'1') << "255";
-    QTest::newRow("1 MiB of zeros then 200") << QString(kMiB, u'0') + "200" << QString(kMiB, u'0') + "200";
+    // Longer than any value needs: the value's own digits stand for it.
+    QTest::newRow("1 MiB of zeros then 200") << QString(kMiB, u'0') + "200"
+                                             << "200";
     QTest::newRow("1 MiB of digits then a NUL") << mib + nul << "0";
     QTest::newRow("NUL first") << nul + QStringLiteral("12") << "0";
     QTest::newRow("NUL after three digits") << QStringLiteral("123") + nul << "0";
