@@ -4,6 +4,7 @@
 #include "ControlIds.h"
 #include "Design.h"
 #include "FitFont.h"
+#include "LongText.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -346,6 +347,35 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         if (const LRESULT object = answerGetObject(edit, wParam, lParam, boxTexts(channel)))
             return object;
         break;
+    // Text from outside goes in cut to its first line, and a text too long
+    // to keep as its short form: the control's own insertion of a megabyte
+    // takes minutes.
+    case WM_PASTE:
+        if (OpenClipboard(edit)) {
+            Text pasted;
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
+                    pasted = chars;
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            replaceSelection(channel, FirstLine(pasted));
+        }
+        return 0;
+    case EM_REPLACESEL:
+        if (lParam) {
+            replaceSelection(channel, reinterpret_cast<const char16_t*>(lParam), wParam != 0);
+            return 0;
+        }
+        break;
+    case WM_SETTEXT:
+        if (lParam && std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(lParam)) >
+                          kLongestKeptText) {
+            const Text shortForm = ShortForm(reinterpret_cast<const char16_t*>(lParam));
+            return DefSubclassProc(edit, message, wParam, reinterpret_cast<LPARAM>(shortForm.c_str()));
+        }
+        break;
     case WM_CHAR:
         // A single-line box inserts nothing for these but would beep.
         if (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)
@@ -353,6 +383,25 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+void Form1::replaceSelection(Channel channel, const Text& incoming, bool undoable)
+{
+    HWND edit = box(channel);
+    DWORD start = 0;
+    DWORD end = 0;
+    DefSubclassProc(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    Text text = incoming;
+    const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(edit));
+    if (length - (end - start) + text.size() > kLongestKeptText) {
+        // The whole text the insertion would make, built here and never in
+        // the control; the control gets what the rules would leave of it.
+        Text whole = boxText(channel);
+        whole.replace(start, end - start, incoming);
+        text = ShortForm(whole);
+        DefSubclassProc(edit, EM_SETSEL, 0, -1);
+    }
+    DefSubclassProc(edit, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Text Form1::boxText(Channel channel) const

@@ -45,6 +45,9 @@ class Form1 : public Display {
     void applyDpi(UINT dpi);
     SIZE outerSize() const;
     void change(Channel channel);
+    // Puts text from outside in place of the box's selection, as typing it
+    // would, or the short form of the whole text that would make.
+    void replaceSelection(Channel channel, const Text& incoming, bool undoable = true);
     HWND box(Channel channel) const { return boxes_[static_cast<std::size_t>(channel)]; }
 
     HINSTANCE instance_;
