@@ -11,7 +11,7 @@ import argparse
 import sys
 import traceback
 
-from winesession import BAND, BOX_CORNER, BOXES, CLIENT, LAYOUT, Session, wait_for
+from winesession import BOXES, CLIENT, LAYOUT, Session, check_colours, wait_for
 
 
 def read_cases(path):
@@ -24,30 +24,6 @@ def read_cases(path):
             name, keys, text1, text2, text3, code = line.split("\t")
             cases.append((name, keys.split(), (text1, text2, text3), code))
     return cases
-
-
-def expected_colours(code):
-    r, g, b = (int(code[i : i + 2], 16) for i in (0, 2, 4))
-    return (r, g, b), {"Text1": (r, 0, 0), "Text2": (0, g, 0), "Text3": (0, 0, b)}
-
-
-def check_region(problems, at, origin, offset, points, expected, what):
-    wrong = {}
-    for x, y in points:
-        colour = at(origin[0] + offset[0] + x, origin[1] + offset[1] + y)
-        if colour != expected:
-            wrong[colour] = wrong.get(colour, 0) + 1
-    if wrong:
-        problems.append(f"{what}: expected {expected}, found {wrong}")
-
-
-def check_colours(problems, session, state, code):
-    window_colour, tints = expected_colours(code)
-    origin = state["window"][1][:2]
-    at = session.screenshot()
-    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window background")
-    for name in BOXES:
-        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tints[name], f"{name} tint")
 
 
 def check_opening(session, state):
