@@ -30,7 +30,7 @@ varnel_install_packages() {
     local missing
     missing=$(varnel_missing_packages "$@") || return 1
     [ -z "$missing" ] && return 0
-    missing=$(echo $missing)
+    missing=${missing//$'\n'/ }
     local line="sudo apt-get install --no-install-recommends $missing"
     local sudo=()
     if [ "$(id -u)" != 0 ]; then
