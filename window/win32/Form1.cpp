@@ -1,9 +1,12 @@
 #include "Form1.h"
 
+#include "Accessible.h"
 #include "ControlIds.h"
 #include "Design.h"
+#include "FitFont.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cwchar>
 #include <string_view>
@@ -28,6 +31,12 @@ COLORREF toColorRef(Colour c)
 const wchar_t* wide(std::u16string_view text)
 {
     return reinterpret_cast<const wchar_t*>(text.data());
+}
+
+AccessibleTexts boxTexts(Channel channel)
+{
+    return {design::kBoxAccessibleNames[static_cast<std::size_t>(channel)], design::kBoxAccessibleDescription,
+            ROLE_SYSTEM_TEXT, true};
 }
 
 bool fontInstalled(const wchar_t* face)
@@ -148,6 +157,7 @@ void Form1::createControls()
     label_ = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
                              WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    codeLabel_.attach(label_);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
@@ -175,19 +185,16 @@ void Form1::applyDpi(UINT dpi)
     HFONT oldLabelFont = labelFont_;
     HFONT oldBoxFont = boxFont_;
     labelFont_ = createFont(design::kLabelFont, dpi);
-    boxFont_ = createFont(design::kBoxFont, dpi);
 
     SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     const design::Rect& l = design::kLabelRect;
     MoveWindow(label_, scale(l.x), scale(l.y), scale(l.width), scale(l.height), TRUE);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
-        // A native box's narrow margins, so that "255" fits the 35 px box
-        // whole in the metric-compatible fonts as well.
-        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
         const design::Rect& p = design::kBoxRects[i];
         MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
     }
+    // Placed first: the room for text follows from the box's size.
+    boxFont_ = fitValuesToBoxes(createFont(design::kBoxFont, dpi), boxes_);
     if (oldLabelFont)
         DeleteObject(oldLabelFont);
     if (oldBoxFont)
@@ -204,6 +211,8 @@ SIZE Form1::outerSize() const
 
 void Form1::change(Channel channel)
 {
+    // Every change of the text, the rules' own assignments too.
+    announceValueChange(box(channel));
     // The control reports the rules' own assignments too; they run the edit
     // themselves.
     if (assigning_)
@@ -252,6 +261,8 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label_) {
             HDC dc = reinterpret_cast<HDC>(wParam);
+            if (HBRUSH selection = codeLabel_.selectionColours(dc))
+                return reinterpret_cast<LRESULT>(selection);
             SetTextColor(dc, toColorRef(design::kLabelText));
             SetBkColor(dc, toColorRef(design::kLabelBackground));
             return reinterpret_cast<LRESULT>(labelBrush_);
@@ -330,6 +341,10 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         // The virtual-key code is the key code the rules expect; they run
         // before the box acts on the key.
         FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
+        break;
+    case WM_GETOBJECT:
+        if (const LRESULT object = answerGetObject(edit, wParam, lParam, boxTexts(channel)))
+            return object;
         break;
     case WM_CHAR:
         // A single-line box inserts nothing for these but would beep.

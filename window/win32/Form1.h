@@ -1,9 +1,10 @@
-// Varnel's one window on the plain Win32 API: a STATIC label and three
-// single-line EDIT controls, with the display operations the channel rules
-// act through.
+// Varnel's one window on the plain Win32 API: a STATIC label (the CodeLabel)
+// and three single-line EDIT controls, with the display operations the
+// channel rules act through.
 #pragma once
 
 #include "Channel.h"
+#include "CodeLabel.h"
 
 #include <windows.h>
 
@@ -49,6 +50,7 @@ class Form1 : public Display {
     HINSTANCE instance_;
     HWND form_ = nullptr;
     HWND label_ = nullptr;
+    CodeLabel codeLabel_;
     std::array<HWND, 3> boxes_{};
     HWND lastFocus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
