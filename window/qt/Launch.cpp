@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <wayland-client.h>
@@ -158,6 +160,11 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
 
 void prepareApplication(QApplication& application)
 {
+    // A desktop's platform theme (GTK's under GNOME, KDE's settings under
+    // KDE) brings its own style and palette: the selection, the focus frame
+    // and the boxes' frames would change with it. The design is Fusion's.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
     QApplication::setWindowIcon(programIcon());
     // On Wayland this is the window's app_id: the compositor finds the
     // desktop entry, its name and its icon by it.
