@@ -34,5 +34,21 @@
         <source>Colour code</source>
         <translation>Farbcode</translation>
     </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Als CSS-&amp;Hexwert kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Als CSS-&amp;rgb() kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>Farbe &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
+    </message>
 </context>
 </TS>

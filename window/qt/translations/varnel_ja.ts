@@ -34,5 +34,21 @@
         <source>Colour code</source>
         <translation>カラーコード</translation>
     </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>CSS の 16 進数としてコピー(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>CSS の rgb() としてコピー(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>色を貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>画面から取得(&amp;S)</translation>
+    </message>
 </context>
 </TS>
