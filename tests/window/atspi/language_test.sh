@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
 # The real program under the user's language, as a screen reader hears it:
-# the boxes' names and descriptions over AT-SPI. Run inside dbus-run-session.
+# the boxes' names and descriptions over AT-SPI, on a session bus of its own.
 # Qt reads LANG itself, so the locale need not be generated on the machine.
 # Usage: language_test.sh VARNEL_BINARY LANG NAME1 NAME2 NAME3 DESCRIPTION
 set -euo pipefail
+if [ -z "${VARNEL_OWN_BUS:-}" ]; then
+    # The accessibility bus puts its socket in XDG_RUNTIME_DIR (else in
+    # ~/.cache): one folder per run, or parallel runs take each other's.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
+    VARNEL_OWN_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- bash "$0" "$@" || status=$?
+    exit $status
+fi
 program=$1
 language=$2
 shift 2
