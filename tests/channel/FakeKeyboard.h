@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FakeDisplay.h"
+#include "VirtualKey.h"
 
 #include <optional>
 #include <string>
@@ -52,7 +53,7 @@ class FakeKeyboard {
             if (name != "v")
                 return "ctrl+" + name + " is not modelled";
             pressInFocus(Key::ctrl());
-            pressInFocus(Key{static_cast<std::int16_t>('V')});
+            pressInFocus(Key{static_cast<vk::Code>(vk::LetterA + ('v' - 'a'))});
             paste(clipboard);
             return std::nullopt;
         }
@@ -103,8 +104,10 @@ class FakeKeyboard {
                 return Key::keypad(digit);
             // Without Num Lock the keypad is the cursor block; its 5 is Clear.
             static const Key unlocked[] = {
-                {45},         Key::end(),  {40, KeyEffect::Right}, {34}, Key::left(), {12},
-                Key::right(), Key::home(), {38, KeyEffect::Left},  {33},
+                {vk::Insert}, Key::end(),  {vk::Down, KeyEffect::Right},
+                {vk::Next},   Key::left(), {vk::Clear},
+                Key::right(), Key::home(), {vk::Up, KeyEffect::Left},
+                {vk::Prior},
             };
             return unlocked[digit];
         }
@@ -126,9 +129,9 @@ class FakeKeyboard {
             return Key::right();
         // A single-line edit box moves along its one line for Up and Down.
         if (name == "Up")
-            return Key{38, KeyEffect::Left};
+            return Key{vk::Up, KeyEffect::Left};
         if (name == "Down")
-            return Key{40, KeyEffect::Right};
+            return Key{vk::Down, KeyEffect::Right};
         if (name == "Delete")
             return Key::del();
         return std::nullopt;
@@ -136,7 +139,7 @@ class FakeKeyboard {
 
     void pressInFocus(const Key& k)
     {
-        if (selectedAll_ && k.effect == KeyEffect::Insert && k.code >= 48 && k.code <= 57) {
+        if (selectedAll_ && k.effect == KeyEffect::Insert && vk::isMainDigit(k.code)) {
             // A digit leaves the text alone in FilterKey and then replaces
             // the selection.
             display_.press(focus_, Key{k.code});
