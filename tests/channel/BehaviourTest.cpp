@@ -64,7 +64,7 @@ TEST_P(Behaviour, EndsAsTheTableSays)
                 FAIL() << row.name << ": " << *problem;
             break;
         case Action::Kind::NumLock:
-            keyboard.numLock = action.on;
+            keyboard.setNumLock(action.on);
             break;
         case Action::Kind::Clip:
             keyboard.clipboard = action.text;

@@ -18,8 +18,17 @@ class FakeKeyboard {
     explicit FakeKeyboard(FakeDisplay& display) : display_(display) {}
 
     Channel focus() const { return focus_; }
-    bool numLock = false;
+    bool numLock() const { return numLock_; }
     Text clipboard;
+
+    // Num Lock is a key like any other, pressed in the focused box when it
+    // is not already as wanted.
+    void setNumLock(bool on)
+    {
+        if (numLock_ != on)
+            pressInFocus(Key{vk::NumLock});
+        numLock_ = on;
+    }
 
     // A key as xdotool spells it ("5", "KP_5", "shift+Tab", "ctrl+v"). Gives
     // the reason when the key is not modelled here, and does nothing then.
@@ -100,7 +109,7 @@ class FakeKeyboard {
             return Key::letter(static_cast<char16_t>(name[0]));
         if (name.size() == 4 && name.rfind("KP_", 0) == 0 && name[3] >= '0' && name[3] <= '9') {
             const int digit = name[3] - '0';
-            if (numLock)
+            if (numLock_)
                 return Key::keypad(digit);
             // Without Num Lock the keypad is the cursor block; its 5 is Clear.
             static const Key unlocked[] = {
@@ -163,6 +172,7 @@ class FakeKeyboard {
     FakeDisplay& display_;
     Channel focus_ = Channel::Red;
     bool selectedAll_ = false;
+    bool numLock_ = false;
 };
 
 } // namespace varnel::testing

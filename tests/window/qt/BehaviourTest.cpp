@@ -159,6 +159,9 @@ void BehaviourTest::rows()
             break;
         }
         case Action::Kind::NumLock:
+            // X hands Qt the Num Lock key as it goes down in the box.
+            if (numLock != action.on)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_NumLock, QString(), Qt::NoModifier);
             numLock = action.on;
             break;
         case Action::Kind::Clip:
