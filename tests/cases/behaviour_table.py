@@ -111,6 +111,21 @@ def read(path):
     return rows
 
 
+# The keypad's keys by their Num Lock off names: xdotool would toggle Num
+# Lock around KP_5 itself, while the physical key reads as the digit or the
+# cursor key with Num Lock as it stands.
+KEYPAD = ("KP_Insert", "KP_End", "KP_Down", "KP_Next", "KP_Left", "KP_Begin", "KP_Right", "KP_Home", "KP_Up",
+          "KP_Prior")
+
+
+def xdotool_key(spelled):
+    """A key of the table as xdotool sends it, and how many places forward
+    it moves the focus along the three boxes."""
+    if len(spelled) == 4 and spelled.startswith("KP_") and spelled[3].isdigit():
+        return KEYPAD[int(spelled[3])], 0
+    return spelled, {"Tab": 1, "shift+Tab": 2}.get(spelled, 0)
+
+
 def compare(problems, column, actual, expected):
     """Adds a message naming the column when actual differs from expected."""
     if actual != expected:

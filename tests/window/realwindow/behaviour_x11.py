@@ -28,11 +28,6 @@ BOX_LEFT = (1, 35, 69)
 BOX_TOP = 40
 CORNER = (5, 3)  # inside a box, clear of its digits, caret and frame
 BOX_NAMES = ("Red", "Green", "Blue")
-# The keypad's keys by their Num Lock off names: xdotool would toggle Num
-# Lock around KP_5 itself; the physical key reads as the digit or the
-# cursor key with Num Lock as it stands.
-KEYPAD = ("KP_Insert", "KP_End", "KP_Down", "KP_Next", "KP_Left", "KP_Begin", "KP_Right", "KP_Home", "KP_Up",
-          "KP_Prior")
 
 
 def wait_for(what, poll, timeout=TIMEOUT, step=0.05):
@@ -210,17 +205,6 @@ class Window:
         self.session.end(self.process)
 
 
-def x_key(spelled):
-    """The key as xdotool sends it, and how it moves the focus."""
-    if spelled.startswith("KP_") and spelled[3:].isdigit() and len(spelled) == 4:
-        return KEYPAD[int(spelled[3])], 0
-    if spelled == "Tab":
-        return spelled, 1
-    if spelled == "shift+Tab":
-        return spelled, 2
-    return spelled, 0
-
-
 def run_row(session, row):
     problems = []
     session.set_num_lock(False)
@@ -230,7 +214,7 @@ def run_row(session, row):
         pending = []
         for kind, value in row.actions:
             if kind == "key":
-                key, moves = x_key(value)
+                key, moves = behaviour_table.xdotool_key(value)
                 pending.append(key)
                 window.focus = (window.focus + moves) % 3
                 continue
