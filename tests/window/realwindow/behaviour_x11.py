@@ -4,12 +4,15 @@ Every row gets a fresh window. Keys go in as real X key events (xdotool),
 the clipboard is set with xclip, a menu paste is a right-click on the box
 and the menu's Paste chosen by its key, a write goes through AT-SPI's
 EditableText. The box texts and the label are read from outside over
-AT-SPI, the colours from the screen's pixels. Run inside dbus-run-session
-with Debian's /usr/bin/python3 (pyatspi).
+AT-SPI, the colours from the screen's pixels. Run with Debian's
+/usr/bin/python3 (pyatspi); it starts its own session bus.
 
-Usage: behaviour_x11.py --program VARNEL --cases behaviour.tsv
+Usage: behaviour_x11.py --program VARNEL --cases behaviour.tsv --design design.json
 """
 import argparse
+import json
+import shutil
+import tempfile
 import os
 import subprocess
 import sys
@@ -19,15 +22,12 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
 
-import pyatspi  # noqa: E402
+pyatspi = None  # imported in the private session, in main()
 
 TIMEOUT = 10.0  # seconds for any one thing to show; never a measure of speed
-CLIENT = (104, 64)
-BAND_SPOT = (50, 35)  # in the band between the label and the boxes
-BOX_LEFT = (1, 35, 69)
-BOX_TOP = 40
-CORNER = (5, 3)  # inside a box, clear of its digits, caret and frame
-BOX_NAMES = ("Red", "Green", "Blue")
+CORNER = (5, 3)  # from a box's top-left, clear of its digits, caret and frame
+# Set from the design the program was built with, in main().
+CLIENT = BAND_SPOT = BOX_PLACES = BOX_NAMES = TITLE = None
 
 
 def wait_for(what, poll, timeout=TIMEOUT, step=0.05):
@@ -126,7 +126,12 @@ class Window:
         info = session.run("xwininfo", "-id", self.xid).stdout
         field = lambda name: int(info.split(name + ":")[1].split()[0])  # noqa: E731
         self.left, self.top = field("Absolute upper-left X"), field("Absolute upper-left Y")
-        app = wait_for("the accessible application", self._find_application)
+        try:
+            app = wait_for("the accessible application", self._find_application)
+        except AssertionError:
+            desktop = fresh(pyatspi.Registry.getDesktop(0))
+            seen = [(a.name, a.get_process_id()) for a in desktop if a is not None]
+            raise AssertionError(f"no accessible application with pid {self.process.pid}; the registry has {seen}")
         nodes = list(descendants(app))
         self.boxes = [next(n for n in nodes if n.name == name) for name in BOX_NAMES]
         self.label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)
@@ -135,13 +140,13 @@ class Window:
 
     def _find_window(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name",
-                                "^Varnel$"], env=self.session.env, capture_output=True, text=True).stdout.split()
+                                f"^{TITLE}$"], env=self.session.env, capture_output=True, text=True).stdout.split()
         if self.process.poll() is not None:
             raise AssertionError("the program ended before its window showed")
         return found[0] if found else None
 
     def _find_application(self):
-        for app in pyatspi.Registry.getDesktop(0):
+        for app in fresh(pyatspi.Registry.getDesktop(0)):
             if app is not None and app.get_process_id() == self.process.pid:
                 nodes = list(descendants(app))
                 if all(any(n.name == name for n in nodes) for name in BOX_NAMES):
@@ -174,8 +179,8 @@ class Window:
     def menu_paste(self):
         # A right-click leaves the insertion point where it was; the menu
         # takes the keyboard, so its P goes to the menu, not to the box.
-        x = self.left + BOX_LEFT[self.focus] + 6
-        y = self.top + BOX_TOP + 12
+        x = self.left + BOX_PLACES[self.focus][0] + 6
+        y = self.top + BOX_PLACES[self.focus][1] + BOX_PLACES[self.focus][3] // 2
         self.session.run("xdotool", "mousemove", str(x), str(y))
         time.sleep(0.1)
         self.session.run("xdotool", "click", "3")
@@ -248,8 +253,8 @@ def run_row(session, row):
         at = window.pixels()
         behaviour_table.compare(problems, "window", at(*BAND_SPOT), row.window)
         for i in range(3):
-            behaviour_table.compare(problems, f"tints, Text{i + 1}", at(BOX_LEFT[i] + CORNER[0], BOX_TOP + CORNER[1]),
-                                    row.tints[i])
+            spot = (BOX_PLACES[i][0] + CORNER[0], BOX_PLACES[i][1] + CORNER[1])
+            behaviour_table.compare(problems, f"tints, Text{i + 1}", at(*spot), row.tints[i])
         return problems
     finally:
         window.close()
@@ -261,9 +266,33 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--cases", required=True)
+    parser.add_argument("--design", required=True)
     args = parser.parse_args()
-    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        sys.exit("no session bus: run inside dbus-run-session")
+    global CLIENT, BAND_SPOT, BOX_PLACES, BOX_NAMES, TITLE
+    with open(args.design, encoding="utf-8") as file:
+        design = json.load(file)
+    CLIENT = tuple(design["client"])
+    BOX_PLACES = [tuple(design["controls"][name]) for name in design["boxes"]]
+    label = design["controls"][design["label"]]
+    # Mid-way across the band between the label and the boxes.
+    BAND_SPOT = (CLIENT[0] // 2, (label[1] + label[3] + BOX_PLACES[0][1]) // 2)
+    BOX_NAMES = tuple(design["box_accessible_names"])
+    TITLE = design["title"]
+    if os.environ.get("VARNEL_BEHAVIOUR_SESSION") != "1":
+        # The accessibility bus's socket lives in the runtime folder, by
+        # default one per user: another test's bus would take it over. A
+        # folder of its own, and a session bus of its own to start it from.
+        runtime = tempfile.mkdtemp(prefix="varnel-atspi-")
+        try:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime, VARNEL_BEHAVIOUR_SESSION="1")
+            return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                                   *sys.argv[1:]], env=env).returncode
+        finally:
+            shutil.rmtree(runtime, ignore_errors=True)
+    global pyatspi
+    import pyatspi as atspi
+
+    pyatspi = atspi
     rows = behaviour_table.read(args.cases)
 
     session = Session(args.program)
