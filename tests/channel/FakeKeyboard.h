@@ -6,6 +6,7 @@
 #pragma once
 
 #include "FakeDisplay.h"
+#include "LongText.h"
 #include "VirtualKey.h"
 
 #include <optional>
@@ -81,9 +82,11 @@ class FakeKeyboard {
     }
 
     // The box's own menu: the text lands where the insertion point is, or
-    // over the selection; no key goes down.
-    void paste(const Text& text)
+    // over the selection; no key goes down. A box holds one line, so it
+    // takes what comes before the first line break.
+    void paste(const Text& pasted)
     {
+        const Text text = FirstLine(pasted);
         FakeBox& b = display_.box(focus_);
         if (selectedAll_)
             display_.userEdit(focus_, 0, b.text.size(), text);

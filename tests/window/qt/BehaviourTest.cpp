@@ -2,6 +2,7 @@
 // gets them from X, the clipboard, the box's own menu, and an assistive
 // tool's write; the texts and the label read back, the colours grabbed.
 #include "BehaviourTable.h"
+#include "ChannelBox.h"
 #include "Form1.h"
 #include "OpenWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,17 +170,16 @@ void BehaviourTest::rows()
             QApplication::clipboard()->setText(text);
             break;
         case Action::Kind::Paste: {
-            // The very action the box's right-click menu offers.
+            // The box's own right-click menu, as the box builds it, and its
+            // Paste.
             QApplication::clipboard()->setText(text);
-            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
-            // Qt 6.4 names its menu's actions only by their untranslated
-            // text ("&Paste\tCtrl+V"); later versions also by "edit-paste".
-            QAction* paste = nullptr;
-            for (QAction* a : menu->actions())
-                if (a->objectName() == QLatin1String("edit-paste") ||
-                    a->text().remove(u'&').section(u'\t', 0, 0) == QLatin1String("Paste"))
-                    paste = a;
+            QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box, &click);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY2(menu, "the box opened no menu");
+            QAction* paste = varnel::qt::findAction(menu, QKeySequence::Paste);
             QVERIFY2(paste && paste->isEnabled(), "the box's menu has no Paste to take");
+            menu->close();
             paste->trigger();
             break;
         }

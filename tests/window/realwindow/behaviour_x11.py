@@ -87,9 +87,10 @@ class Session:
 
     def clipboard(self):
         """The clipboard's text, or None while it has no owner yet."""
+        # Bytes: text mode would turn a CR LF on the clipboard into LF.
         read = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
-                              text=True, timeout=TIMEOUT)
-        return read.stdout if read.returncode == 0 else None
+                              timeout=TIMEOUT)
+        return read.stdout.decode("utf-8") if read.returncode == 0 else None
 
     def num_lock(self):
         return "Num Lock:    on" in self.run("xset", "q").stdout
