@@ -109,7 +109,7 @@ def paste(session, clip, how, texts, code):
         # change would take before reading the window.
         time.sleep(0.5)
         if expect_window(problems, window, texts, code, f"{clip!r} pasted by {how}"):
-            check_colours(problems, window.session, window.state, code)
+            check_mix_colours(problems, window, code)
         return problems
     finally:
         window.close()
@@ -168,6 +168,12 @@ def code_of(colour):
     return "".join(f"{c:02X}" for c in colour)
 
 
+def check_mix_colours(problems, window, code):
+    """The window in the code's colour, each box tinted by its channel."""
+    r, g, b = (int(code[i : i + 2], 16) for i in (0, 2, 4))
+    check_colours(problems, window.session, window.state, (r, g, b), [(r, 0, 0), (0, g, 0), (0, 0, b)])
+
+
 # What is clicked once the pick has begun, how the menu was opened, and the
 # colour that the boxes take.
 PICKS = [
@@ -187,7 +193,7 @@ def pick(session, target, how, where, colour):
         screen_click(session, *where(window))
         code = code_of(colour)
         if expect_window(problems, window, tuple(str(c) for c in colour), code, f"a pick of {target}"):
-            check_colours(problems, session, window.state, code)
+            check_mix_colours(problems, window, code)
         if capture(session) != "none":
             problems.append(f"the mouse is still held after the pick: {capture(session)}")
         return problems

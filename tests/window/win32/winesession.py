@@ -56,12 +56,6 @@ def wait_for(what, poll, timeout=TIMEOUT, step=0.1):
         time.sleep(step)
 
 
-def expected_colours(code):
-    """The window's colour and each box's tint for a code."""
-    r, g, b = (int(code[i : i + 2], 16) for i in (0, 2, 4))
-    return (r, g, b), {"Text1": (r, 0, 0), "Text2": (0, g, 0), "Text3": (0, 0, b)}
-
-
 def check_region(problems, at, origin, offset, points, expected, what):
     wrong = {}
     for x, y in points:
@@ -69,16 +63,15 @@ def check_region(problems, at, origin, offset, points, expected, what):
         if colour != expected:
             wrong[colour] = wrong.get(colour, 0) + 1
     if wrong:
-        problems.append(f"{what}: expected {expected}, found {wrong}")
+        problems.append(f"column {what}: expected {expected}, found {wrong}")
 
 
-def check_colours(problems, session, state, code):
-    window_colour, tints = expected_colours(code)
+def check_colours(problems, session, state, window_colour, tints):
     origin = state["window"][1][:2]
     at = session.screenshot()
-    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window background")
-    for name in BOXES:
-        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tints[name], f"{name} tint")
+    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window")
+    for name, tint in zip(BOXES, tints):
+        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tint, f"tints, {name}")
 
 
 class Session:
