@@ -1,6 +1,7 @@
 #include "Channel.h"
 
 #include "ReadDecimal.h"
+#include "VirtualKey.h"
 
 #include <string_view>
 
@@ -16,16 +17,21 @@ bool isAsciiDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-bool isBlank(const Text& text)
+// An assignment by the rules is an edit like any other: the box's edit runs
+// at once, to its end, before the rule that assigned goes on, also when the
+// box already held the text. That keeps the reset flag from outliving the
+// key that set it, and shows a key reset at once.
+void assign(MixState& state, Display& display, Channel channel, const Text& text)
 {
-    return text.find_first_not_of(u' ') == Text::npos;
+    display.assignBoxText(channel, text);
+    EditChannel(state, display, channel);
 }
 
-// The reset path: a text the rules cannot read becomes "0". The nested run
-// of the assignment brings code, label and colours to zero.
+// The reset path: a text the rules cannot read becomes "0". The edit run by
+// the assignment brings code, label and colours to zero.
 void resetToZero(MixState& state, Display& display, Channel channel)
 {
-    display.assignBoxText(channel, kZero);
+    assign(state, display, channel, kZero);
     state[channel].Value = 0;
     display.refreshBox(channel);
     display.refreshLabel();
@@ -79,12 +85,10 @@ void ResetMixState(MixState& state)
 
 void FilterKey(MixState& state, Display& display, Channel channel, std::int16_t keyCode)
 {
-    if (keyCode >= 48 && keyCode <= 57)
+    if (vk::isMainDigit(keyCode))
         return;
     state.KeyResetFlag = 1;
-    // The display reruns EditChannel even when the box already holds "0",
-    // so the flag is cleared and the reset shows before this returns.
-    display.assignBoxText(channel, kZero);
+    assign(state, display, channel, kZero);
     state[channel].Value = 0;
 }
 
@@ -92,7 +96,7 @@ void EditChannel(MixState& state, Display& display, Channel channel)
 {
     if (state.KeyResetFlag == 1) {
         state.KeyResetFlag = 0;
-        display.assignBoxText(channel, kZero);
+        assign(state, display, channel, kZero);
         return;
     }
 
@@ -107,8 +111,10 @@ void EditChannel(MixState& state, Display& display, Channel channel)
         }
     }
 
-    if (isBlank(text)) {
-        display.assignBoxText(channel, kZero);
+    // Any space among the first three characters took the reset path
+    // above, so only an empty text is blank here.
+    if (text.empty()) {
+        assign(state, display, channel, kZero);
         text = display.boxText(channel);
     }
 
@@ -122,10 +128,10 @@ void EditChannel(MixState& state, Display& display, Channel channel)
     }
     double accepted = *number;
     if (*number > 255.0) {
-        display.assignBoxText(channel, kTop);
+        assign(state, display, channel, kTop);
         display.refreshLabel();
         display.refreshBox(channel);
-        accepted = 255.0; // the box now holds "255", which its nested run accepted
+        accepted = 255.0; // the box now holds "255", which its own edit accepted
     }
 
     ChannelState& edited = state[channel];

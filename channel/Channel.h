@@ -50,10 +50,13 @@ Colour SwatchColour(const MixState& state);
 Colour TintColour(Channel channel, int value);
 void ResetMixState(MixState& state);
 
-// What the rules may do to the window, and nothing else. Implementations
-// must run EditChannel for the box nested inside assignBoxText, to its end,
-// before it returns, whether or not the text changed, and leave the
-// insertion point at the start of the box.
+// What the rules may do to the window, and nothing else. assignBoxText is a
+// plain set: it replaces the whole text, raises no change of its own, and
+// leaves the insertion point at the start of the box with nothing selected.
+// The rules run the box's edit themselves after each of their assignments,
+// so every front end gets the nesting the rules are built on without having
+// to imitate it. Every other change of a box's text, the user's, must run
+// EditChannel.
 class Display {
   public:
     virtual ~Display() = default;

@@ -49,8 +49,8 @@ std::optional<double> ReadDecimal(const Text& text)
             ascii.push_back(static_cast<char>(text[k]));
     }
     double number = 0.0;
-    // from_chars is locale-free and correctly rounded, like the double
-    // reading the rules were written for.
+    // from_chars is locale-free, so 100.5 reads the same under every
+    // locale, and correctly rounded, so 255.0000000001 is still above 255.
     const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
     if (result.ec != std::errc{} || result.ptr != ascii.data() + ascii.size())
         return std::nullopt;

@@ -9,7 +9,6 @@ needs nothing beyond python3 for its icons.
     scale-icon.py INPUT.xpm SIZE OUTPUT.png
 """
 
-import re
 import struct
 import sys
 import zlib

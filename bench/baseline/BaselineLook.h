@@ -3,6 +3,8 @@
 // benchmarks compare the program against this floor.
 #pragma once
 
+#include "QtDesign.h"
+
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,19 +18,8 @@
 
 namespace baseline {
 
-inline constexpr QSize kClientSize{104, 64};
-inline constexpr QRect kLabelRect{0, 0, 105, 31};
-inline constexpr std::array<QRect, 3> kBoxRects{QRect{1, 40, 35, 24}, QRect{35, 40, 35, 24},
-                                                QRect{69, 40, 35, 24}};
-
-inline QFont boldFont(const QString& family, int pixelSize)
-{
-    QFont font;
-    font.setFamilies({family});
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
+namespace design = varnel::design;
+using varnel::qt::toQColor;
 
 inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -37,36 +28,37 @@ inline void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& c
     widget->setPalette(palette);
 }
 
-// A box as the window's: black, white bold digits on the right, no length limit.
+// A box as the window's: its colours and font, digits on the right, no
+// length limit.
 inline void lookLikeBox(QLineEdit* box)
 {
-    box->setFont(boldFont(QStringLiteral("IPAPGothic"), 16));
+    box->setFont(varnel::qt::toQFont(design::kBoxFont));
     box->setAlignment(Qt::AlignRight);
     box->setMaxLength(INT_MAX);
-    setColour(box, QPalette::Base, Qt::black);
-    setColour(box, QPalette::Text, Qt::white);
+    setColour(box, QPalette::Base, toQColor(design::kBoxBackground));
+    setColour(box, QPalette::Text, toQColor(design::kBoxText));
 }
 
 inline void build(QWidget* window)
 {
-    window->setWindowTitle(QStringLiteral("Varnel"));
-    window->setFixedSize(kClientSize);
+    window->setWindowTitle(varnel::qt::toQString(design::kTitle));
+    window->setFixedSize(varnel::qt::toQSize(design::kClientSize));
     window->setAutoFillBackground(true);
-    setColour(window, QPalette::Window, Qt::black);
+    setColour(window, QPalette::Window, toQColor(design::kWindowBackground));
 
-    auto* label = new QLabel(QStringLiteral("000000"), window);
-    label->setObjectName(QStringLiteral("Label1"));
-    label->setGeometry(kLabelRect);
+    auto* label = new QLabel(varnel::qt::toQString(design::kInitialCode), window);
+    label->setObjectName(varnel::qt::toQString(design::kLabelName));
+    label->setGeometry(varnel::qt::toQRect(design::kLabelRect));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(boldFont(QStringLiteral("IPAMincho"), 32));
+    label->setFont(varnel::qt::toQFont(design::kLabelFont));
     label->setAutoFillBackground(true);
-    setColour(label, QPalette::Window, QColor(192, 192, 255));
-    setColour(label, QPalette::WindowText, Qt::black);
+    setColour(label, QPalette::Window, toQColor(design::kLabelBackground));
+    setColour(label, QPalette::WindowText, toQColor(design::kLabelText));
 
-    for (int i = 0; i < 3; ++i) {
-        auto* box = new QLineEdit(QStringLiteral("0"), window);
-        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
-        box->setGeometry(kBoxRects[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < design::kBoxRects.size(); ++i) {
+        auto* box = new QLineEdit(varnel::qt::toQString(design::kInitialBoxText), window);
+        box->setObjectName(varnel::qt::toQString(design::kBoxNames[i]));
+        box->setGeometry(varnel::qt::toQRect(design::kBoxRects[i]));
         lookLikeBox(box);
         box->setCursorPosition(0);
         if (i == 0)

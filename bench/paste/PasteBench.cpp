@@ -20,10 +20,9 @@
 #include <cstdlib>
 #include <vector>
 
-#ifdef VARNEL_HAVE_FORM1
-#include "window/qt/Form1.h"
-using namespace varnel;
-#endif
+#include "Form1.h"
+
+using varnel::Channel;
 
 namespace {
 
@@ -123,18 +122,16 @@ int main(int argc, char* argv[])
 
     // The bare line edit sits where the red box sits, in a window of the same size.
     QWidget bareWindow;
-    bareWindow.setFixedSize(baseline::kClientSize);
+    bareWindow.setFixedSize(varnel::qt::toQSize(varnel::design::kClientSize));
     auto* bare = new QLineEdit(&bareWindow);
-    bare->setGeometry(baseline::kBoxRects[0]);
+    bare->setGeometry(varnel::qt::toQRect(varnel::design::boxRect(Channel::Red)));
     baseline::lookLikeBox(bare);
     bareWindow.move(200, 0);
     bareWindow.show();
 
-#ifdef VARNEL_HAVE_FORM1
     Form1 form;
     form.show();
     QLineEdit* red = form.box(Channel::Red);
-#endif
     settle();
 
     for (qsizetype size : sizes) {
@@ -146,14 +143,8 @@ int main(int argc, char* argv[])
             for (int turn = 0; turn < 2; ++turn) {
                 const bool bareTurn = (round + turn) % 2 == 0;
                 const char* who = bareTurn ? "bare" : "varnel";
-#ifdef VARNEL_HAVE_FORM1
                 const Timing t =
                     bareTurn ? timePaste(bare, bareAwaited) : timePaste(red, QStringLiteral("255"));
-#else
-                if (!bareTurn)
-                    continue;
-                const Timing t = timePaste(bare, bareAwaited);
-#endif
                 std::printf("%lld %s %.3f %.3f\n", static_cast<long long>(size), who, t.returned, t.shown);
                 std::fflush(stdout);
             }

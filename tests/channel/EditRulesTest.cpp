@@ -29,19 +29,16 @@ class EditRules : public ::testing::Test {
         }
         EXPECT_EQ(display.caption, ComposeCode(state));
         EXPECT_EQ(display.window, SwatchColour(state));
-        EXPECT_LE(display.maxEditDepth, 2);
     }
 };
 
-// The ordinary edit of a text the green box ends up holding, as the nested
-// run performs it.
-Log acceptGreen(int depth, int value, const std::string& label)
+// The ordinary edit of a text the green box ends up holding.
+Log acceptGreen(int value, const std::string& label)
 {
-    const std::string d = std::to_string(depth) + " ";
     const std::string v = std::to_string(value);
-    return {d + "label " + label,       d + "tint Green 0," + v + ",0",
-            d + "window 0," + v + ",0", d + "refresh label",
-            d + "refresh Green",        d + "refresh window"};
+    return {"label " + label,       "tint Green 0," + v + ",0",
+            "window 0," + v + ",0", "refresh label",
+            "refresh Green",        "refresh window"};
 }
 
 Log operator+(Log a, const Log& b)
@@ -209,18 +206,19 @@ TEST_F(EditRules, DigitKeyFollowsTheRoadOfOneKeystroke)
 {
     display.preset(Channel::Green, u"12");
     display.press(Channel::Green, Key::digit(u'8'));
-    EXPECT_EQ(display.log, acceptGreen(1, 128, "008000"));
+    EXPECT_EQ(display.log, acceptGreen(128, "008000"));
 }
 
 TEST_F(EditRules, NonDigitKeyResetsBeforeTheKeyActsAndAgainAfter)
 {
     display.preset(Channel::Green, u"12");
     display.press(Channel::Green, Key::letter(u'a'));
-    const Log keyReset = Log{"0 text Green 0", "1 text Green 0"} + acceptGreen(2, 0, "000000");
-    const Log scanReset = Log{"1 text Green 0"} + acceptGreen(2, 0, "000000") +
-                          Log{"1 refresh Green", "1 refresh label", "1 refresh window"};
+    // The key's reset, the reset flag's second "0" and the edit that one
+    // runs; then the letter lands in front of the "0" and the scan resets.
+    const Log keyReset = Log{"text Green 0", "text Green 0"} + acceptGreen(0, "000000");
+    const Log scanReset = Log{"text Green 0"} + acceptGreen(0, "000000") +
+                          Log{"refresh Green", "refresh label", "refresh window"};
     EXPECT_EQ(display.log, keyReset + scanReset);
-    EXPECT_EQ(display.maxEditDepth, 2);
     EXPECT_EQ(display.maxFilterDepth, 1);
 }
 
@@ -230,7 +228,7 @@ TEST_F(EditRules, KeyResetOfABoxHoldingZeroStillShowsAndClearsTheFlag)
     // the next edit of any box would be thrown away.
     display.preset(Channel::Green, u"0");
     display.press(Channel::Green, Key::shift());
-    EXPECT_EQ(display.log, (Log{"0 text Green 0", "1 text Green 0"} + acceptGreen(2, 0, "000000")));
+    EXPECT_EQ(display.log, (Log{"text Green 0", "text Green 0"} + acceptGreen(0, "000000")));
     EXPECT_EQ(state.KeyResetFlag, 0);
     display.userReplace(Channel::Red, u"9");
     EXPECT_EQ(display.box(Channel::Red).text, u"9");
@@ -240,8 +238,8 @@ TEST_F(EditRules, KeyResetOfABoxHoldingZeroStillShowsAndClearsTheFlag)
 TEST_F(EditRules, AboveTopIsRewrittenThenAccepted)
 {
     display.userReplace(Channel::Green, u"256");
-    const Log expected = Log{"1 text Green 255"} + acceptGreen(2, 255, "00FF00") +
-                         Log{"1 refresh label", "1 refresh Green"} + acceptGreen(1, 255, "00FF00");
+    const Log expected = Log{"text Green 255"} + acceptGreen(255, "00FF00") +
+                         Log{"refresh label", "refresh Green"} + acceptGreen(255, "00FF00");
     EXPECT_EQ(display.log, expected);
 }
 
@@ -249,8 +247,7 @@ TEST_F(EditRules, EmptyBoxIsFilledThenAccepted)
 {
     display.preset(Channel::Green, u"40");
     display.userReplace(Channel::Green, u"");
-    EXPECT_EQ(display.log,
-              (Log{"1 text Green 0"} + acceptGreen(2, 0, "000000") + acceptGreen(1, 0, "000000")));
+    EXPECT_EQ(display.log, (Log{"text Green 0"} + acceptGreen(0, "000000") + acceptGreen(0, "000000")));
 }
 
 TEST_F(EditRules, EditingOneBoxLeavesTheOthersAlone)

@@ -1,8 +1,7 @@
 // A recording stand-in for the window. It behaves like the real boxes where
-// the rules depend on it: an assignment replaces the text, puts the insertion
-// point at the start and runs EditChannel of that box nested before it
-// returns, also for unchanged text. Every display operation is recorded in
-// order with the number of EditChannel runs active around it.
+// the rules depend on it: the user's edits run EditChannel, and an
+// assignment replaces the text silently with the insertion point at the
+// start. Every display operation is recorded in order.
 #pragma once
 
 #include "Channel.h"
@@ -72,9 +71,8 @@ class FakeDisplay : public Display {
     std::string caption = "000000";
     Colour window{};
     std::vector<std::string> log;
-    int editDepth = 0;    // EditChannel runs active now
-    int maxEditDepth = 0; // the most ever active at once
-    int filterDepth = 0;  // FilterKey runs active now
+    int editDepth = 0;   // EditChannel runs the user started, active now
+    int filterDepth = 0; // FilterKey runs active now
     int maxFilterDepth = 0;
     bool recording = true; // off where only the end state matters and speed does
 
@@ -82,7 +80,6 @@ class FakeDisplay : public Display {
     void change(Channel c)
     {
         ++editDepth;
-        maxEditDepth = std::max(maxEditDepth, editDepth);
         EditChannel(state_, *this, c);
         --editDepth;
     }
@@ -164,7 +161,6 @@ class FakeDisplay : public Display {
     {
         userReplace(c, text);
         log.clear();
-        maxEditDepth = 0;
     }
 
     Text boxText(Channel c) const override { return box(c).text; }
@@ -174,7 +170,6 @@ class FakeDisplay : public Display {
         record("text " + name(c) + " " + printable(text));
         box(c).text = text;
         box(c).cursor = 0;
-        change(c);
     }
     void setBoxColour(Channel c, Colour colour) override
     {
@@ -205,7 +200,7 @@ class FakeDisplay : public Display {
     void record(const std::string& what)
     {
         if (recording)
-            log.push_back(std::to_string(editDepth) + " " + what);
+            log.push_back(what);
     }
     static std::string rgb(Colour c)
     {

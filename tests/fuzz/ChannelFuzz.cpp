@@ -282,7 +282,6 @@ class Session {
     void check()
     {
         expect(display_.editDepth == 0 && display_.filterDepth == 0, "a rule is still running");
-        expect(display_.maxEditDepth <= 2, "more than two EditChannel runs at once");
         expect(display_.maxFilterDepth <= 1, "FilterKey ran inside itself");
         expect(state_.KeyResetFlag == 0, "KeyResetFlag still set");
         for (Channel c : AllChannels) {
@@ -305,8 +304,8 @@ class Session {
         for (Channel c : AllChannels)
             std::fprintf(stderr, "  %-5s text \"%s\" value %d code %s\n", FakeDisplay::name(c).c_str(),
                          printable(display_.box(c).text).c_str(), state_[c].Value, state_[c].Code.c_str());
-        std::fprintf(stderr, "  label %s, KeyResetFlag %d, depths %d/%d\n", display_.caption.c_str(),
-                     state_.KeyResetFlag, display_.maxEditDepth, display_.maxFilterDepth);
+        std::fprintf(stderr, "  label %s, KeyResetFlag %d, FilterKey depth %d\n", display_.caption.c_str(),
+                     state_.KeyResetFlag, display_.maxFilterDepth);
         std::abort();
     }
 

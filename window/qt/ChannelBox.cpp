@@ -3,6 +3,7 @@
 #include "KeyCodes.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 #include <limits>
 
@@ -25,12 +26,11 @@ ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
 
 void ChannelBox::assign(const QString& text)
 {
-    // setText is silent for an unchanged text, yet the rules count on the
-    // nested change run either way.
-    if (text == this->text())
-        emit changed();
-    else
+    {
+        // The rules run the box's edit themselves after each assignment.
+        const QSignalBlocker quiet(this);
         setText(text);
+    }
     // setText leaves the cursor at the end; a key that follows a reset must
     // act at the start, as in a native edit control.
     setCursorPosition(0);

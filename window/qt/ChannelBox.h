@@ -14,13 +14,12 @@ class ChannelBox : public QLineEdit {
   public:
     explicit ChannelBox(QWidget* parent = nullptr);
 
-    // Replaces the whole text, runs changed() before returning (also for the
-    // text the box already holds) and leaves the insertion point at the start
-    // with nothing selected.
+    // Replaces the whole text without reporting it as a change, and leaves
+    // the insertion point at the start with nothing selected.
     void assign(const QString& text);
 
   signals:
-    // Every change of the text, whatever made it, and every assign().
+    // Every change of the text, whatever made it, but assign().
     void changed();
     // A key went down; the box has not acted on it yet. Plain Tab and
     // Shift+Tab move the focus instead and are not reported.

@@ -1,5 +1,7 @@
 #include "CodeLabel.h"
 
+#include "Design.h"
+
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
@@ -19,7 +21,7 @@ CodeLabel::CodeLabel(const QString& text, QWidget* parent) : QLabel(text, parent
     setFocusPolicy(Qt::ClickFocus);
     // No accessible name: a label's name is its text, so a screen reader
     // speaks the code itself and hears each new one.
-    setAccessibleDescription(tr("Colour code"));
+    setAccessibleDescription(tr(varnel::design::kLabelAccessibleDescription.data()));
 }
 
 void CodeLabel::copy() const

@@ -2,8 +2,8 @@
 
 #include "ChannelBox.h"
 #include "CodeLabel.h"
-#include "Fonts.h"
 #include "Icon.h"
+#include "QtDesign.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,28 +15,12 @@
 using varnel::Channel;
 using varnel::qt::ChannelBox;
 
+namespace design = varnel::design;
+using varnel::qt::toQColor;
+using varnel::qt::toQRect;
+using varnel::qt::toQString;
+
 namespace {
-
-// The fixed layout, in pixels at 96 dpi (the designer's twips / 15). Qt
-// scales the whole window on other screens.
-constexpr QSize kClientSize{104, 64};
-// One pixel wider than the client area, as designed.
-constexpr QRect kLabelRect{0, 0, 105, 31};
-// Neighbours overlap by one column; between the label and the boxes a 9 px
-// band of the window background shows the mix.
-constexpr std::array<QRect, 3> kBoxRects{QRect{1, 40, 35, 24}, QRect{35, 40, 35, 24}, QRect{69, 40, 35, 24}};
-const std::array<const char*, 3> kBoxNames{"Text1", "Text2", "Text3"};
-// What a screen reader calls each box.
-const std::array<const char*, 3> kChannelNames{QT_TRANSLATE_NOOP("Form1", "Red"),
-                                               QT_TRANSLATE_NOOP("Form1", "Green"),
-                                               QT_TRANSLATE_NOOP("Form1", "Blue")};
-
-constexpr QColor kLavender{192, 192, 255};
-
-QColor toQColor(varnel::Colour c)
-{
-    return QColor(c.r, c.g, c.b);
-}
 
 void setRole(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -51,33 +35,35 @@ Form1::Form1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("Varnel"));
+    setObjectName(toQString(design::kWindowName));
+    setWindowTitle(toQString(design::kTitle));
     setWindowIcon(varnel::qt::programIcon());
-    setFixedSize(kClientSize);
+    setFixedSize(varnel::qt::toQSize(design::kClientSize));
+    background_ = toQColor(design::kWindowBackground);
 
-    label1_ = new varnel::qt::CodeLabel(QStringLiteral("000000"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(kLabelRect);
+    label1_ = new varnel::qt::CodeLabel(toQString(design::kInitialCode), this);
+    label1_->setObjectName(toQString(design::kLabelName));
+    label1_->setGeometry(toQRect(design::kLabelRect));
     label1_->installEventFilter(this);
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setFont(varnel::qt::labelFont());
+    label1_->setFont(varnel::qt::toQFont(design::kLabelFont));
     label1_->setAutoFillBackground(true);
-    setRole(label1_, QPalette::Window, kLavender);
-    setRole(label1_, QPalette::WindowText, Qt::black);
+    setRole(label1_, QPalette::Window, toQColor(design::kLabelBackground));
+    setRole(label1_, QPalette::WindowText, toQColor(design::kLabelText));
 
     for (Channel c : varnel::AllChannels) {
         const auto i = static_cast<std::size_t>(c);
         auto* box = new ChannelBox(this);
-        box->setObjectName(QString::fromLatin1(kBoxNames[i]));
-        box->setAccessibleName(tr(kChannelNames[i]));
-        box->setAccessibleDescription(tr("Takes a whole number from 0 to 255"));
-        box->setGeometry(kBoxRects[i]);
-        box->setFont(varnel::qt::boxFont());
+        box->setObjectName(toQString(design::kBoxNames[i]));
+        box->setAccessibleName(tr(design::kBoxAccessibleNames[i].data()));
+        box->setAccessibleDescription(tr(design::kBoxAccessibleDescription.data()));
+        box->setGeometry(toQRect(design::kBoxRects[i]));
+        box->setFont(varnel::qt::toQFont(design::kBoxFont));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        setRole(box, QPalette::Base, Qt::black);
-        setRole(box, QPalette::Text, Qt::white);
-        // The design-time text raises no change; set it before connecting.
-        box->setText(QStringLiteral("0"));
+        setRole(box, QPalette::Base, toQColor(design::kBoxBackground));
+        setRole(box, QPalette::Text, toQColor(design::kBoxText));
+        // The opening text is no edit: set it before connecting.
+        box->setText(toQString(design::kInitialBoxText));
         box->setCursorPosition(0);
         connect(box, &ChannelBox::changed, this, [this, c, box] {
             stale_.insert(box);
@@ -100,17 +86,13 @@ Form1::Form1(QWidget* parent)
     StartUp();
 }
 
-// Qt has no Load event; the constructor's end is the same moment, after the
-// controls exist and before the window is first shown.
+// Runs once the controls exist and before the window is first shown; the
+// controls already show the all-zero state, so only the state is reset.
 void Form1::StartUp()
 {
-    // The window keeps a persistent image of itself: Qt's backing store
-    // already does, and paintEvent draws the whole client area.
+    // paintEvent fills the whole client area, and Qt's backing store keeps
+    // the window's image between paints.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The outer size is the client area plus the frame, and the frame
-    // belongs to the window manager: the fixed client size stands for it.
-    // The window's own font size is left alone: it draws no text, and a
-    // window font in Qt would only spread to the controls.
     varnel::ResetMixState(mixState_);
 }
 
@@ -146,6 +128,7 @@ varnel::Text Form1::boxText(Channel channel) const
 
 void Form1::assignBoxText(Channel channel, const varnel::Text& text)
 {
+    stale_.insert(channelBox(channel));
     channelBox(channel)->assign(QString::fromStdU16String(text));
 }
 

@@ -52,7 +52,7 @@ class Form1 : public QWidget, private varnel::Display {
     varnel::MixState mixState_;
     QLabel* label1_;
     std::array<varnel::qt::ChannelBox*, 3> boxes_;
-    QColor background_{Qt::black};
+    QColor background_;
     // Widgets changed since they last painted all of themselves.
     QSet<const QWidget*> stale_;
 };

@@ -1,33 +1,31 @@
 #include "KeyCodes.h"
 
+#include "VirtualKey.h"
+
 #include <QKeyEvent>
 
 namespace varnel::qt {
 
 namespace {
 
-// No virtual key stands for this: keys Windows has no code for (media keys,
-// dead keys, odd symbols) still must not look like digits.
-constexpr std::int16_t kUnmapped = 0xFF;
-
 std::int16_t keypadCode(int key)
 {
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<std::int16_t>(96 + (key - Qt::Key_0));
+        return static_cast<vk::Code>(vk::Numpad0 + (key - Qt::Key_0));
     switch (key) {
     case Qt::Key_Asterisk:
-        return 106;
+        return vk::Multiply;
     case Qt::Key_Plus:
-        return 107;
+        return vk::Add;
     case Qt::Key_Minus:
-        return 109;
+        return vk::Subtract;
     case Qt::Key_Period:
     case Qt::Key_Comma:
-        return 110;
+        return vk::Decimal;
     case Qt::Key_Slash:
-        return 111;
+        return vk::Divide;
     case Qt::Key_Clear: // keypad 5 with Num Lock off
-        return 12;
+        return vk::Clear;
     default:
         return -1; // the same key as on the main keyboard (Enter, arrows, Home...)
     }
@@ -46,105 +44,105 @@ std::int16_t virtualKeyCode(const QKeyEvent& event)
             return code;
     }
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return static_cast<std::int16_t>(48 + (key - Qt::Key_0));
+        return static_cast<vk::Code>(vk::Digit0 + (key - Qt::Key_0));
     // Qt gives Key_A for both a and A, as Windows gives 65.
     if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return static_cast<std::int16_t>(65 + (key - Qt::Key_A));
+        return static_cast<vk::Code>(vk::LetterA + (key - Qt::Key_A));
     if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return static_cast<std::int16_t>(112 + (key - Qt::Key_F1));
+        return static_cast<vk::Code>(vk::F1 + (key - Qt::Key_F1));
 
     switch (key) {
     case Qt::Key_Backspace:
-        return 8;
+        return vk::Back;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        return 9;
+        return vk::Tab;
     case Qt::Key_Clear:
-        return 12;
+        return vk::Clear;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return vk::Return;
     case Qt::Key_Shift:
-        return 16;
+        return vk::Shift;
     case Qt::Key_Control:
-        return 17;
+        return vk::Control;
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
-        return 18;
+        return vk::Menu;
     case Qt::Key_Pause:
-        return 19;
+        return vk::Pause;
     case Qt::Key_CapsLock:
-        return 20;
+        return vk::Capital;
     case Qt::Key_Escape:
-        return 27;
+        return vk::Escape;
     case Qt::Key_Space:
-        return 32;
+        return vk::Space;
     case Qt::Key_PageUp:
-        return 33;
+        return vk::Prior;
     case Qt::Key_PageDown:
-        return 34;
+        return vk::Next;
     case Qt::Key_End:
-        return 35;
+        return vk::End;
     case Qt::Key_Home:
-        return 36;
+        return vk::Home;
     case Qt::Key_Left:
-        return 37;
+        return vk::Left;
     case Qt::Key_Up:
-        return 38;
+        return vk::Up;
     case Qt::Key_Right:
-        return 39;
+        return vk::Right;
     case Qt::Key_Down:
-        return 40;
+        return vk::Down;
     case Qt::Key_Print:
-        return 44;
+        return vk::Snapshot;
     case Qt::Key_Insert:
-        return 45;
+        return vk::Insert;
     case Qt::Key_Delete:
-        return 46;
+        return vk::Delete;
     case Qt::Key_Meta:
-        return 91;
+        return vk::LeftWindows;
     case Qt::Key_Menu:
-        return 93;
+        return vk::Apps;
     case Qt::Key_NumLock:
-        return 144;
+        return vk::NumLock;
     case Qt::Key_ScrollLock:
-        return 145;
+        return vk::ScrollLock;
     // Punctuation by its US-layout key, as Windows names it.
     case Qt::Key_Semicolon:
     case Qt::Key_Colon:
-        return 186;
+        return vk::Oem1;
     case Qt::Key_Equal:
     case Qt::Key_Plus:
-        return 187;
+        return vk::OemPlus;
     case Qt::Key_Comma:
     case Qt::Key_Less:
-        return 188;
+        return vk::OemComma;
     case Qt::Key_Minus:
     case Qt::Key_Underscore:
-        return 189;
+        return vk::OemMinus;
     case Qt::Key_Period:
     case Qt::Key_Greater:
-        return 190;
+        return vk::OemPeriod;
     case Qt::Key_Slash:
     case Qt::Key_Question:
-        return 191;
+        return vk::Oem2;
     case Qt::Key_QuoteLeft:
     case Qt::Key_AsciiTilde:
-        return 192;
+        return vk::Oem3;
     case Qt::Key_BracketLeft:
     case Qt::Key_BraceLeft:
-        return 219;
+        return vk::Oem4;
     case Qt::Key_Backslash:
     case Qt::Key_Bar:
-        return 220;
+        return vk::Oem5;
     case Qt::Key_BracketRight:
     case Qt::Key_BraceRight:
-        return 221;
+        return vk::Oem6;
     case Qt::Key_Apostrophe:
     case Qt::Key_QuoteDbl:
-        return 222;
+        return vk::Oem7;
     default:
-        return kUnmapped;
+        return vk::Unmapped;
     }
 }
 

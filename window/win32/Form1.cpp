@@ -1,42 +1,34 @@
 #include "Form1.h"
 
 #include "ControlIds.h"
+#include "Design.h"
 
 #include <commctrl.h>
 
 #include <cwchar>
-#include <initializer_list>
+#include <string_view>
 
 namespace varnel::win32 {
 
 namespace {
 
+namespace design = varnel::design;
+
 constexpr wchar_t kClassName[] = L"Form1";
-constexpr wchar_t kTitle[] = L"Varnel";
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = 0;
 constexpr int kIconId = 1;
 
-// The fixed layout in pixels at 96 dpi, relative to the client area.
-struct Place {
-    int x, y, width, height;
-};
-constexpr SIZE kClient{104, 64};
-constexpr Place kLabel{0, 0, 105, 31}; // one pixel wider than the client area, as designed
-constexpr std::array<Place, 3> kBoxes{{{1, 40, 35, 24}, {35, 40, 35, 24}, {69, 40, 35, 24}}};
+COLORREF toColorRef(Colour c)
+{
+    return RGB(c.r, c.g, c.b);
+}
 
-constexpr COLORREF kLabelBack = RGB(192, 192, 255);
-constexpr COLORREF kLabelText = RGB(0, 0, 0);
-constexpr COLORREF kBoxText = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// The Japanese system fonts by name; where they are missing (a Windows
-// without the Japanese fonts, or Wine) the metric-compatible IPA fonts, and
-// failing those the first name, which lets GDI pick by the character set.
-constexpr int kLabelPoints = 24;
-constexpr int kBoxPoints = 12;
-constexpr std::initializer_list<const wchar_t*> kLabelFaces{L"ＭＳ 明朝", L"MS Mincho", L"IPAMincho"};
-constexpr std::initializer_list<const wchar_t*> kBoxFaces{L"ＭＳ Ｐゴシック", L"MS PGothic", L"IPAPGothic"};
+// wchar_t is UTF-16 on Windows, as the design's texts are.
+const wchar_t* wide(std::u16string_view text)
+{
+    return reinterpret_cast<const wchar_t*>(text.data());
+}
 
 bool fontInstalled(const wchar_t* face)
 {
@@ -56,23 +48,21 @@ bool fontInstalled(const wchar_t* face)
     return found;
 }
 
-HFONT createFont(std::initializer_list<const wchar_t*> faces, int points, UINT dpi)
+// The first of the design's faces that is installed; failing all, the first
+// name, which lets GDI pick by the character set.
+HFONT createFont(const design::Font& font, UINT dpi)
 {
-    const wchar_t* face = *faces.begin();
-    for (const wchar_t* candidate : faces) {
-        if (fontInstalled(candidate)) {
-            face = candidate;
+    const wchar_t* face = wide(font.faces.front());
+    for (std::u16string_view candidate : font.faces) {
+        if (fontInstalled(wide(candidate))) {
+            face = wide(candidate);
             break;
         }
     }
-    return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE,
-                       SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, face);
-}
-
-COLORREF toColorRef(Colour c)
-{
-    return RGB(c.r, c.g, c.b);
+    return CreateFontW(-MulDiv(font.points, static_cast<int>(dpi), 72), 0, 0, 0,
+                       font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       face);
 }
 
 void replaceBrush(HBRUSH& brush, COLORREF colour)
@@ -95,7 +85,10 @@ std::wstring toWide(const std::string& ascii)
 } // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance), windowColour_(kBlack), boxColours_{kBlack, kBlack, kBlack}
+    : instance_(instance),
+      windowColour_(toColorRef(design::kWindowBackground)), boxColours_{toColorRef(design::kBoxBackground),
+                                                                        toColorRef(design::kBoxBackground),
+                                                                        toColorRef(design::kBoxBackground)}
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
@@ -109,8 +102,8 @@ Form1::Form1(HINSTANCE instance)
     windowClass.lpszClassName = kClassName;
     RegisterClassExW(&windowClass);
 
-    CreateWindowExW(kFormExStyle, kClassName, kTitle, kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, kClient.cx,
-                    kClient.cy, nullptr, nullptr, instance_, this);
+    CreateWindowExW(kFormExStyle, kClassName, wide(design::kTitle), kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    design::kClientSize.width, design::kClientSize.height, nullptr, nullptr, instance_, this);
 }
 
 Form1::~Form1()
@@ -142,24 +135,24 @@ void Form1::show(int showCommand)
     SendMessageW(box(Channel::Red), EM_SETSEL, 0, 0);
 }
 
+// Runs once the controls exist and before the window is first shown. The
+// outer size follows from the client area and the frame (outerSize), and the
+// controls already show the all-zero state: only the state is reset.
 void Form1::StartUp()
 {
-    // The outer size follows from the client area and the frame (outerSize),
-    // the window keeps its image through its own erase, and it draws no text
-    // of its own; what is left is the state.
     ResetMixState(mixState_);
 }
 
 void Form1::createControls()
 {
-    label_ =
-        CreateWindowExW(0, L"STATIC", L"000000", WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0,
-                        form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    label_ = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
+                             WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
         const auto index = static_cast<std::size_t>(channel);
-        HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"0",
+        HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", wide(design::kInitialBoxText),
                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0,
                                     0, form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Text1Id + index)),
                                     instance_, nullptr);
@@ -167,7 +160,7 @@ void Form1::createControls()
         SetWindowSubclass(edit, boxProc, index, reinterpret_cast<DWORD_PTR>(this));
         boxes_[index] = edit;
     }
-    replaceBrush(labelBrush_, kLabelBack);
+    replaceBrush(labelBrush_, toColorRef(design::kLabelBackground));
     replaceBrush(windowBrush_, windowColour_);
     for (std::size_t i = 0; i < boxes_.size(); ++i)
         replaceBrush(boxBrushes_[i], boxColours_[i]);
@@ -178,20 +171,21 @@ void Form1::createControls()
 void Form1::applyDpi(UINT dpi)
 {
     dpi_ = dpi;
-    const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), 96); };
+    const auto scale = [dpi](int pixels) { return MulDiv(pixels, static_cast<int>(dpi), design::kDpi); };
     HFONT oldLabelFont = labelFont_;
     HFONT oldBoxFont = boxFont_;
-    labelFont_ = createFont(kLabelFaces, kLabelPoints, dpi);
-    boxFont_ = createFont(kBoxFaces, kBoxPoints, dpi);
+    labelFont_ = createFont(design::kLabelFont, dpi);
+    boxFont_ = createFont(design::kBoxFont, dpi);
 
     SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
-    MoveWindow(label_, scale(kLabel.x), scale(kLabel.y), scale(kLabel.width), scale(kLabel.height), TRUE);
+    const design::Rect& l = design::kLabelRect;
+    MoveWindow(label_, scale(l.x), scale(l.y), scale(l.width), scale(l.height), TRUE);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
         // A native box's narrow margins, so that "255" fits the 35 px box
         // whole in the metric-compatible fonts as well.
         SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
-        const Place& p = kBoxes[i];
+        const design::Rect& p = design::kBoxRects[i];
         MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
     }
     if (oldLabelFont)
@@ -202,15 +196,18 @@ void Form1::applyDpi(UINT dpi)
 
 SIZE Form1::outerSize() const
 {
-    RECT frame{0, 0, MulDiv(kClient.cx, static_cast<int>(dpi_), 96),
-               MulDiv(kClient.cy, static_cast<int>(dpi_), 96)};
+    RECT frame{0, 0, MulDiv(design::kClientSize.width, static_cast<int>(dpi_), design::kDpi),
+               MulDiv(design::kClientSize.height, static_cast<int>(dpi_), design::kDpi)};
     AdjustWindowRectExForDpi(&frame, kFormStyle, FALSE, kFormExStyle, dpi_);
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Form1::change(Channel channel)
 {
-    ++changes_[static_cast<std::size_t>(channel)];
+    // The control reports the rules' own assignments too; they run the edit
+    // themselves.
+    if (assigning_)
+        return;
     EditChannel(mixState_, *this, channel);
 }
 
@@ -232,7 +229,7 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CREATE:
         createControls();
         applyDpi(GetDpiForWindow(form_));
-        StartUp(); // the window's Load
+        StartUp();
         return 0;
     case WM_COMMAND:
         if (HIWORD(wParam) == EN_CHANGE) {
@@ -246,7 +243,7 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             if (reinterpret_cast<HWND>(lParam) == boxes_[i]) {
                 HDC dc = reinterpret_cast<HDC>(wParam);
-                SetTextColor(dc, kBoxText);
+                SetTextColor(dc, toColorRef(design::kBoxText));
                 SetBkColor(dc, boxColours_[i]);
                 return reinterpret_cast<LRESULT>(boxBrushes_[i]);
             }
@@ -255,8 +252,8 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label_) {
             HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, kLabelText);
-            SetBkColor(dc, kLabelBack);
+            SetTextColor(dc, toColorRef(design::kLabelText));
+            SetBkColor(dc, toColorRef(design::kLabelBackground));
             return reinterpret_cast<LRESULT>(labelBrush_);
         }
         break;
@@ -320,7 +317,7 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
     HWND edit = box(channel);
     switch (message) {
     // Every key but Tab belongs to the box, so that IsDialogMessage turns
-    // neither Enter nor Escape into a button command and both reach KeyDown.
+    // neither Enter nor Escape into a button command and the rules see both.
     case WM_GETDLGCODE: {
         LRESULT code = DefSubclassProc(edit, message, wParam, lParam);
         const auto* key = reinterpret_cast<const MSG*>(lParam);
@@ -353,16 +350,12 @@ Text Form1::boxText(Channel channel) const
 
 void Form1::assignBoxText(Channel channel, const Text& text)
 {
-    const auto index = static_cast<std::size_t>(channel);
-    const unsigned before = changes_[index];
-    const std::wstring wide(text.begin(), text.end());
-    // The EDIT control reports EN_CHANGE inside SetWindowTextW, also for the
-    // text it already holds, so the change runs nested here. Should a
-    // control ever stay silent, run the change ourselves: the rules depend on
-    // the nested run.
-    SetWindowTextW(box(channel), wide.c_str());
-    if (changes_[index] == before)
-        change(channel);
+    const std::wstring wideText(text.begin(), text.end());
+    // EN_CHANGE arrives inside SetWindowTextW, also for the text the box
+    // already holds; this is no edit of the user's.
+    assigning_ = true;
+    SetWindowTextW(box(channel), wideText.c_str());
+    assigning_ = false;
     SendMessageW(box(channel), EM_SETSEL, 0, 0);
     SendMessageW(box(channel), EM_SCROLLCARET, 0, 0);
 }

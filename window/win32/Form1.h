@@ -54,9 +54,7 @@ class Form1 : public Display {
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
 
     MixState mixState_;
-    // Counts each box's change notifications, so an assignment can tell
-    // whether the control reported it.
-    std::array<unsigned, 3> changes_{};
+    bool assigning_ = false;
 
     COLORREF windowColour_;
     std::array<COLORREF, 3> boxColours_;

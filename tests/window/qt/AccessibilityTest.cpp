@@ -3,6 +3,7 @@
 // a box's text and of the code.
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -18,7 +19,9 @@
 
 #include <memory>
 
+namespace design = varnel::design;
 using varnel::Channel;
+using varnel::qt::toQString;
 
 namespace {
 
@@ -143,14 +146,13 @@ void AccessibilityTest::cleanup()
 
 void AccessibilityTest::namesAndDescriptions()
 {
-    const char* names[] = {"Red", "Green", "Blue"};
     for (Channel c : varnel::AllChannels) {
         QAccessibleInterface* a = accessible(box(c));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::EditableText);
-        QCOMPARE(a->text(QAccessible::Name), QString::fromLatin1(names[static_cast<int>(c)]));
-        QVERIFY2(a->text(QAccessible::Description).contains(QLatin1String("0 to 255")),
-                 qPrintable(a->text(QAccessible::Description)));
+        const auto i = static_cast<std::size_t>(c);
+        QCOMPARE(a->text(QAccessible::Name), toQString(design::kBoxAccessibleNames[i]));
+        QCOMPARE(a->text(QAccessible::Description), toQString(design::kBoxAccessibleDescription));
         QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), QStringLiteral("0"));
     }
 
@@ -158,10 +160,10 @@ void AccessibilityTest::namesAndDescriptions()
     QVERIFY(label);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("000000"));
-    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Colour code"));
+    QCOMPARE(label->text(QAccessible::Description), toQString(design::kLabelAccessibleDescription));
     QTest::keyClicks(box(Channel::Green), QStringLiteral("8"));
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("005000"));
-    QCOMPARE(label->text(QAccessible::Description), QStringLiteral("Colour code"));
+    QCOMPARE(label->text(QAccessible::Description), toQString(design::kLabelAccessibleDescription));
 }
 
 void AccessibilityTest::changesAreAnnounced_data()

@@ -2,6 +2,7 @@
 // pastes do to the real boxes, checked by texts, state and grabbed pixels.
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,6 +18,11 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::toQColor;
+using varnel::qt::toQRect;
+using varnel::qt::toQSize;
+using varnel::qt::toQString;
+namespace design = varnel::design;
 
 namespace {
 
@@ -112,8 +118,8 @@ void Form1Test::cleanup()
 
 void Form1Test::opensInTheAllZeroState()
 {
-    QCOMPARE(window->windowTitle(), QStringLiteral("Varnel"));
-    QCOMPARE(window->size(), QSize(104, 64));
+    QCOMPARE(window->windowTitle(), toQString(design::kTitle));
+    QCOMPARE(window->size(), toQSize(design::kClientSize));
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     const QPoint screenCentre = window->screen()->availableGeometry().center();
@@ -133,27 +139,27 @@ void Form1Test::opensInTheAllZeroState()
     QVERIFY(hasYellow);
 
     QLabel* label = window->label();
-    QCOMPARE(label->objectName(), QStringLiteral("Label1"));
-    QCOMPARE(label->text(), QStringLiteral("000000"));
-    QCOMPARE(label->geometry(), QRect(0, 0, 105, 31));
+    QCOMPARE(label->objectName(), toQString(design::kLabelName));
+    QCOMPARE(label->text(), toQString(design::kInitialCode));
+    QCOMPARE(label->geometry(), toQRect(design::kLabelRect));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
-    QCOMPARE(QFontInfo(label->font()).pixelSize(), 32);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), design::kLabelFont.pixelsAt96Dpi());
     QVERIFY(label->font().bold());
+    // The Japanese face, or the first substitute whose digits are as wide.
     QVERIFY2(QStringList({"ＭＳ 明朝", "IPAMincho"}).contains(QFontInfo(label->font()).family()),
              qPrintable(QFontInfo(label->font()).family()));
 
-    const QRect boxRects[] = {{1, 40, 35, 24}, {35, 40, 35, 24}, {69, 40, 35, 24}};
     for (Channel c : varnel::AllChannels) {
         QLineEdit* b = box(c);
-        const int i = static_cast<int>(c);
-        QCOMPARE(b->objectName(), QStringLiteral("Text%1").arg(i + 1));
-        QCOMPARE(b->text(), QStringLiteral("0"));
-        QCOMPARE(b->geometry(), boxRects[i]);
+        const auto i = static_cast<std::size_t>(c);
+        QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
+        QCOMPARE(b->text(), toQString(design::kInitialBoxText));
+        QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
         QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(b->cursorPosition(), 0);
         QVERIFY(!b->hasSelectedText());
         QCOMPARE(b->maxLength(), std::numeric_limits<int>::max());
-        QCOMPARE(QFontInfo(b->font()).pixelSize(), 16);
+        QCOMPARE(QFontInfo(b->font()).pixelSize(), design::kBoxFont.pixelsAt96Dpi());
         QVERIFY(b->font().bold());
         QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(b->font()).family()),
                  qPrintable(QFontInfo(b->font()).family()));
@@ -161,8 +167,8 @@ void Form1Test::opensInTheAllZeroState()
     QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
 
     const QImage image = grab();
-    QCOMPARE(pixel(image, {2, 2}), QColor(192, 192, 255));
-    QCOMPARE(pixel(image, {103, 30}), QColor(192, 192, 255));
+    QCOMPARE(pixel(image, {2, 2}), toQColor(design::kLabelBackground));
+    QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
     QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
     for (Channel c : varnel::AllChannels)

@@ -3,6 +3,7 @@
 // from a small picture.
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -91,9 +92,9 @@ void HighDpiTest::everyPartIsDoubled()
     preset(Channel::Green, QStringLiteral("128"));
     preset(Channel::Blue, QStringLiteral("64"));
     const QImage shot = screenshot();
-    QCOMPARE(shot.size(), QSize(208, 128));
+    QCOMPARE(shot.size(), varnel::qt::toQSize(varnel::design::kClientSize) * 2);
 
-    const QColor lavender(192, 192, 255);
+    const QColor lavender = varnel::qt::toQColor(varnel::design::kLabelBackground);
     const QColor mix(255, 128, 64);
     struct Spot {
         const char* what;

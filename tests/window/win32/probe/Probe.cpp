@@ -11,6 +11,7 @@
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
+#include "Design.h"
 
 #include <windows.h>
 
@@ -21,18 +22,12 @@ namespace {
 
 using namespace varnel::win32;
 
-const char* controlName(int id)
+std::string controlName(int id)
 {
-    switch (id) {
-    case Label1Id:
-        return "Label1";
-    case Text1Id:
-        return "Text1";
-    case Text2Id:
-        return "Text2";
-    case Text3Id:
-        return "Text3";
-    }
+    if (id == Label1Id)
+        return std::string(varnel::design::kLabelName);
+    if (id >= Text1Id && id <= Text3Id)
+        return std::string(varnel::design::kBoxNames[static_cast<std::size_t>(id - Text1Id)]);
     return "?";
 }
 
@@ -62,8 +57,8 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
     RECT r;
     GetWindowRect(child, &r);
     MapWindowPoints(nullptr, reinterpret_cast<HWND>(form), reinterpret_cast<POINT*>(&r), 2);
-    std::printf("%s\t%s\t%ld %ld %ld %ld", controlName(GetDlgCtrlID(child)), utf8(textOf(child)).c_str(),
-                r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::printf("%s\t%s\t%ld %ld %ld %ld", controlName(GetDlgCtrlID(child)).c_str(),
+                utf8(textOf(child)).c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top);
     wchar_t className[16] = L"";
     GetClassNameW(child, className, 16);
     if (lstrcmpiW(className, L"Edit") == 0) {
@@ -100,6 +95,7 @@ int wmain(int argc, wchar_t** argv)
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
-    std::printf("focus\t%s\n", thread.hwndFocus ? controlName(GetDlgCtrlID(thread.hwndFocus)) : "none");
+    std::printf("focus\t%s\n",
+                thread.hwndFocus ? controlName(GetDlgCtrlID(thread.hwndFocus)).c_str() : "none");
     return 0;
 }

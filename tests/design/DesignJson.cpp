@@ -1,0 +1,102 @@
+// Prints the window's design as JSON, so that the tests written in Python
+// and shell compare against the very figures the program is built from
+// instead of copies of them.
+#include "Design.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using namespace varnel::design;
+
+std::string utf8(std::u16string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string quoted(std::string_view text)
+{
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string rect(const Rect& r)
+{
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + ", " +
+           std::to_string(r.height) + "]";
+}
+
+std::string colour(varnel::Colour c)
+{
+    return "[" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + "]";
+}
+
+std::string font(const Font& f)
+{
+    std::string faces;
+    for (std::u16string_view face : f.faces)
+        faces += (faces.empty() ? "" : ", ") + quoted(utf8(face));
+    return "{\"faces\": [" + faces + "], \"points\": " + std::to_string(f.points) +
+           ", \"pixels\": " + std::to_string(f.pixelsAt96Dpi()) +
+           ", \"bold\": " + (f.bold ? "true" : "false") + "}";
+}
+
+} // namespace
+
+int main()
+{
+    std::string controls = "\"" + std::string(kLabelName) + "\": " + rect(kLabelRect);
+    std::string boxes;
+    std::string names;
+    for (std::size_t i = 0; i < kBoxNames.size(); ++i) {
+        controls += ", \"" + std::string(kBoxNames[i]) + "\": " + rect(kBoxRects[i]);
+        boxes += (i ? ", " : "") + quoted(kBoxNames[i]);
+        names += (i ? ", " : "") + quoted(kBoxAccessibleNames[i]);
+    }
+    std::printf("{\n"
+                "  \"client\": [%d, %d],\n"
+                "  \"controls\": {%s},\n"
+                "  \"boxes\": [%s],\n"
+                "  \"label\": %s,\n"
+                "  \"title\": %s,\n"
+                "  \"initial_code\": %s,\n"
+                "  \"initial_box_text\": %s,\n"
+                "  \"window_background\": %s,\n"
+                "  \"label_background\": %s,\n"
+                "  \"label_text\": %s,\n"
+                "  \"box_background\": %s,\n"
+                "  \"box_text\": %s,\n"
+                "  \"label_font\": %s,\n"
+                "  \"box_font\": %s,\n"
+                "  \"box_accessible_names\": [%s],\n"
+                "  \"box_accessible_description\": %s,\n"
+                "  \"label_accessible_description\": %s\n"
+                "}\n",
+                kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
+                quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
+                quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
+                colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
+                colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
+                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str());
+}

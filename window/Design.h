@@ -1,0 +1,80 @@
+// The window's design, every figure of it once: both front ends, the
+// benchmark's bare look-alike and the tests read it from here. Platform-free:
+// the front ends turn these into their toolkit's types.
+#pragma once
+
+#include "Channel.h"
+
+#include <array>
+#include <string_view>
+
+namespace varnel::design {
+
+struct Size {
+    int width;
+    int height;
+};
+
+struct Rect {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// Pixels at 96 dpi, relative to the client area's top-left corner. Other
+// screens scale the whole design.
+inline constexpr int kDpi = 96;
+inline constexpr Size kClientSize{104, 64};
+// One pixel wider than the client area: the code bar runs to the edge.
+inline constexpr Rect kLabelRect{0, 0, 105, 31};
+// Neighbouring boxes overlap by one column; between the label and the boxes
+// a 9 px band of the window's background shows the mix, and so does the
+// column left of Text1.
+inline constexpr std::array<Rect, 3> kBoxRects{Rect{1, 40, 35, 24}, Rect{35, 40, 35, 24},
+                                               Rect{69, 40, 35, 24}};
+
+inline constexpr std::u16string_view kTitle = u"Varnel";
+inline constexpr std::u16string_view kInitialCode = u"000000";
+inline constexpr std::u16string_view kInitialBoxText = u"0";
+
+inline constexpr Colour kWindowBackground{0, 0, 0};
+inline constexpr Colour kLabelBackground{192, 192, 255}; // pale lavender
+inline constexpr Colour kLabelText{0, 0, 0};
+inline constexpr Colour kBoxBackground{0, 0, 0};
+inline constexpr Colour kBoxText{255, 255, 255};
+
+struct Font {
+    // In order of preference. The Japanese system faces come first; where
+    // they are missing, IPAMincho and IPAPGothic are metric-compatible with
+    // them, so every code still fits the label and every value its box. The
+    // faces after those are a last resort.
+    std::array<std::u16string_view, 5> faces;
+    int points;
+    bool bold;
+
+    constexpr int pixelsAt96Dpi() const { return points * kDpi / 72; }
+};
+
+inline constexpr Font kLabelFont{
+    {u"ＭＳ 明朝", u"MS Mincho", u"IPAMincho", u"IPAexMincho", u"Noto Serif CJK JP"}, 24, true};
+inline constexpr Font kBoxFont{
+    {u"ＭＳ Ｐゴシック", u"MS PGothic", u"IPAPGothic", u"IPAexGothic", u"Noto Sans CJK JP"}, 12, true};
+
+// Control names: what tests and tools find each control by.
+inline constexpr std::string_view kWindowName = "Form1";
+inline constexpr std::string_view kLabelName = "Label1";
+inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Text3"};
+
+// What a screen reader says of each control, in English; the front ends
+// translate them.
+inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{"Red", "Green", "Blue"};
+inline constexpr std::string_view kBoxAccessibleDescription = "Takes a whole number from 0 to 255";
+inline constexpr std::string_view kLabelAccessibleDescription = "Colour code";
+
+constexpr const Rect& boxRect(Channel channel)
+{
+    return kBoxRects[static_cast<std::size_t>(channel)];
+}
+
+} // namespace varnel::design
