@@ -320,8 +320,9 @@ Event Generator::next()
                 e.pos = anywhere();
             } else if (roll < 85) {
                 e.kind = Kind::InputMethod;
-                static const char16_t* const preedits[] = {u"", u"1", u"か", u"５", u"12"};
-                e.preedit = QString::fromUtf16(preedits[pick(5)]);
+                // Mostly a finished composition; now and then one still going.
+                static const char16_t* const preedits[] = {u"1", u"か", u"５", u"12"};
+                e.preedit = chance(30) ? QString::fromUtf16(preedits[pick(4)]) : QString();
                 e.text = chance(30) ? QString() : anyText();
                 e.from = pick(5) - 2;
                 e.to = pick(3);
