@@ -23,7 +23,7 @@ enum class Kind {
     Clipboard,   // text: what the clipboard holds from now on
     Selection,   // text: what the X selection holds, where the platform has one
     ContextMenu, // target: box 0-2 or the label (3); by mouse or by keyboard
-    InputMethod, // preedit and commit strings to the focused widget
+    InputMethod, // a composition in the focused widget: its preedit shows, then the commit
     Accessible,  // a write or a caret move through a box's accessible interfaces
     Focus,       // target: box 0-2, the label (3), or nobody (4)
     Drop,        // text dropped on box `target` at `pos`

@@ -452,12 +452,19 @@ class Episode : public QObject {
             break;
         }
         case Kind::InputMethod: {
+            // One composition: the unfinished text shows, then the input
+            // method commits. An input method holds the keyboard while it
+            // composes, so no key comes between the two.
             QObject* focus = QGuiApplication::focusObject();
             if (!focus)
                 break;
-            QList<QInputMethodEvent::Attribute> attributes;
-            attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(e.preedit.size()), 1);
-            QInputMethodEvent event(e.preedit, attributes);
+            if (!e.preedit.isEmpty()) {
+                QList<QInputMethodEvent::Attribute> attributes;
+                attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(e.preedit.size()),
+                                                           1);
+                QInputMethodEvent composing(e.preedit, attributes);
+                QCoreApplication::sendEvent(focus, &composing);
+            }
             // An input method replaces only text that is there around the
             // insertion point.
             int from = e.from;
@@ -473,12 +480,9 @@ class Episode : public QObject {
                 from = std::clamp(from, -cursor, int(edit->text().size()) - cursor);
                 length = std::clamp(length, 0, int(edit->text().size()) - cursor - from);
             }
-            event.setCommitString(e.text, from, length);
-            QCoreApplication::sendEvent(focus, &event);
-            if (e.preedit.isEmpty())
-                preedit_.remove(focus);
-            else
-                preedit_.insert(focus);
+            QInputMethodEvent commit;
+            commit.setCommitString(e.text, from, length);
+            QCoreApplication::sendEvent(focus, &commit);
             break;
         }
         case Kind::Accessible:
@@ -539,7 +543,7 @@ class Episode : public QObject {
         // an undo there may bring back what came before.
         const bool undoes = (e.modifiers & Qt::ControlModifier) && (e.key == Qt::Key_Z || e.key == Qt::Key_Y);
         const QString before = focused->text();
-        const bool predictable = !movesFocus && !preedit_.contains(focused) && !(undoes && before == u"0");
+        const bool predictable = !movesFocus && !(undoes && before == u"0");
         if (predictable) {
             shadow_.setText(digit ? before : QStringLiteral("0"));
             shadow_.setCursorPosition(digit ? focused->cursorPosition() : 0);
@@ -686,9 +690,6 @@ class Episode : public QObject {
     int current_ = -1;
     std::optional<Event> menuKey_;
     std::vector<MenuNote> menuNotes_;
-    // Boxes showing an input method's unfinished text, which a bare line
-    // edit would not have.
-    QSet<const QObject*> preedit_;
     QLineEdit shadow_;
     int keyBox_ = -1;
     QString keyExpected_;
