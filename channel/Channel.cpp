@@ -3,6 +3,7 @@
 #include "ReadDecimal.h"
 #include "VirtualKey.h"
 
+#include <string>
 #include <string_view>
 
 namespace varnel {
@@ -143,6 +144,15 @@ void EditChannel(MixState& state, Display& display, Channel channel)
     display.refreshLabel();
     display.refreshBox(channel);
     display.refreshWindow();
+}
+
+void SetMixColour(MixState& state, Display& display, Colour colour)
+{
+    const std::array<int, 3> values{colour.r, colour.g, colour.b};
+    for (Channel c : AllChannels) {
+        const std::string digits = std::to_string(values[static_cast<std::size_t>(c)]);
+        assign(state, display, c, Text(digits.begin(), digits.end()));
+    }
 }
 
 } // namespace varnel

@@ -77,4 +77,10 @@ void FilterKey(MixState& state, Display& display, Channel channel, std::int16_t 
 // Runs for every change of a box's text, the program's own included.
 void EditChannel(MixState& state, Display& display, Channel channel);
 
+// Sets the mix to a colour of 0..255 channels as if its three numbers had been
+// typed: each box is assigned its channel's number in decimal through the
+// same assignment the rules use, so each box's edit runs and the label, the
+// tints and the window follow from the rules alone.
+void SetMixColour(MixState& state, Display& display, Colour colour);
+
 } // namespace varnel

@@ -3,8 +3,9 @@
 // soon as the window shows a state the rules cannot produce.
 //
 // The bytes are read as a little language, so seeds can be written by hand
-// (see corpus/). Each event is one byte, taken modulo 8, then its operands;
-// a missing operand reads as 0, so every input means something.
+// (see corpus/). Each event is one byte, taken modulo 16, then its operands;
+// a missing operand reads as 0, so every input means something. A byte that
+// names no event below means the event its value modulo 8 names.
 //
 //   p KEY          a key goes down in the current box (FilterKey, then its effect)
 //   i POS TEXT     TEXT is put in at POS (a paste at the insertion point)
@@ -14,6 +15,10 @@
 //   m POS          the insertion point moves to POS (a click)
 //   n POS D HI LO  a run of (HI * 256 + LO) * 4 copies of the digit D is put in at POS
 //   o POS COUNT TEXT  COUNT characters from POS are replaced by TEXT
+//   k TEXT         TEXT is pasted on the label: a colour code sets the mix
+//
+// Every TEXT is also read as a colour code, and what reads as a colour must
+// read as the same colour once written back in each of the forms.
 //
 // KEY: a digit 0-9 is that main-keyboard key, a-z a letter key, K and a digit
 // a keypad key, B D L R H E S C N are Backspace, Delete, Left, Right, Home,
@@ -29,6 +34,7 @@
 // UTF-8 becomes U+FFFD.
 
 #include "Channel.h"
+#include "ColourCode.h"
 #include "FakeDisplay.h"
 #include "ReadDecimal.h"
 
@@ -37,6 +43,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace varnel {
@@ -102,6 +109,38 @@ Text decodeLeniently(const std::uint8_t* p, const std::uint8_t* end)
     return out;
 }
 
+[[noreturn]] void fail(const char* what, const Text& text)
+{
+    std::fprintf(stderr, "%s: \"%s\"\n", what, printable(text).c_str());
+    std::abort();
+}
+
+Text ascii(const std::string& text)
+{
+    return Text(text.begin(), text.end());
+}
+
+// What a colour code read from any text must satisfy.
+std::optional<Colour> readColourChecked(const Text& text)
+{
+    const std::optional<Colour> colour = ReadColour(text);
+    if (!colour)
+        return colour;
+    for (int channel : {colour->r, colour->g, colour->b})
+        if (channel < 0 || channel > 255)
+            fail("a channel outside 0..255", text);
+    for (const std::string& written :
+         {FormatCssHex(*colour), FormatCssHex(*colour).substr(1), FormatCssRgb(*colour)}) {
+        if (ReadColour(ascii(written)) != colour)
+            fail("a colour that does not read back", text);
+    }
+    // A code sits between blanks at most: a character before or after it
+    // that is no blank breaks it.
+    if (ReadColour(u"x" + text) || ReadColour(text + u"x"))
+        fail("a code read with a letter against it", text);
+    return colour;
+}
+
 class Input {
   public:
     Input(const std::uint8_t* data, std::size_t size) : p_(data), end_(data + size) {}
@@ -122,7 +161,9 @@ class Input {
         const std::uint8_t* stop = p_;
         if (p_ != end_)
             ++p_;
-        return decodeLeniently(begin, stop);
+        Text text = decodeLeniently(begin, stop);
+        readColourChecked(text);
+        return text;
     }
 
     std::size_t position(std::size_t length)
@@ -212,10 +253,10 @@ class Session {
             // characters, and the fault looked for is a wrong box rewritten.
             const std::array<std::size_t, 3> before = digests();
             const MixState old = state_;
-            step(in);
+            const bool allBoxes = step(in);
             check();
             for (Channel other : AllChannels) {
-                if (other == current_)
+                if (other == current_ || allBoxes)
                     continue;
                 expect(digest(other) == before[static_cast<std::size_t>(other)],
                        "another box's text changed");
@@ -235,10 +276,14 @@ class Session {
         return {digest(Channel::Red), digest(Channel::Green), digest(Channel::Blue)};
     }
 
-    void step(Input& in)
+    // Runs one event; true when it may change every box.
+    bool step(Input& in)
     {
         const Text& text = display_.box(current_).text;
-        switch (in.byte() % 8) {
+        std::uint8_t event = in.byte() % 16;
+        if (event == 'k' % 16)
+            return pasteColour(in.text());
+        switch (event % 8) {
         case 'p' % 8:
             display_.press(current_, in.key());
             break;
@@ -277,6 +322,17 @@ class Session {
             break;
         }
         }
+        return false;
+    }
+
+    bool pasteColour(const Text& text)
+    {
+        const std::optional<Colour> colour = ReadColour(text);
+        if (!colour) // no colour, no change: run() checks every box kept its text
+            return false;
+        SetMixColour(state_, display_, *colour);
+        expect(SwatchColour(state_) == *colour, "the mix is not the pasted colour");
+        return true;
     }
 
     void check()

@@ -1,25 +1,60 @@
 #pragma once
 
+#include "Channel.h"
+
 #include <QLabel>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class QMenu;
 
 namespace varnel::qt {
 
-// The colour-code label. The code is what people come for, so it can be
-// selected with the mouse and copied, from the label's context menu or with
-// the copy key once the label was clicked. It takes the focus only by a
-// click: Tab never lands on it.
+class ScreenPicker;
+
+// The colour-code label, where colours go out and come in. The code can be
+// selected with the mouse and copied, also in the forms CSS wants; a code
+// pasted, dropped or picked from the screen becomes the mix. It takes the
+// focus only by a click: Tab never lands on it.
 class CodeLabel : public QLabel {
     Q_OBJECT
 
   public:
     explicit CodeLabel(const QString& text, QWidget* parent = nullptr);
+    ~CodeLabel() override;
 
     // The selected part, or the whole code when nothing is selected.
     void copy() const;
+    void copyCssHex() const;
+    void copyCssRgb() const;
+    // The clipboard's text, when it reads as a colour; else nothing happens.
+    void pasteColour();
+    // Lets the user point at a pixel, where this desktop allows it.
+    void pickFromScreen();
+
+    // The menu a right click or the menu key opens, at a global position.
+    QMenu* openMenu(const QPoint& at);
+
+  signals:
+    // A colour came in: the mix should become it.
+    void colourChosen(varnel::Colour colour);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+  private:
+    std::optional<varnel::Colour> shownColour() const;
+    ScreenPicker* picker();
+
+    QPointer<QMenu> menu_;
+    std::unique_ptr<ScreenPicker> picker_;
+    bool pickerLooked_ = false;
 };
 
 } // namespace varnel::qt

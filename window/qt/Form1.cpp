@@ -41,7 +41,12 @@ Form1::Form1(QWidget* parent)
     setFixedSize(varnel::qt::toQSize(design::kClientSize));
     background_ = toQColor(design::kWindowBackground);
 
-    label1_ = new varnel::qt::CodeLabel(toQString(design::kInitialCode), this);
+    auto* codeLabel = new varnel::qt::CodeLabel(toQString(design::kInitialCode), this);
+    // A colour that comes in through the label is typed into the boxes, as
+    // the user would: the rules alone set the mix.
+    connect(codeLabel, &varnel::qt::CodeLabel::colourChosen, this,
+            [this](varnel::Colour colour) { varnel::SetMixColour(mixState_, *this, colour); });
+    label1_ = codeLabel;
     label1_->setObjectName(toQString(design::kLabelName));
     label1_->setGeometry(toQRect(design::kLabelRect));
     label1_->installEventFilter(this);

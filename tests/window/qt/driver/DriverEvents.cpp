@@ -343,7 +343,7 @@ Event Generator::next()
                 e.op = pick(4);
             } else {
                 e.kind = Kind::Drop;
-                e.target = pick(3);
+                e.target = pick(4); // a box or the label, which takes colours
                 e.pos = QPoint(pick(64), pick(64));
                 e.text = anyText();
             }

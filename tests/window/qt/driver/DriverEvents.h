@@ -26,7 +26,7 @@ enum class Kind {
     InputMethod, // a composition in the focused widget: its preedit shows, then the commit
     Accessible,  // a write or a caret move through a box's accessible interfaces
     Focus,       // target: box 0-2, the label (3), or nobody (4)
-    Drop,        // text dropped on box `target` at `pos`
+    Drop,        // text dropped on box `target` (or the label, 3) at `pos`
 };
 
 // Accessible operations, in `op` of an Accessible event.

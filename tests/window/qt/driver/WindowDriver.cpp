@@ -500,7 +500,7 @@ class Episode : public QObject {
             break;
         }
         case Kind::Drop: {
-            QLineEdit* target = box(e.target);
+            QWidget* target = targetWidget(e.target);
             const QPointF at(e.pos.x() % target->width(), e.pos.y() % target->height());
             QMimeData data;
             data.setText(e.text);

@@ -1,0 +1,206 @@
+"""Drives colours into and out of the real window with X events, and checks
+what it then holds: box texts and the code over AT-SPI, the tints and the
+window from the screen's pixels, copies from the clipboard.
+Usage: colour_in_out_test.py PID LEFT TOP (the client area on the screen)"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PID, LEFT, TOP = (int(a) for a in sys.argv[1:4])
+failures = []
+clipboard_owner = None
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        failures.append(f"{what}: {actual!r}, expected {expected!r}")
+
+
+def poll(read, expected, tries=60):
+    value = read()
+    for _ in range(tries):
+        if value == expected:
+            break
+        time.sleep(0.05)
+        value = read()
+    return value
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *map(str, args)], check=True)
+
+
+def move(x, y):
+    # Never --sync: it waits for a motion that a move to where the pointer
+    # already is never makes.
+    xdotool("mousemove", x, y)
+    time.sleep(0.1)
+
+
+def click(x, y, button=1):
+    move(x, y)
+    xdotool("click", button)
+    time.sleep(0.2)
+
+
+def key(*names):
+    xdotool("key", *names)
+    time.sleep(0.2)
+
+
+def set_clipboard(text):
+    """xclip holds the clipboard until another client takes it; the one
+    started last is ended here before the next."""
+    global clipboard_owner
+    stop_clipboard_owner()
+    clipboard_owner = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                                       stdin=subprocess.PIPE, stdout=subprocess.DEVNULL)
+    clipboard_owner.stdin.write(text.encode())
+    clipboard_owner.stdin.close()
+    if poll(read_clipboard, text) != text:
+        failures.append(f"xclip did not take the clipboard for {text!r}")
+
+
+def stop_clipboard_owner():
+    global clipboard_owner
+    if clipboard_owner is not None:
+        clipboard_owner.kill()
+        clipboard_owner.wait()
+        clipboard_owner = None
+
+
+def read_clipboard():
+    done = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, timeout=5)
+    return done.stdout.decode() if done.returncode == 0 else None
+
+
+def pixel(x, y):
+    """(r, g, b) on the screen, relative to the client area."""
+    raw = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{LEFT + x}+{TOP + y}", "-depth", "8",
+                          "rgb:-"], capture_output=True, check=True).stdout
+    return tuple(raw[:3])
+
+
+def find_application():
+    for _ in range(200):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == PID:
+                return app
+        time.sleep(0.05)
+    sys.exit(f"no accessible application with pid {PID}")
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+app = find_application()
+nodes = list(descendants(app))
+boxes = [next(n for n in nodes if n.name == name) for name in ("Red", "Green", "Blue")]
+label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)
+
+LABEL_SPOT = (52, 15)   # the middle of the code bar
+LAVENDER_SPOT = (3, 3)  # the bar's own colour, clear of the glyphs
+BAND_SPOT = (50, 35)    # the band of the mixed colour between bar and boxes
+CORNERS = [(6, 43), (40, 43), (74, 43)]  # each box's top-left, clear of text
+ROOT_SPOT = (5, 5)      # on the painted root, far from the centred window
+
+
+def shown():
+    return tuple(text_of(b) for b in boxes), label.name
+
+
+def expect_mix(what, values, code):
+    want = (tuple(str(v) for v in values), code)
+    check(f"{what}: boxes and code", poll(shown, want), want)
+    check(f"{what}: window colour", pixel(*BAND_SPOT), tuple(values))
+    for i, corner in enumerate(CORNERS):
+        tint = tuple(v if j == i else 0 for j, v in enumerate(values))
+        check(f"{what}: tint of box {i + 1}", pixel(*corner), tint)
+
+
+def on_screen(x, y):
+    return LEFT + x, TOP + y
+
+
+def open_menu():
+    click(*on_screen(*LABEL_SPOT), button=3)
+
+
+try:
+    # The done-when case: a code on the clipboard, Ctrl+V on the clicked label.
+    set_clipboard("#1E90FF")
+    click(*on_screen(*LABEL_SPOT))
+    key("ctrl+v")
+    expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
+
+    # No colour, no change.
+    for text in ("hello", "123", "rgb(256, 0, 0)"):
+        set_clipboard(text)
+        key("ctrl+v")
+        time.sleep(0.2)
+        expect_mix(f"Ctrl+V of {text!r}", (30, 144, 255), "1E90FF")
+
+    # The menu's copies, each chosen by its key letter.
+    for letter, copied in (("h", "#1E90FF"), ("r", "rgb(30, 144, 255)"), ("c", "1E90FF")):
+        set_clipboard("before")
+        open_menu()
+        key(letter)
+        check(f"copy by menu letter {letter}", poll(read_clipboard, copied), copied)
+
+    # The keyboard opens the same menu on the clicked label, once.
+    for opener, letter, copied in (("Menu", "h", "#1E90FF"), ("shift+F10", "r", "rgb(30, 144, 255)")):
+        set_clipboard("before")
+        click(*on_screen(*LABEL_SPOT))
+        key(opener)
+        key(letter)
+        check(f"copy after {opener}, {letter}", poll(read_clipboard, copied), copied)
+        # A second menu left open would take this Escape and leave the
+        # first one to eat the click that follows.
+        key("Escape")
+
+    # Paste Colour from the menu.
+    set_clipboard(" rgb(1, 2, 3) ")
+    open_menu()
+    key("p")
+    expect_mix("Paste Colour of rgb(1, 2, 3)", (1, 2, 3), "010203")
+    stop_clipboard_owner()
+
+    # Picking: the root painted #4080C0, then the window's own lavender.
+    open_menu()
+    key("s")
+    click(*ROOT_SPOT)
+    expect_mix("pick of the root", (64, 128, 192), "4080C0")
+    open_menu()
+    key("s")
+    click(*on_screen(*LAVENDER_SPOT))
+    expect_mix("pick of the code bar", (192, 192, 255), "C0C0FF")
+
+    # Escape or a right click cancel; the click after is an ordinary one.
+    for cancel in ("Escape", "right click"):
+        open_menu()
+        key("s")
+        if cancel == "Escape":
+            key("Escape")
+        else:
+            click(*ROOT_SPOT, button=3)
+        click(*ROOT_SPOT)
+        expect_mix(f"pick cancelled by {cancel}", (192, 192, 255), "C0C0FF")
+finally:
+    stop_clipboard_owner()
+
+if failures:
+    sys.exit("\n".join(failures))
+print("pastes, copies and picks as expected")

@@ -1,0 +1,325 @@
+// Colours in and out through the real label, offscreen: its menu, copying
+// in the CSS forms, and a colour pasted, dropped or picked becoming the mix
+// in the boxes, the code, the tints and the window's pixels.
+#include "CodeLabel.h"
+#include "Form1.h"
+#include "OpenWindow.h"
+#include "ScreenPicker.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using varnel::Channel;
+
+namespace {
+
+// Spots clear of glyphs, cursor and frames: in the band between the label
+// and the boxes, and in a box's top-left corner.
+constexpr QPoint kBandSpot{50, 35};
+constexpr QPoint kBoxCornerSpot{5, 3};
+
+QStringList plainTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(QLatin1Char('&'));
+    return texts;
+}
+
+} // namespace
+
+class LabelColourTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+
+    void menuHoldsTheEntriesInOrder_data();
+    void menuHoldsTheEntriesInOrder();
+    void copiesInEachForm_data();
+    void copiesInEachForm();
+    void pasteColourIsEnabledOnlyForAColour_data();
+    void pasteColourIsEnabledOnlyForAColour();
+    void colourComesIn_data();
+    void colourComesIn();
+    void dragOfNoColourIsRefused();
+    void grabPickReadsTheWindowsOwnPixel();
+    void grabPickIsCancelledByEscapeOrRightClick_data();
+    void grabPickIsCancelledByEscapeOrRightClick();
+
+  private:
+    QLineEdit* box(Channel c) const { return window->box(c); }
+    varnel::qt::CodeLabel* label() const { return static_cast<varnel::qt::CodeLabel*>(window->label()); }
+    void type(Channel c, const char* text)
+    {
+        box(c)->selectAll();
+        box(c)->insert(QString::fromLatin1(text));
+    }
+    // The window at 255, 128, 0, as typed.
+    void showOrange()
+    {
+        type(Channel::Red, "255");
+        type(Channel::Green, "128");
+        QCOMPARE(label()->text(), QStringLiteral("FF8000"));
+    }
+    QMenu* openMenuBy(const QString& how);
+    void checkShows(const QStringList& boxes, const QString& code);
+
+    std::unique_ptr<Form1> window;
+};
+
+void LabelColourTest::init()
+{
+    QVERIFY(openWindow(window));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+}
+
+void LabelColourTest::cleanup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    window.reset();
+}
+
+QMenu* LabelColourTest::openMenuBy(const QString& how)
+{
+    QTest::mouseClick(label(), Qt::LeftButton, {}, label()->rect().center());
+    if (QApplication::focusWidget() != label())
+        return nullptr;
+    if (how == QLatin1String("right click")) {
+        const QPoint at = label()->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, label()->mapToGlobal(at));
+        QApplication::sendEvent(label(), &event);
+    } else if (how == QLatin1String("menu key")) {
+        QTest::keyClick(label(), Qt::Key_Menu);
+    } else if (how == QLatin1String("shift+f10")) {
+        QTest::keyClick(label(), Qt::Key_F10, Qt::ShiftModifier);
+    }
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The boxes' texts, the code, each box's tint and the window's colour, in
+// state and in pixels.
+void LabelColourTest::checkShows(const QStringList& boxes, const QString& code)
+{
+    QCOMPARE(label()->text(), code);
+    const QImage shot = window->grab().toImage();
+    QColor mix;
+    for (Channel c : varnel::AllChannels) {
+        const auto i = static_cast<int>(c);
+        QCOMPARE(box(c)->text(), boxes[i]);
+        const int value = boxes[i].toInt();
+        QCOMPARE(window->mixState()[c].Value, value);
+        const varnel::Colour tint = varnel::TintColour(c, value);
+        QCOMPARE(shot.pixelColor(box(c)->geometry().topLeft() + kBoxCornerSpot),
+                 QColor(tint.r, tint.g, tint.b));
+    }
+    QCOMPARE(shot.pixelColor(kBandSpot), QColor(boxes[0].toInt(), boxes[1].toInt(), boxes[2].toInt()));
+}
+
+void LabelColourTest::menuHoldsTheEntriesInOrder_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right click") << QStringLiteral("right click");
+    QTest::newRow("menu key on the focused label") << QStringLiteral("menu key");
+    QTest::newRow("shift+f10 on the focused label") << QStringLiteral("shift+f10");
+}
+
+void LabelColourTest::menuHoldsTheEntriesInOrder()
+{
+    QFETCH(QString, how);
+    QMenu* menu = openMenuBy(how);
+    QVERIFY(menu);
+    // Offscreen, with no portal on the bus, nothing can be picked, so the
+    // entry is left out rather than offered in vain.
+    const QStringList expected{QStringLiteral("Copy"), QStringLiteral("Copy as CSS Hex"),
+                               QStringLiteral("Copy as CSS rgb()"), QStringLiteral("Paste Colour"),
+                               QStringLiteral("Select All")};
+    QCOMPARE(plainTexts(menu), expected);
+    // One menu, however it was asked for.
+    menu->close();
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void LabelColourTest::copiesInEachForm_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("the code as shown") << "edit-copy"
+                                       << "FF8000";
+    QTest::newRow("CSS hex") << "copy-css-hex"
+                             << "#FF8000";
+    QTest::newRow("CSS rgb()") << "copy-css-rgb"
+                               << "rgb(255, 128, 0)";
+}
+
+void LabelColourTest::copiesInEachForm()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, copied);
+    showOrange();
+    QMenu* menu = openMenuBy(QStringLiteral("right click"));
+    QVERIFY(menu);
+    auto* entry = menu->findChild<QAction*>(action);
+    QVERIFY(entry && entry->isEnabled());
+    entry->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    checkShows({QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0")}, QStringLiteral("FF8000"));
+}
+
+void LabelColourTest::pasteColourIsEnabledOnlyForAColour_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("hex code") << "#1E90FF" << true;
+    QTest::newRow("css rgb") << "rgb(1, 2, 3)" << true;
+    QTest::newRow("word") << "hello" << false;
+    QTest::newRow("a box's number") << "128" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void LabelColourTest::pasteColourIsEnabledOnlyForAColour()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(bool, enabled);
+    QApplication::clipboard()->setText(clipboard);
+    QMenu* menu = openMenuBy(QStringLiteral("right click"));
+    QVERIFY(menu);
+    auto* paste = menu->findChild<QAction*>(QStringLiteral("paste-colour"));
+    QVERIFY(paste);
+    QCOMPARE(paste->isEnabled(), enabled);
+}
+
+void LabelColourTest::colourComesIn_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("code");
+    const QStringList orange{QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0")};
+    for (const char* path : {"ctrl+v", "menu", "drop"}) {
+        const auto row = [path](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", path, name);
+        };
+        row("hex code") << path << "#1E90FF" << QStringList{"30", "144", "255"} << "1E90FF";
+        row("css rgb with spaces") << path << "  rgb( 64,128 , 192)\n"
+                                   << QStringList{"64", "128", "192"} << "4080C0";
+        row("short hex") << path << "#fff" << QStringList{"255", "255", "255"} << "FFFFFF";
+        row("black") << path << "000000" << QStringList{"0", "0", "0"} << "000000";
+        row("no colour") << path << "hello" << orange << "FF8000";
+        row("a number") << path << "123" << orange << "FF8000";
+        row("above 255") << path << "rgb(256, 0, 0)" << orange << "FF8000";
+    }
+}
+
+void LabelColourTest::colourComesIn()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, text);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, code);
+    showOrange();
+    QTest::mouseClick(label(), Qt::LeftButton, {}, label()->rect().center());
+    QCOMPARE(QApplication::focusWidget(), label());
+    if (path == QLatin1String("ctrl+v")) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+    } else if (path == QLatin1String("menu")) {
+        QApplication::clipboard()->setText(text);
+        QMenu* menu = openMenuBy(QStringLiteral("right click"));
+        QVERIFY(menu);
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("paste-colour"));
+        QVERIFY(paste);
+        // A disabled entry cannot be chosen; trigger() would run it anyway.
+        if (paste->isEnabled())
+            paste->trigger();
+        menu->close();
+    } else {
+        QMimeData data;
+        data.setText(text);
+        const QPointF at = label()->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(label(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(label(), &drop);
+        QCOMPARE(drop.isAccepted(), (boxes != QStringList{"255", "128", "0"}));
+    }
+    checkShows(boxes, code);
+}
+
+void LabelColourTest::dragOfNoColourIsRefused()
+{
+    QMimeData data;
+    data.setText(QStringLiteral("hello"));
+    QDragEnterEvent enter(label()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(label(), &enter);
+    QVERIFY(!enter.isAccepted());
+    data.setText(QStringLiteral("#123456"));
+    QDragEnterEvent colour(label()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(label(), &colour);
+    QVERIFY(colour.isAccepted());
+}
+
+void LabelColourTest::grabPickReadsTheWindowsOwnPixel()
+{
+    showOrange();
+    varnel::qt::PointerGrabPicker picker(label());
+    QObject::connect(&picker, &varnel::qt::ScreenPicker::picked, label(),
+                     &varnel::qt::CodeLabel::colourChosen);
+    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
+    picker.start();
+    QVERIFY(picker.picking());
+    // The pointer is over the label's lavender: the press reaches the
+    // grabbing label whatever lies under it, and reads the screen there.
+    QTest::mouseMove(label(), QPoint(3, 3));
+    QTest::mousePress(label(), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(!picker.picking());
+    QCOMPARE(picked.size(), 1);
+    checkShows({QStringLiteral("192"), QStringLiteral("192"), QStringLiteral("255")},
+               QStringLiteral("C0C0FF"));
+    // Over: the next click is the label's own again.
+    QTest::mouseClick(label(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(picked.size(), 1);
+}
+
+void LabelColourTest::grabPickIsCancelledByEscapeOrRightClick_data()
+{
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("escape") << true;
+    QTest::newRow("right click") << false;
+}
+
+void LabelColourTest::grabPickIsCancelledByEscapeOrRightClick()
+{
+    QFETCH(bool, byEscape);
+    showOrange();
+    varnel::qt::PointerGrabPicker picker(label());
+    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
+    picker.start();
+    // Keys other than Escape change nothing while pointing.
+    QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(picker.picking());
+    if (byEscape)
+        QTest::keyClick(label(), Qt::Key_Escape);
+    else
+        QTest::mousePress(label(), Qt::RightButton, {}, QPoint(3, 3));
+    QVERIFY(!picker.picking());
+    QTest::mousePress(label(), Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(picked.size(), 0);
+    checkShows({QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0")}, QStringLiteral("FF8000"));
+}
+
+QTEST_MAIN(LabelColourTest)
+#include "LabelColourTest.moc"

@@ -1,0 +1,159 @@
+// Picking through the desktop portal, against a stand-in portal on a private
+// session bus (run under dbus-run-session, offscreen): the menu offers the
+// pick only where the portal has PickColor, and the colour it answers with
+// becomes the mix; a cancel or a colour out of range changes nothing.
+#include "CodeLabel.h"
+#include "Form1.h"
+#include "OpenWindow.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QtTest>
+
+#include <memory>
+
+using varnel::Channel;
+
+class PortalPickTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void pickThroughThePortal_data();
+    void pickThroughThePortal();
+
+  private:
+    bool startPortal(const QStringList& arguments);
+    // The stand-in's next line of output, or nothing after ten seconds.
+    QByteArray nextLine();
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (Channel c : varnel::AllChannels)
+            texts << window->box(c)->text();
+        return texts;
+    }
+
+    std::unique_ptr<Form1> window;
+    QProcess portal;
+};
+
+void PortalPickTest::init()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run inside dbus-run-session");
+}
+
+void PortalPickTest::cleanup()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    window.reset();
+    if (portal.state() != QProcess::NotRunning) {
+        portal.kill();
+        portal.waitForFinished();
+    }
+    // The name must be gone before the next row looks for a portal.
+    QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+        QStringLiteral("org.freedesktop.portal.Desktop")));
+}
+
+bool PortalPickTest::startPortal(const QStringList& arguments)
+{
+    portal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    portal.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{qEnvironmentVariable("VARNEL_STANDIN_PORTAL")} + arguments);
+    return portal.waitForStarted() && nextLine() == "ready";
+}
+
+QByteArray PortalPickTest::nextLine()
+{
+    QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        while (portal.canReadLine()) {
+            const QByteArray line = portal.readLine().trimmed();
+            if (!line.isEmpty())
+                return line;
+        }
+        // The event loop runs meanwhile: the pick starts from it.
+        QTest::qWait(10);
+    }
+    return {};
+}
+
+void PortalPickTest::pickThroughThePortal_data()
+{
+    QTest::addColumn<QStringList>("portal"); // the stand-in's arguments; none: no portal
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList unchanged{"255", "128", "0"};
+    // 64, 128 and 192 of 255, as the portal sends them.
+    const QStringList blue{"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176"};
+    QTest::newRow("a colour picked") << blue << true << QStringList{"64", "128", "192"};
+    QTest::newRow("a later version") << QStringList{"pick", "4", "0", "1", "1", "1"} << true
+                                     << QStringList{"255", "255", "255"};
+    QTest::newRow("cancelled by the user")
+        << QStringList{"pick", "2", "1", "1", "1", "1"} << true << unchanged;
+    QTest::newRow("failed") << QStringList{"pick", "2", "2", "1", "1", "1"} << true << unchanged;
+    QTest::newRow("a channel out of range")
+        << QStringList{"pick", "2", "0", "1.5", "0", "0"} << true << unchanged;
+    QTest::newRow("version 1, no PickColor")
+        << QStringList{"screenshot", "1", "0", "1", "1", "1"} << false << unchanged;
+    // A method the interface's version does not promise is not relied on.
+    QTest::newRow("PickColor listed by version 1")
+        << QStringList{"pick", "1", "0", "1", "1", "1"} << false << unchanged;
+    QTest::newRow("version 2 without PickColor")
+        << QStringList{"screenshot", "2", "0", "1", "1", "1"} << false << unchanged;
+    QTest::newRow("no portal") << QStringList{} << false << unchanged;
+}
+
+void PortalPickTest::pickThroughThePortal()
+{
+    QFETCH(QStringList, portal);
+    QFETCH(bool, offered);
+    QFETCH(QStringList, boxes);
+    if (!portal.isEmpty())
+        QVERIFY(startPortal(portal));
+    QVERIFY(openWindow(window));
+    for (auto [c, text] : {std::pair{Channel::Red, "255"}, {Channel::Green, "128"}}) {
+        window->box(c)->selectAll();
+        window->box(c)->insert(QString::fromLatin1(text));
+    }
+
+    auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
+    QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
+    QStringList entries;
+    for (const QAction* action : menu->actions())
+        if (!action->isSeparator())
+            entries << action->text().remove(QLatin1Char('&'));
+    QStringList expected{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour"};
+    if (offered)
+        expected << "Pick from Screen";
+    expected << "Select All";
+    QCOMPARE(entries, expected);
+    if (!offered)
+        return;
+
+    menu->findChild<QAction*>(QStringLiteral("pick-from-screen"))->trigger();
+    menu->close();
+    const QByteArray answered = nextLine();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(boxTexts(), boxes);
+    // Whatever came, nothing more comes later.
+    QTest::qWait(100);
+    QCOMPARE(boxTexts(), boxes);
+    QCOMPARE(window->label()->text(), QStringLiteral("%1%2%3")
+                                          .arg(boxes[0].toInt(), 2, 16, QLatin1Char('0'))
+                                          .arg(boxes[1].toInt(), 2, 16, QLatin1Char('0'))
+                                          .arg(boxes[2].toInt(), 2, 16, QLatin1Char('0'))
+                                          .toUpper());
+}
+
+QTEST_MAIN(PortalPickTest)
+#include "PortalPickTest.moc"

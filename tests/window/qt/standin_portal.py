@@ -1,0 +1,68 @@
+"""A stand-in for the desktop portal's Screenshot interface on the session
+bus, answering PickColor as a desktop would: it names the request after the
+caller's handle_token and sends Request.Response with the colour, here even
+before the call's own reply, as a quick portal may.
+Usage: standin_portal.py METHODS VERSION RESPONSE R G B, where METHODS is
+"pick" (PickColor offered) or "screenshot" (not), the version is what the
+interface reports, and the channels are 0..1 doubles.
+Prints "ready" once the name is taken and one line per call answered."""
+
+import sys
+
+import dbus
+import dbus.mainloop.glib
+import dbus.service
+from gi.repository import GLib
+
+PICK = sys.argv[1] == "pick"
+VERSION = int(sys.argv[2])
+RESPONSE = int(sys.argv[3])
+COLOUR = tuple(float(v) for v in sys.argv[4:7])
+PATH = "/org/freedesktop/portal/desktop"
+SCREENSHOT = "org.freedesktop.portal.Screenshot"
+
+
+class Request(dbus.service.Object):
+    @dbus.service.signal("org.freedesktop.portal.Request", signature="ua{sv}")
+    def Response(self, response, results):
+        pass
+
+
+class Portal(dbus.service.Object):
+    """Screenshots only, as version 1 of the interface."""
+
+    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o")
+    def Screenshot(self, parent_window, options):
+        raise dbus.exceptions.DBusException("not in this stand-in")
+
+    @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        if interface == SCREENSHOT and name == "version":
+            return dbus.UInt32(VERSION)
+        raise dbus.exceptions.DBusException("no such property", name="org.freedesktop.DBus.Error.InvalidArgs")
+
+    @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        return {"version": dbus.UInt32(VERSION)} if interface == SCREENSHOT else {}
+
+
+class PickingPortal(Portal):
+    """PickColor too, as from version 2."""
+
+    @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender")
+    def PickColor(self, parent_window, options, sender):
+        token = str(options.get("handle_token", "fallback"))
+        path = f"{PATH}/request/{sender[1:].replace('.', '_')}/{token}"
+        request = Request(self.connection, path)
+        results = {"color": dbus.Struct(COLOUR, signature="ddd")} if RESPONSE == 0 else {}
+        request.Response(dbus.UInt32(RESPONSE), dbus.Dictionary(results, signature="sv"))
+        print(f"answered token={token} response={RESPONSE}", flush=True)
+        return dbus.ObjectPath(path)
+
+
+dbus.mainloop.glib.DBusGMainLoop(set_as_default=True)
+bus = dbus.SessionBus()
+name = dbus.service.BusName("org.freedesktop.portal.Desktop", bus)
+(PickingPortal if PICK else Portal)(bus, PATH)
+print("ready", flush=True)
+GLib.MainLoop().run()
