@@ -19,6 +19,7 @@
 #include "Form1.h"
 #include "QtDesign.h"
 #include "ReadDecimal.h"
+#include "Shrink.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -733,8 +734,7 @@ Failure runOnce(const std::vector<Event>& events, const Settings& s, int grabEve
     return episode.run(events, grabEvery);
 }
 
-// The smallest list that still fails the same check (delta debugging: drop
-// chunks while it fails, halving the chunks when none can go).
+// The smallest list that still fails the same check.
 std::vector<Event> shrink(std::vector<Event> events, const Failure& failure, const Settings& s)
 {
     events.resize(std::size_t(failure.index) + 1);
@@ -744,28 +744,7 @@ std::vector<Event> shrink(std::vector<Event> events, const Failure& failure, con
     };
     if (!stillFails(events))
         return events; // it needs what came before in this process; keep it all
-    std::size_t parts = 2;
-    while (events.size() >= 2) {
-        const std::size_t chunk = (events.size() + parts - 1) / parts;
-        bool dropped = false;
-        for (std::size_t start = 0; start < events.size(); start += chunk) {
-            std::vector<Event> rest(events.begin(), events.begin() + std::ptrdiff_t(start));
-            rest.insert(rest.end(), events.begin() + std::ptrdiff_t(std::min(events.size(), start + chunk)),
-                        events.end());
-            if (!rest.empty() && stillFails(rest)) {
-                events = std::move(rest);
-                parts = std::max<std::size_t>(parts - 1, 2);
-                dropped = true;
-                break;
-            }
-        }
-        if (!dropped) {
-            if (parts >= events.size())
-                break;
-            parts = std::min(parts * 2, events.size());
-        }
-    }
-    return events;
+    return varnel::testing::shrinkFailure(std::move(events), stillFails);
 }
 
 // The events as the input column of the shared table, or nothing when one
