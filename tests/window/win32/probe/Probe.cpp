@@ -8,6 +8,8 @@
 //                        end), then
 //                        "focus <control>"; tab-separated.
 //   varnel_probe close   asks the window to close.
+//   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
+//                        a random walk through real messages (Walk.cpp).
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
@@ -74,8 +76,12 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
 
 } // namespace
 
+int walk(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wstring(argv[1]) == L"walk")
+        return walk(argc - 2, argv + 2);
     HWND form = FindWindowW(L"Form1", L"Varnel");
     if (!form)
         return 1;
