@@ -1,5 +1,6 @@
 #include "Channel.h"
 
+#include "LongText.h"
 #include "ReadDecimal.h"
 #include "VirtualKey.h"
 
@@ -133,6 +134,14 @@ void EditChannel(MixState& state, Display& display, Channel channel)
         display.refreshLabel();
         display.refreshBox(channel);
         accepted = 255.0; // the box now holds "255", which its own edit accepted
+    } else if (text.size() > kLongestKeptText) {
+        // Thousands of leading zeros, or of fraction digits, say no more
+        // than the value's own digits do.
+        const auto value = static_cast<int>(RoundHalfEven(accepted));
+        const std::string digits = std::to_string(value);
+        assign(state, display, channel, Text(digits.begin(), digits.end()));
+        display.refreshLabel();
+        display.refreshBox(channel);
     }
 
     ChannelState& edited = state[channel];

@@ -1,136 +1,106 @@
-# Shared by the scripts: where things are, and installing what is missing.
-# Sourced, not run.
+# Shared by the scripts: where things are, installing what is missing, and
+# building a preset of CMakePresets.json. Sourced, not run.
 
 VARNEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-VARNEL_BUILD=${VARNEL_BUILD:-$VARNEL_ROOT/build}
-VARNEL_WINDOWS_BUILD=${VARNEL_WINDOWS_BUILD:-$VARNEL_ROOT/build-windows}
 
-# With package names, only those; without, the whole list.
-varnel_missing_packages() {
-    local pkg
-    { if [ $# -gt 0 ]; then printf '%s\n' "$@"; else grep -v -E '^\s*(#|$)' "$VARNEL_ROOT/scripts/packages.txt"; fi; } |
-    while read -r pkg; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            echo "$pkg"
-        fi
+# The packages of the named groups of scripts/packages.txt, each once.
+varnel_packages() {
+    local list="$VARNEL_ROOT/scripts/packages.txt" group
+    for group in "$@"; do
+        grep -qxF "[$group]" "$list" || { echo "no group [$group] in $list" >&2; return 1; }
     done
+    awk -v groups=" $* " '
+        /^\[.*\]$/ { group = substr($0, 2, length($0) - 2); next }
+        /^[ \t]*(#|$)/ { next }
+        index(groups, " " group " ") && !seen[$1]++ { print $1 }' "$list"
 }
 
+# Those of them that are not installed.
+varnel_missing_packages() {
+    local packages
+    packages=$(varnel_packages "$@") || return 1
+    # shellcheck disable=SC2086
+    dpkg-query -W -f='${Package} ${db:Status-Status}\n' $packages 2>/dev/null | awk '$2 == "installed" { print $1 }' |
+        grep -vxF -f - <(printf '%s\n' $packages) || true
+}
+
+# Installs what the named groups lack, as root or through sudo. Without
+# either, or when installing fails, prints the one line that would do it.
 varnel_install_packages() {
     local missing
-    missing=$(varnel_missing_packages "$@")
+    missing=$(varnel_missing_packages "$@") || return 1
     [ -z "$missing" ] && return 0
-    local sudo=""
+    missing=${missing//$'\n'/ }
+    local line="sudo apt-get install --no-install-recommends $missing"
+    local sudo=()
     if [ "$(id -u)" != 0 ]; then
-        if command -v sudo >/dev/null 2>&1; then
-            sudo="sudo"
-        else
-            echo "These Debian packages are missing and you are not root (and have no sudo):" >&2
-            echo "$missing" >&2
+        if ! command -v sudo >/dev/null 2>&1; then
+            echo "Debian packages are missing, and you are neither root nor have sudo. As an administrator, run:" >&2
+            echo "$line" >&2
             return 1
         fi
+        sudo=(sudo)
     fi
-    echo "Installing Debian packages:" $missing
+    echo "Installing Debian packages: $missing"
+    # Other installs may be under way (another checkout, CI): dpkg's lock is
+    # waited for by apt itself, the package lists' lock by varnel_apt_update.
+    local apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=600)
     # shellcheck disable=SC2086
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-        $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
-}
-
-# Configures once and builds incrementally after that; options given to an
-# existing build are applied to it.
-varnel_build() {
-    if [ ! -f "$VARNEL_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$VARNEL_ROOT" -B "$VARNEL_BUILD" -G Ninja \
-            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_WERROR=ON "$@"
-    elif [ $# -gt 0 ]; then
-        cmake -B "$VARNEL_BUILD" "$@"
+    if ! varnel_apt_update "${apt[@]}" || ! "${apt[@]}" install -y --no-install-recommends $missing; then
+        echo "Installing failed. The packages this needs are installed by:" >&2
+        echo "$line" >&2
+        return 1
     fi
-    cmake --build "$VARNEL_BUILD"
 }
 
-# ---- Proof under abuse: sanitizers and the fuzzer ----
-
-VARNEL_ASAN_BUILD=${VARNEL_ASAN_BUILD:-$VARNEL_ROOT/build-asan}
-VARNEL_FUZZ_BUILD=${VARNEL_FUZZ_BUILD:-$VARNEL_ROOT/build-fuzz}
-
-# Every sanitizer report ends the process with an error. Leaks of the
-# libraries we stand on (fontconfig, Qt) may be listed in tests/lsan.supp;
-# ours never are. With a folder as $1, reports are also written there, so a
-# report from a process whose exit status nobody checks still fails the run.
-varnel_sanitizer_env() {
-    local log=""
-    [ -n "${1:-}" ] && log=":log_path=$1/report"
-    export ASAN_OPTIONS="abort_on_error=1:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1$log"
-    export UBSAN_OPTIONS="abort_on_error=1:halt_on_error=1:print_stacktrace=1$log"
-    export LSAN_OPTIONS="suppressions=$VARNEL_ROOT/tests/lsan.supp"
+# Runs "APT... update", waiting up to ten minutes while another update holds
+# the package lists.
+varnel_apt_update() {
+    local errors attempt
+    errors=$(mktemp)
+    for attempt in $(seq 60); do
+        if "$@" update 2>"$errors"; then
+            rm -f "$errors"
+            return 0
+        fi
+        grep -q 'Could not get lock' "$errors" || break
+        [ "$attempt" = 1 ] && echo "Waiting for another apt-get update to finish" >&2
+        sleep 10
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+    return 1
 }
 
-# Builds every target with AddressSanitizer and UndefinedBehaviorSanitizer in
-# a build folder of its own and runs the whole test suite there.
+# Configures a preset's build folder and builds it; the configure step runs
+# every time, so a changed preset always applies. A second argument names
+# the build preset when it is not the configure preset's namesake.
+varnel_build() {
+    local output
+    if ! output=$(cd "$VARNEL_ROOT" && cmake --preset "$1" 2>&1); then
+        echo "$output" >&2
+        return 1
+    fi
+    (cd "$VARNEL_ROOT" && cmake --build --preset "${2:-$1}")
+}
+
+# Builds a preset and runs its tests; extra arguments go to ctest.
+varnel_build_and_test() {
+    varnel_build "$1" && (cd "$VARNEL_ROOT" && ctest --preset "$1" -j "$(nproc)" "${@:2}")
+}
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Any report fails it, also one written by a process whose exit status no
+# test checks.
 varnel_sanitized_tests() {
-    local reports="$VARNEL_ASAN_BUILD/sanitizer-reports"
-    rm -rf "$reports"
-    mkdir -p "$reports"
-    local status=0
-    (
-        varnel_sanitizer_env "$reports"
-        VARNEL_BUILD=$VARNEL_ASAN_BUILD varnel_build -DVARNEL_SANITIZE=ON &&
-            ctest --test-dir "$VARNEL_ASAN_BUILD" --output-on-failure -j "$(nproc)"
-    ) || status=$?
-    if [ -n "$(ls -A "$reports")" ]; then
+    local reports="$VARNEL_ROOT/build-asan/sanitizer-reports" status=0
+    varnel_build asan || return 1
+    # ctest empties the reports folder before the first test.
+    (cd "$VARNEL_ROOT" && ctest --preset asan -j "$(nproc)") || status=$?
+    if [ -n "$(ls -A "$reports" 2>/dev/null)" ]; then
         echo "Sanitizer reports:" >&2
         cat "$reports"/* >&2
         return 1
     fi
     return $status
-}
-
-# The fuzz target needs clang and its own build folder; only it is built.
-varnel_fuzz_build() {
-    if [ ! -f "$VARNEL_FUZZ_BUILD/CMakeCache.txt" ]; then
-        cmake -S "$VARNEL_ROOT" -B "$VARNEL_FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DCMAKE_CXX_COMPILER=clang++ -DVARNEL_FUZZ=ON -DVARNEL_WERROR=ON
-    fi
-    cmake --build "$VARNEL_FUZZ_BUILD" --target channel_fuzz
-}
-
-# Runs the fuzz target: [--fixed-addresses], then the folder new inputs go
-# to, the folder findings go to, and libFuzzer options. The seeds in the tree
-# are read, never written. Non-zero on any finding.
-varnel_fuzz_run() {
-    local launch=()
-    if [ "$1" = --fixed-addresses ]; then
-        shift
-        if setarch "$(uname -m)" -R true 2>/dev/null; then
-            launch=(setarch "$(uname -m)" -R)
-        else
-            echo "Cannot turn off address randomization here; the fuzzing run may vary" >&2
-        fi
-    fi
-    local corpus=$1 findings=$2
-    shift 2
-    mkdir -p "$corpus" "$findings"
-    (
-        varnel_sanitizer_env
-        "${launch[@]}" "$VARNEL_FUZZ_BUILD/tests/fuzz/channel_fuzz" -max_len=1024 -timeout=10 \
-            -artifact_prefix="$findings/" "$@" "$corpus" "$VARNEL_ROOT/tests/fuzz/corpus"
-    )
-}
-
-# A short run that is the same every time: a fixed seed and number of runs
-# from the seeds alone, no rereading of the corpus folder (which goes by the
-# clock), and fixed addresses, since the fuzzer also learns from compared
-# values and some of those are pointers.
-varnel_fuzz_bounded() {
-    local work="$VARNEL_FUZZ_BUILD/bounded"
-    rm -rf "$work"
-    varnel_fuzz_build || return 1
-    if varnel_fuzz_run --fixed-addresses "$work/corpus" "$work/findings" -seed=1 -runs=5000 -reload=0 \
-        >"$work.log" 2>&1; then
-        echo "Fuzzing: $(grep -E '^Done' "$work.log"), no finding"
-    else
-        tail -n 40 "$work.log" >&2
-        echo "Fuzzing found a fault; the input is in $work/findings" >&2
-        return 1
-    fi
 }

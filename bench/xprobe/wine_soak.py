@@ -13,11 +13,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window", "win32"))
-try:  # where the shared Wine session is moving
-    from winesession import Session
-except ImportError:
-    from wine_window_test import Session
-from wine_window_test import WINE
+from winesession import WINE, Session
 
 
 def main():

@@ -87,6 +87,12 @@ const TextCase kTexts[] = {
     {"eleven_digits", u"99999999999", u"255", 255},
     {"four_chars_with_zero", u"0128", u"0128", 128},
     {"many_zeros_then_digit", Text(300, u'0') + u"9", Text(300, u'0') + u"9", 9},
+    // A kept text may be as long as kLongestKeptText; past it, the value's
+    // own digits stand for it.
+    {"zeros_up_to_the_bound_kept", Text(997, u'0') + u"200", Text(997, u'0') + u"200", 200},
+    {"zeros_past_the_bound", Text(998, u'0') + u"200", u"200", 200},
+    {"megabyte_of_zeros", Text(1 << 20, u'0'), u"0", 0},
+    {"long_fraction_rounds", u"101.5" + Text(1000, u'0'), u"102", 102},
     {"letter_second", u"1a", u"0", 0},
     {"minus", u"-5", u"0", 0},
     {"plus", u"+5", u"0", 0},

@@ -1,13 +1,33 @@
 #include "ChannelBox.h"
 
 #include "KeyCodes.h"
+#include "LongText.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <limits>
 
 namespace varnel::qt {
+
+QAction* findAction(const QMenu* menu, QKeySequence::StandardKey key)
+{
+    // The line edit's menu names no action; each shows its shortcut after a
+    // tab, whatever the language.
+    const QString shortcut = u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [&](const QAction* a) { return a->text().endsWith(shortcut); });
+    return found == actions.end() ? nullptr : *found;
+}
 
 ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
 {
@@ -42,7 +62,95 @@ void ChannelBox::keyPressEvent(QKeyEvent* event)
     // Plain Tab and Shift+Tab never get here: QWidget::event moves the focus
     // first.
     emit keyDown(virtualKeyCode(*event));
+    if (event->matches(QKeySequence::Paste)) {
+        insertIncoming(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+bool ChannelBox::needsCare(const QString& text) const
+{
+    const auto kept = static_cast<qsizetype>(kLongestKeptText);
+    return text.size() > kept || this->text().size() > kept || text.contains(u'\n') || text.contains(u'\r');
+}
+
+void ChannelBox::insertIncoming(const QString& text)
+{
+    if (!needsCare(text)) {
+        insert(text);
+        return;
+    }
+    const QString line = QString::fromStdU16String(FirstLine(text.toStdU16String()));
+    const qsizetype selected = selectedText().size();
+    if (this->text().size() - selected + line.size() <= static_cast<qsizetype>(kLongestKeptText)) {
+        insert(line);
+        return;
+    }
+    // The whole text the insertion would make, in one pass and never in the
+    // box; the box gets what the rules would leave of it.
+    QString whole = this->text();
+    whole.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selected, line);
+    const QString shortForm = QString::fromStdU16String(ShortForm(whole.toStdU16String()));
+    selectAll();
+    insert(shortForm);
+}
+
+void ChannelBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (auto* paste = findAction(menu, QKeySequence::Paste)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this,
+                [this] { insertIncoming(QGuiApplication::clipboard()->text()); });
+    }
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void ChannelBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X selection.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+        needsCare(clipboard->text(QClipboard::Selection))) {
+        deselect();
+        insertIncoming(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void ChannelBox::dropEvent(QDropEvent* event)
+{
+    // A move within the box is the line edit's own; text from elsewhere
+    // lands where it was dropped.
+    const QMimeData* data = event->mimeData();
+    if (event->source() != this && data->hasText() && needsCare(data->text())) {
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        insertIncoming(data->text());
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+void ChannelBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString commit = event->commitString();
+    if (commit.isEmpty() || event->replacementLength() != 0 || !needsCare(commit)) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    // The pre-edit goes as the input method says; the commit as any text
+    // from outside.
+    QInputMethodEvent preeditOnly(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&preeditOnly);
+    insertIncoming(commit);
+    event->accept();
 }
 
 } // namespace varnel::qt

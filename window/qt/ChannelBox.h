@@ -1,10 +1,16 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QLineEdit>
 
 #include <cstdint>
 
+class QMenu;
+
 namespace varnel::qt {
+
+// The action of a line edit's standard context menu for a standard key.
+QAction* findAction(const QMenu* menu, QKeySequence::StandardKey key);
 
 // A channel's entry box: a QLineEdit that behaves the way the channel rules
 // rely on. Every QLineEdit quirk the rules care about is handled here.
@@ -18,6 +24,12 @@ class ChannelBox : public QLineEdit {
     // the insertion point at the start with nothing selected.
     void assign(const QString& text);
 
+    // Puts text from outside (a paste, a drop, an input method's commit) in
+    // place of the selection, as typing it would, but only its first line,
+    // and a text too long to keep as its short form: the box never lays out
+    // more than a value needs.
+    void insertIncoming(const QString& text);
+
   signals:
     // Every change of the text, whatever made it, but assign().
     void changed();
@@ -27,6 +39,15 @@ class ChannelBox : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+  private:
+    // Whether inserting text needs insertIncoming rather than the line
+    // edit's own insertion.
+    bool needsCare(const QString& text) const;
 };
 
 } // namespace varnel::qt

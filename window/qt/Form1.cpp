@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <utility>
+
 using varnel::Channel;
 using varnel::qt::ChannelBox;
 
@@ -49,7 +51,6 @@ Form1::Form1(QWidget* parent)
     label1_ = codeLabel;
     label1_->setObjectName(toQString(design::kLabelName));
     label1_->setGeometry(toQRect(design::kLabelRect));
-    label1_->installEventFilter(this);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setFont(varnel::qt::toQFont(design::kLabelFont));
     label1_->setAutoFillBackground(true);
@@ -70,13 +71,11 @@ Form1::Form1(QWidget* parent)
         // The opening text is no edit: set it before connecting.
         box->setText(toQString(design::kInitialBoxText));
         box->setCursorPosition(0);
-        connect(box, &ChannelBox::changed, this, [this, c, box] {
-            stale_.insert(box);
-            varnel::EditChannel(mixState_, *this, c);
+        connect(box, &ChannelBox::changed, this,
+                [this, c] { runRules([&] { varnel::EditChannel(mixState_, *this, c); }); });
+        connect(box, &ChannelBox::keyDown, this, [this, c](std::int16_t key) {
+            runRules([&] { varnel::FilterKey(mixState_, *this, c, key); });
         });
-        box->installEventFilter(this);
-        connect(box, &ChannelBox::keyDown, this,
-                [this, c](std::int16_t key) { varnel::FilterKey(mixState_, *this, c, key); });
         boxes_[i] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
@@ -116,10 +115,8 @@ ChannelBox* Form1::channelBox(Channel channel) const
     return boxes_[static_cast<std::size_t>(channel)];
 }
 
-void Form1::paintEvent(QPaintEvent* event)
+void Form1::paintEvent(QPaintEvent*)
 {
-    if (ownArea().subtracted(event->region()).isEmpty())
-        stale_.remove(this);
     // Painted here rather than through the palette, which would spread the
     // mix into the boxes' frames.
     QPainter painter(this);
@@ -133,26 +130,22 @@ varnel::Text Form1::boxText(Channel channel) const
 
 void Form1::assignBoxText(Channel channel, const varnel::Text& text)
 {
-    stale_.insert(channelBox(channel));
     channelBox(channel)->assign(QString::fromStdU16String(text));
 }
 
 void Form1::setBoxColour(Channel channel, varnel::Colour colour)
 {
-    stale_.insert(channelBox(channel));
     setRole(channelBox(channel), QPalette::Base, toQColor(colour));
 }
 
 void Form1::setWindowColour(varnel::Colour colour)
 {
     background_ = toQColor(colour);
-    stale_.insert(this);
     update(ownArea());
 }
 
 void Form1::setLabelCaption(const std::string& caption)
 {
-    stale_.insert(label1_);
     label1_->setText(QString::fromStdString(caption));
 }
 
@@ -171,24 +164,22 @@ void Form1::refreshWindow()
     refresh(this, ownArea());
 }
 
-// A refresh must show the current state before it returns. A widget that has
-// painted all of itself since its last change already does (a repaint paints
-// every widget waiting for one), and painting it again would cost a paint and
-// a flush to the screen for nothing, several times a keystroke.
 void Form1::refresh(QWidget* widget, const QRegion& area)
 {
-    if (stale_.contains(widget))
-        widget->repaint(area);
+    unpainted_ += area.translated(widget->mapTo(this, QPoint(0, 0)));
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+// What the rules refreshed is painted once, together, when the outermost
+// rule returns: still before the event that ran them returns, so the screen
+// shows each key's result at once, but as one paint and one flush to the
+// screen instead of one for each of the label, the box and the window,
+// several times a key.
+void Form1::runRules(const std::function<void()>& rules)
 {
-    if (event->type() == QEvent::Paint) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (QRegion(widget->rect()).subtracted(static_cast<QPaintEvent*>(event)->region()).isEmpty())
-            stale_.remove(widget);
-    }
-    return QWidget::eventFilter(watched, event);
+    ++running_;
+    rules();
+    if (--running_ == 0 && !unpainted_.isEmpty())
+        repaint(std::exchange(unpainted_, QRegion()));
 }
 
 QRegion Form1::ownArea() const

@@ -4,10 +4,10 @@
 
 #include <QColor>
 #include <QRegion>
-#include <QSet>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -31,11 +31,11 @@ class Form1 : public QWidget, private varnel::Display {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QRegion ownArea() const;
     void refresh(QWidget* widget, const QRegion& area);
+    void runRules(const std::function<void()>& rules);
     void StartUp();
 
     varnel::qt::ChannelBox* channelBox(varnel::Channel channel) const;
@@ -53,6 +53,7 @@ class Form1 : public QWidget, private varnel::Display {
     QLabel* label1_;
     std::array<varnel::qt::ChannelBox*, 3> boxes_;
     QColor background_;
-    // Widgets changed since they last painted all of themselves.
-    QSet<const QWidget*> stale_;
+    // What the rules running now have refreshed; painted when they return.
+    QRegion unpainted_;
+    int running_ = 0;
 };

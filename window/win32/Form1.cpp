@@ -1,9 +1,13 @@
 #include "Form1.h"
 
+#include "Accessible.h"
 #include "ControlIds.h"
 #include "Design.h"
+#include "FitFont.h"
+#include "LongText.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cwchar>
 #include <string_view>
@@ -28,6 +32,12 @@ COLORREF toColorRef(Colour c)
 const wchar_t* wide(std::u16string_view text)
 {
     return reinterpret_cast<const wchar_t*>(text.data());
+}
+
+AccessibleTexts boxTexts(Channel channel)
+{
+    return {design::kBoxAccessibleNames[static_cast<std::size_t>(channel)], design::kBoxAccessibleDescription,
+            ROLE_SYSTEM_TEXT, true};
 }
 
 bool fontInstalled(const wchar_t* face)
@@ -148,6 +158,7 @@ void Form1::createControls()
     label_ = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
                              WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    codeLabel_.attach(label_);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
@@ -175,19 +186,16 @@ void Form1::applyDpi(UINT dpi)
     HFONT oldLabelFont = labelFont_;
     HFONT oldBoxFont = boxFont_;
     labelFont_ = createFont(design::kLabelFont, dpi);
-    boxFont_ = createFont(design::kBoxFont, dpi);
 
     SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     const design::Rect& l = design::kLabelRect;
     MoveWindow(label_, scale(l.x), scale(l.y), scale(l.width), scale(l.height), TRUE);
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
-        SendMessageW(boxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), FALSE);
-        // A native box's narrow margins, so that "255" fits the 35 px box
-        // whole in the metric-compatible fonts as well.
-        SendMessageW(boxes_[i], EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
         const design::Rect& p = design::kBoxRects[i];
         MoveWindow(boxes_[i], scale(p.x), scale(p.y), scale(p.width), scale(p.height), TRUE);
     }
+    // Placed first: the room for text follows from the box's size.
+    boxFont_ = fitValuesToBoxes(createFont(design::kBoxFont, dpi), boxes_);
     if (oldLabelFont)
         DeleteObject(oldLabelFont);
     if (oldBoxFont)
@@ -204,6 +212,8 @@ SIZE Form1::outerSize() const
 
 void Form1::change(Channel channel)
 {
+    // Every change of the text, the rules' own assignments too.
+    announceValueChange(box(channel));
     // The control reports the rules' own assignments too; they run the edit
     // themselves.
     if (assigning_)
@@ -252,6 +262,8 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     case WM_CTLCOLORSTATIC:
         if (reinterpret_cast<HWND>(lParam) == label_) {
             HDC dc = reinterpret_cast<HDC>(wParam);
+            if (HBRUSH selection = codeLabel_.selectionColours(dc))
+                return reinterpret_cast<LRESULT>(selection);
             SetTextColor(dc, toColorRef(design::kLabelText));
             SetBkColor(dc, toColorRef(design::kLabelBackground));
             return reinterpret_cast<LRESULT>(labelBrush_);
@@ -331,6 +343,39 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         // before the box acts on the key.
         FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
         break;
+    case WM_GETOBJECT:
+        if (const LRESULT object = answerGetObject(edit, wParam, lParam, boxTexts(channel)))
+            return object;
+        break;
+    // Text from outside goes in cut to its first line, and a text too long
+    // to keep as its short form: the control's own insertion of a megabyte
+    // takes minutes.
+    case WM_PASTE:
+        if (OpenClipboard(edit)) {
+            Text pasted;
+            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
+                    pasted = chars;
+                    GlobalUnlock(data);
+                }
+            }
+            CloseClipboard();
+            replaceSelection(channel, FirstLine(pasted));
+        }
+        return 0;
+    case EM_REPLACESEL:
+        if (lParam) {
+            replaceSelection(channel, reinterpret_cast<const char16_t*>(lParam), wParam != 0);
+            return 0;
+        }
+        break;
+    case WM_SETTEXT:
+        if (lParam && std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(lParam)) >
+                          kLongestKeptText) {
+            const Text shortForm = ShortForm(reinterpret_cast<const char16_t*>(lParam));
+            return DefSubclassProc(edit, message, wParam, reinterpret_cast<LPARAM>(shortForm.c_str()));
+        }
+        break;
     case WM_CHAR:
         // A single-line box inserts nothing for these but would beep.
         if (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B)
@@ -338,6 +383,25 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         break;
     }
     return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+void Form1::replaceSelection(Channel channel, const Text& incoming, bool undoable)
+{
+    HWND edit = box(channel);
+    DWORD start = 0;
+    DWORD end = 0;
+    DefSubclassProc(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    Text text = incoming;
+    const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(edit));
+    if (length - (end - start) + text.size() > kLongestKeptText) {
+        // The whole text the insertion would make, built here and never in
+        // the control; the control gets what the rules would leave of it.
+        Text whole = boxText(channel);
+        whole.replace(start, end - start, incoming);
+        text = ShortForm(whole);
+        DefSubclassProc(edit, EM_SETSEL, 0, -1);
+    }
+    DefSubclassProc(edit, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 Text Form1::boxText(Channel channel) const

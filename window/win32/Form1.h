@@ -1,9 +1,10 @@
-// Varnel's one window on the plain Win32 API: a STATIC label and three
-// single-line EDIT controls, with the display operations the channel rules
-// act through.
+// Varnel's one window on the plain Win32 API: a STATIC label (the CodeLabel)
+// and three single-line EDIT controls, with the display operations the
+// channel rules act through.
 #pragma once
 
 #include "Channel.h"
+#include "CodeLabel.h"
 
 #include <windows.h>
 
@@ -44,11 +45,15 @@ class Form1 : public Display {
     void applyDpi(UINT dpi);
     SIZE outerSize() const;
     void change(Channel channel);
+    // Puts text from outside in place of the box's selection, as typing it
+    // would, or the short form of the whole text that would make.
+    void replaceSelection(Channel channel, const Text& incoming, bool undoable = true);
     HWND box(Channel channel) const { return boxes_[static_cast<std::size_t>(channel)]; }
 
     HINSTANCE instance_;
     HWND form_ = nullptr;
     HWND label_ = nullptr;
+    CodeLabel codeLabel_;
     std::array<HWND, 3> boxes_{};
     HWND lastFocus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -69,6 +69,32 @@ QList<int> inkColumns(const QImage& box)
     return columns;
 }
 
+// Records, in window coordinates, what the window and its controls paint.
+class PaintRecorder : public QObject {
+  public:
+    explicit PaintRecorder(QWidget* window) : window_(window)
+    {
+        window->installEventFilter(this);
+        for (QWidget* child : window->findChildren<QWidget*>())
+            child->installEventFilter(this);
+    }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            painted +=
+                static_cast<QPaintEvent*>(event)->region().translated(widget->mapTo(window_, QPoint()));
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
 } // namespace
 
 class Form1Test : public QObject {
@@ -88,6 +114,8 @@ class Form1Test : public QObject {
     void ctrlVPastesInFrontOfTheResetZero();
     void everyValueShowsWholeInItsBox();
     void everyCodeShowsWholeInTheLabel();
+    void aKeysResultIsPaintedBeforeItsEventReturns_data();
+    void aKeysResultIsPaintedBeforeItsEventReturns();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
@@ -398,6 +426,54 @@ void Form1Test::everyCodeShowsWholeInTheLabel()
                     break;
                 }
         QVERIFY2(first > 0 && last < image.width() - 1, code);
+    }
+}
+
+void Form1Test::aKeysResultIsPaintedBeforeItsEventReturns_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("key");
+
+    QTest::newRow("digit accepted") << "0"
+                                    << "9";
+    QTest::newRow("digit above the top") << "26"
+                                         << "5";
+    QTest::newRow("letter resets") << "12"
+                                   << "A";
+    QTest::newRow("backspace resets") << "12"
+                                      << "Backspace";
+}
+
+void Form1Test::aKeysResultIsPaintedBeforeItsEventReturns()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, key);
+
+    preset(Channel::Green, start);
+    box(Channel::Green)->setCursorPosition(start.size());
+    box(Channel::Green)->setFocus();
+    // Nothing left over from opening the window or from the preset.
+    QCoreApplication::processEvents();
+    PaintRecorder recorder(window.get());
+
+    // A key event is delivered and handled without the event loop running:
+    // whatever it painted, it painted before it returned.
+    const QKeyCombination k = parseKey(key);
+    QKeyEvent down(QEvent::KeyPress, k.key(), k.keyboardModifiers(), QKeySequence(k).toString().toLower());
+    QApplication::sendEvent(box(Channel::Green), &down);
+
+    // The label, the green box and the band of the window's own colour all
+    // changed, so all of what shows of them was painted.
+    const QRegion shown(window->rect());
+    const QRegion band = shown.subtracted(window->childrenRegion());
+    for (const QRegion& part :
+         {QRegion(window->label()->geometry()), QRegion(box(Channel::Green)->geometry()), band}) {
+        const QRect unpainted = part.intersected(shown).subtracted(recorder.painted).boundingRect();
+        QVERIFY2(unpainted.isEmpty(), qPrintable(QStringLiteral("unpainted: %1,%2 %3x%4")
+                                                     .arg(unpainted.x())
+                                                     .arg(unpainted.y())
+                                                     .arg(unpainted.width())
+                                                     .arg(unpainted.height())));
     }
 }
 

@@ -1,6 +1,6 @@
-# A private X server and the program on it, for the real-window test and the
-# screenshot script. Sourced, not run. Every process started here is ended
-# by its pid in x_stop_all.
+# A private X server and the program on it, for the real-window tests, the
+# screenshot and the benchmarks. Sourced, not run. Every process started here
+# is ended by its pid in x_stop_all.
 
 X_TMP=$(mktemp -d)
 X_PIDS=()

@@ -10,11 +10,7 @@ import argparse
 import subprocess
 import sys
 
-try:  # where the shared Wine session is moving
-    from winesession import Session
-except ImportError:
-    from wine_window_test import Session
-from wine_window_test import WINE
+from winesession import WINE, Session
 
 
 def windows_path(path):

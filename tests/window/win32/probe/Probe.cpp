@@ -8,6 +8,22 @@
 //                        end), then
 //                        "focus <control>"; tab-separated.
 //   varnel_probe close   asks the window to close.
+//   varnel_probe accessible
+//                        prints what a screen reader reads of each control
+//                        through AccessibleObjectFromWindow, one a line:
+//                        "<control> <name> <role> <value> <description>
+//                        <left> <top> <width> <height>", the role as a
+//                        number, the place in screen pixels, "(none)" for
+//                        what the object does not give; tab-separated. A
+//                        control without an object: "<control> failed
+//                        <HRESULT>".
+//
+//   varnel_probe events MILLISECONDS
+//                        follows the window's WinEvents for that long:
+//                        prints "ready" once it listens, then one line per
+//                        value or name change of a control's client object,
+//                        "<valuechange|namechange> <control>", tab-separated.
+//
 //   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
 //                        a random walk through real messages (Walk.cpp).
 //
@@ -15,6 +31,7 @@
 #include "ControlIds.h"
 #include "Design.h"
 
+#include <oleacc.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -74,6 +91,93 @@ BOOL CALLBACK printControl(HWND child, LPARAM form)
     return TRUE;
 }
 
+std::string noneOr(const std::string& text, bool given)
+{
+    return given ? text : "(none)";
+}
+
+std::string fromBstr(HRESULT result, BSTR text)
+{
+    std::string out =
+        noneOr(utf8(text ? std::wstring(text, SysStringLen(text)) : std::wstring()), result == S_OK && text);
+    SysFreeString(text);
+    return out;
+}
+
+BOOL CALLBACK printAccessible(HWND child, LPARAM)
+{
+    const std::string control = controlName(GetDlgCtrlID(child));
+    IAccessible* object = nullptr;
+    const HRESULT found = AccessibleObjectFromWindow(
+        child, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&object));
+    if (FAILED(found) || !object) {
+        std::printf("%s\tfailed\t%08lx\n", control.c_str(), static_cast<unsigned long>(found));
+        return TRUE;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    HRESULT result = object->get_accName(self, &text);
+    const std::string name = fromBstr(result, text);
+    text = nullptr;
+    result = object->get_accValue(self, &text);
+    const std::string value = fromBstr(result, text);
+    text = nullptr;
+    result = object->get_accDescription(self, &text);
+    const std::string description = fromBstr(result, text);
+    VARIANT role;
+    VariantInit(&role);
+    result = object->get_accRole(self, &role);
+    const std::string roleText = noneOr(std::to_string(role.lVal), result == S_OK && role.vt == VT_I4);
+    VariantClear(&role);
+    LONG left = 0, top = 0, width = 0, height = 0;
+    result = object->accLocation(&left, &top, &width, &height, self);
+    const std::string place = noneOr(std::to_string(left) + " " + std::to_string(top) + " " +
+                                         std::to_string(width) + " " + std::to_string(height),
+                                     result == S_OK);
+    object->Release();
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", control.c_str(), name.c_str(), roleText.c_str(), value.c_str(),
+                description.c_str(), place.c_str());
+    return TRUE;
+}
+
+void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD)
+{
+    if (object != OBJID_CLIENT || child != CHILDID_SELF || !hwnd)
+        return;
+    const char* what = event == EVENT_OBJECT_VALUECHANGE  ? "valuechange"
+                       : event == EVENT_OBJECT_NAMECHANGE ? "namechange"
+                                                          : nullptr;
+    if (what) {
+        std::printf("%s\t%s\n", what, controlName(GetDlgCtrlID(hwnd)).c_str());
+        std::fflush(stdout);
+    }
+}
+
+// Out of context: the events come to this thread's message queue.
+int followEvents(HWND form, DWORD milliseconds)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(form, &process);
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                         printEvent, process, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+    UnhookWinEvent(hook);
+    return 0;
+}
+
 } // namespace
 
 int walk(int argc, wchar_t** argv);
@@ -87,6 +191,15 @@ int wmain(int argc, wchar_t** argv)
         return 1;
     if (argc > 1 && std::wstring(argv[1]) == L"close") {
         PostMessageW(form, WM_CLOSE, 0, 0);
+        return 0;
+    }
+
+    if (argc > 2 && std::wstring(argv[1]) == L"events")
+        return followEvents(form, static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (argc > 1 && std::wstring(argv[1]) == L"accessible") {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        EnumChildWindows(form, printAccessible, 0);
+        CoUninitialize();
         return 0;
     }
 

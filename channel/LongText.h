@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Channel.h"
+
+#include <cstddef>
+
+namespace varnel {
+
+// The longest text a box keeps as it is. A value needs three digits, and
+// nobody types a thousand characters to mean one; a box holding megabytes
+// of zeros would only cost the window a layout of them for every paint and
+// every edit. A longer text the rules would keep is rewritten to its value's
+// own digits.
+inline constexpr std::size_t kLongestKeptText = 1000;
+
+// The text before the first line break (CR or LF): a box holds one line, and
+// a line break pasted into it ends what it takes.
+Text FirstLine(const Text& text);
+
+// What a box ends up holding once the rules have edited `text`, for a text
+// longer than kLongestKeptText; a shorter text as it is. One pass over the
+// text, so a front end can put the short form in a box in place of a huge
+// text without ever laying the huge one out.
+Text ShortForm(const Text& text);
+
+} // namespace varnel

@@ -1,0 +1,196 @@
+"""Xvfb, a Wine prefix and varnel.exe on it, for the tests under Wine.
+
+One Wine prefix serves a whole run, in a temporary folder removed at the
+end, and its wineserver stays up between launches, so a launch costs well
+under a second instead of a new prefix's ten. The window is read from
+outside by varnel_probe.exe, its pixels from a screenshot of the screen.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TIMEOUT = 20.0  # seconds for any one thing to show; never a measure of speed
+
+# Client-area layout in pixels at 96 dpi.
+CLIENT = (104, 64)
+LAYOUT = {
+    "Label1": (0, 0, 105, 31),
+    "Text1": (1, 40, 35, 24),
+    "Text2": (35, 40, 35, 24),
+    "Text3": (69, 40, 35, 24),
+}
+BOXES = ("Text1", "Text2", "Text3")
+# The band of window background between the label and the boxes.
+BAND = [(x, y) for y in range(32, 39) for x in range(2, 102)]
+# Bottom-left inside a box: clear of the sunken edge (2 px) and of the
+# digits and the caret, which end two rows above the edge.
+BOX_CORNER = [(x, y) for y in (20, 21) for x in range(2, 9)]
+
+
+def find_program(name, fallback):
+    found = shutil.which(name)
+    if found:
+        return found
+    if os.access(fallback, os.X_OK):
+        return fallback
+    sys.exit(f"{name} is missing; scripts/test installs it")
+
+
+WINE = find_program("wine64", "/usr/lib/wine/wine64")
+WINESERVER = find_program("wineserver", "/usr/lib/wine/wineserver")
+
+
+def wait_for(what, poll, timeout=TIMEOUT, step=0.1):
+    """Polls until poll() gives something other than None."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = poll()
+        if value is not None:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(step)
+
+
+class Session:
+    """Xvfb, a Wine prefix and its wineserver, for the whole run."""
+
+    def __init__(self, program, probe):
+        self.program = program
+        self.probe_exe = probe
+        self.processes = []
+        self.folder = tempfile.mkdtemp(prefix="varnel-wine-")
+        self.env = dict(os.environ)
+        self.env.update(
+            WINEPREFIX=os.path.join(self.folder, "prefix"),
+            WINEDEBUG="-all",
+            # No Mono or Gecko: nothing here needs them, and asking for them
+            # would open dialogs.
+            WINEDLLOVERRIDES="mscoree,mshtml=",
+        )
+
+    def start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,),
+            stderr=subprocess.DEVNULL,
+        )
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as displayfd:
+            number = displayfd.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not start")
+        self.env["DISPLAY"] = f":{number}"
+
+        os.makedirs(self.env["WINEPREFIX"])  # the server starts in it
+        self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env)
+        self.processes.append(self.server)
+        subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True, timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop(self):
+        # Ends the Windows processes of this prefix only (wineboot's services
+        # among them), then what this run started, by pid.
+        if hasattr(self, "server"):
+            subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+
+    def probe(self, *args):
+        """The window as varnel_probe reads it, or None when there is none."""
+        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True, timeout=TIMEOUT)
+        if result.returncode != 0:
+            return None
+        window = {}
+        for line in result.stdout.decode("utf-8").splitlines():
+            fields = line.rstrip("\r").split("\t")
+            if fields[0] == "focus":
+                window["focus"] = fields[1]
+            elif len(fields) >= 3:
+                window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
+                if len(fields) == 4:
+                    window[fields[0] + ".selection"] = tuple(int(v) for v in fields[3].split())
+        return window
+
+    def probe_lines(self, *args):
+        """varnel_probe's output lines split at the tabs, or None when there is no window."""
+        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True, timeout=TIMEOUT)
+        if result.returncode != 0:
+            return None
+        return [line.rstrip("\r").split("\t") for line in result.stdout.decode("utf-8").splitlines()]
+
+    def screenshot(self):
+        """The whole screen as a function (x, y) -> (r, g, b)."""
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                             capture_output=True, check=True, timeout=TIMEOUT).stdout
+        header = ppm.split(maxsplit=4)
+        width, maxval, pixels = int(header[1]), int(header[3]), header[4]
+        assert maxval == 255, "expected an 8-bit screenshot"
+
+        def at(x, y):
+            i = (y * width + x) * 3
+            return tuple(pixels[i : i + 3])
+
+        return at
+
+    def launch(self):
+        window = Window(self, subprocess.Popen([WINE, self.program], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        self.processes.append(window.process)
+        return window
+
+
+class Window:
+    def __init__(self, session, process):
+        self.session = session
+        self.process = process
+        self.state = wait_for("the window", lambda: self._probe_complete())
+        found = session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$")
+        self.xid = found.stdout.split()[0]
+
+    def _probe_complete(self):
+        state = self.session.probe()
+        return state if state and all(name in state for name in ("window", "focus", *LAYOUT)) else None
+
+    def keys(self, keys):
+        self.session.run("xdotool", "windowfocus", "--sync", self.xid)
+        if keys:
+            self.session.run("xdotool", "key", "--delay", "40", *keys)
+
+    def click(self, x, y, button=1):
+        """Clicks at a point of the client area. The pointer moves without
+        --sync, which would hang on a pointer that is already there."""
+        left, top = self.state["window"][1][:2]
+        self.session.run("xdotool", "mousemove", str(left + x), str(top + y))
+        time.sleep(0.2)
+        self.session.run("xdotool", "click", str(button))
+
+    def texts(self):
+        state = self.session.probe()
+        return tuple(state[name][0] for name in BOXES), state["Label1"][0]
+
+    def close(self):
+        self.session.probe("close")
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.session.processes.remove(self.process)
+
+

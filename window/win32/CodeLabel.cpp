@@ -1,0 +1,220 @@
+#include "CodeLabel.h"
+
+#include "Accessible.h"
+#include "Design.h"
+#include "WindowText.h"
+
+#include <commctrl.h>
+#include <oleacc.h>
+#include <windowsx.h>
+
+#include <cstring>
+
+namespace varnel::win32 {
+
+namespace {
+
+// The label's menu commands.
+enum LabelCommand : UINT {
+    CopyCommand = 1,
+    SelectAllCommand,
+};
+
+// One entry of the label's menu: the command, the command of the same action
+// in the system's own edit menu (whose wording we borrow), and the wording
+// used where that menu cannot be read. A command of 0 is a separator.
+struct MenuEntry {
+    UINT command;
+    UINT systemCommand;
+    const wchar_t* fallback;
+};
+
+constexpr MenuEntry kMenu[] = {
+    {CopyCommand, WM_COPY, L"&Copy"},
+    {0, 0, nullptr},
+    {SelectAllCommand, EM_SETSEL, L"Select &All"},
+};
+
+// The edit controls' own context menu, from user32's resources: menu 1 on
+// Windows, "EDITMENU" on Wine. Its items carry the message each one sends
+// as their command, which is how an item is found in it.
+HMENU loadSystemEditMenu()
+{
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    if (!user32)
+        return nullptr;
+    HMENU menu = LoadMenuW(user32, MAKEINTRESOURCEW(1));
+    if (!menu)
+        menu = LoadMenuW(user32, L"EDITMENU");
+    return menu;
+}
+
+// The label's menu, built from kMenu: a new entry is one line there and one
+// case in CodeLabel::run.
+HMENU buildLabelMenu()
+{
+    HMENU systemMenu = loadSystemEditMenu();
+    HMENU systemItems = systemMenu ? GetSubMenu(systemMenu, 0) : nullptr;
+    HMENU menu = CreatePopupMenu();
+    for (const MenuEntry& entry : kMenu) {
+        if (entry.command == 0) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        wchar_t wording[64] = L"";
+        if (!systemItems ||
+            GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
+            wcsncpy(wording, entry.fallback, std::size(wording) - 1);
+        AppendMenuW(menu, MF_STRING, entry.command, wording);
+    }
+    if (systemMenu)
+        DestroyMenu(systemMenu);
+    return menu;
+}
+
+// No name of its own: the code is the name, so a screen reader speaks the
+// code itself and hears each new one.
+constexpr AccessibleTexts kLabelTexts{{}, design::kLabelAccessibleDescription, ROLE_SYSTEM_STATICTEXT, false};
+
+} // namespace
+
+void CodeLabel::attach(HWND label)
+{
+    label_ = label;
+    SetWindowSubclass(label_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+void CodeLabel::copy() const
+{
+    const std::wstring code = windowText(label_);
+    // Another program (Wine's own clipboard bridge among them) may hold the
+    // clipboard open for a moment.
+    bool open = false;
+    for (int attempt = 0; attempt < 10 && !(open = OpenClipboard(label_)); ++attempt)
+        Sleep(10);
+    if (!open)
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (code.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), code.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory))
+            GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void CodeLabel::selectAll()
+{
+    setSelected(true);
+}
+
+HBRUSH CodeLabel::selectionColours(HDC dc) const
+{
+    if (!selected_)
+        return nullptr;
+    SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+    return GetSysColorBrush(COLOR_HIGHLIGHT);
+}
+
+void CodeLabel::setSelected(bool selected)
+{
+    if (selected == selected_)
+        return;
+    selected_ = selected;
+    InvalidateRect(label_, nullptr, TRUE);
+}
+
+void CodeLabel::showMenu(POINT screen)
+{
+    HMENU menu = buildLabelMenu();
+    const UINT command = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, label_, nullptr));
+    DestroyMenu(menu);
+    run(command);
+}
+
+void CodeLabel::run(UINT command)
+{
+    switch (command) {
+    case CopyCommand:
+        copy();
+        break;
+    case SelectAllCommand:
+        selectAll();
+        break;
+    }
+}
+
+LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR self)
+{
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, labelProc, id);
+        return DefSubclassProc(hwnd, message, wParam, lParam);
+    }
+    return reinterpret_cast<CodeLabel*>(self)->onMessage(message, wParam, lParam);
+}
+
+LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    // A STATIC lets clicks through to the window below it.
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+        setSelected(false);
+        SetFocus(label_);
+        return 0;
+    case WM_KILLFOCUS:
+        setSelected(false);
+        break;
+    // Arrows and characters stay here rather than walk the dialog's group;
+    // Tab still goes to the boxes.
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_STATIC;
+    case WM_KEYDOWN: {
+        const bool control = GetKeyState(VK_CONTROL) < 0;
+        if (control && (wParam == 'C' || wParam == VK_INSERT)) {
+            copy();
+            return 0;
+        }
+        if (control && wParam == 'A') {
+            selectAll();
+            return 0;
+        }
+        break;
+    }
+    case WM_CONTEXTMENU: {
+        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (lParam == -1) { // from the keyboard: under the label's middle
+            RECT r;
+            GetWindowRect(label_, &r);
+            at = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        }
+        showMenu(at);
+        return 0;
+    }
+    // The code is the label's accessible name.
+    case WM_SETTEXT: {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        const bool changed = windowText(label_) != (text ? text : L"");
+        const LRESULT result = DefSubclassProc(label_, message, wParam, lParam);
+        if (changed) {
+            setSelected(false);
+            announceNameChange(label_);
+        }
+        return result;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT object = answerGetObject(label_, wParam, lParam, kLabelTexts))
+            return object;
+        break;
+    }
+    return DefSubclassProc(label_, message, wParam, lParam);
+}
+
+} // namespace varnel::win32

@@ -1,0 +1,17 @@
+// A window's text, read in its own process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace varnel::win32 {
+
+inline std::wstring windowText(HWND hwnd)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+} // namespace varnel::win32
