@@ -49,10 +49,9 @@ enum OpenFault : unsigned {
     UndoRedoEvents = 1u << 1,        // undo and redo send no accessible text event
     MenuKeyResets = 1u << 2,         // the Menu key opens the box's menu instead of resetting it
     DeadKeyResets = 1u << 3,         // dead and compose keys are swallowed before the box
-    MultiLinePaste = 1u << 4,        // a paste keeps its line breaks instead of ending at the first
 };
 inline constexpr unsigned kAllOpenFaults =
-    AccessibleWriteEvents | UndoRedoEvents | MenuKeyResets | DeadKeyResets | MultiLinePaste;
+    AccessibleWriteEvents | UndoRedoEvents | MenuKeyResets | DeadKeyResets;
 // Names for --with-open=NAME,...
 struct OpenFaultName {
     OpenFault fault;
@@ -61,8 +60,7 @@ struct OpenFaultName {
 inline constexpr OpenFaultName kOpenFaultNames[] = {{AccessibleWriteEvents, "accessible-write"},
                                                     {UndoRedoEvents, "undo-redo"},
                                                     {MenuKeyResets, "menu-key"},
-                                                    {DeadKeyResets, "dead-key"},
-                                                    {MultiLinePaste, "multi-line-paste"}};
+                                                    {DeadKeyResets, "dead-key"}};
 
 struct Event {
     Kind kind = Kind::KeyPress;

@@ -545,15 +545,13 @@ class Episode : public QObject {
         // an undo there may bring back what came before.
         const bool undoes = (e.modifiers & Qt::ControlModifier) && (e.key == Qt::Key_Z || e.key == Qt::Key_Y);
         const QString before = focused->text();
-        bool predictable = !movesFocus && !(undoes && before == u"0");
+        const bool predictable = !movesFocus && !(undoes && before == u"0");
         // A box takes a pasted text up to its first line break; a bare line
         // edit keeps the breaks, so that paste is foretold here by hand.
         QKeyEvent asKey(QEvent::KeyPress, e.key, Qt::KeyboardModifiers(e.modifiers), e.text);
         const QString clip = QGuiApplication::clipboard()->text();
         const qsizetype lineBreak = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         const bool multiLinePaste = asKey.matches(QKeySequence::Paste) && lineBreak >= 0;
-        if (multiLinePaste && !(allowedOpen_ & MultiLinePaste))
-            predictable = false;
         if (predictable && multiLinePaste) {
             shadow_.setText(clip.left(lineBreak) + QStringLiteral("0"));
         } else if (predictable) {
