@@ -2,6 +2,7 @@
 
 #include "Accessible.h"
 #include "Design.h"
+#include "Texts.h"
 #include "WindowText.h"
 
 #include <commctrl.h>
@@ -21,18 +22,19 @@ enum LabelCommand : UINT {
 };
 
 // One entry of the label's menu: the command, the command of the same action
-// in the system's own edit menu (whose wording we borrow), and the wording
-// used where that menu cannot be read. A command of 0 is a separator.
+// in the system's own edit menu (whose wording we borrow), and our own
+// wording, used where that menu cannot be read. A command of 0 is a
+// separator.
 struct MenuEntry {
     UINT command;
     UINT systemCommand;
-    const wchar_t* fallback;
+    UINT text;
 };
 
 constexpr MenuEntry kMenu[] = {
-    {CopyCommand, WM_COPY, L"&Copy"},
-    {0, 0, nullptr},
-    {SelectAllCommand, EM_SETSEL, L"Select &All"},
+    {CopyCommand, WM_COPY, textId("&Copy")},
+    {0, 0, 0},
+    {SelectAllCommand, EM_SETSEL, textId("Select All")},
 };
 
 // The edit controls' own context menu, from user32's resources: menu 1 on
@@ -64,7 +66,7 @@ HMENU buildLabelMenu()
         wchar_t wording[64] = L"";
         if (!systemItems ||
             GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
-            wcsncpy(wording, entry.fallback, std::size(wording) - 1);
+            localText(entry.text).copy(wording, std::size(wording) - 1);
         AppendMenuW(menu, MF_STRING, entry.command, wording);
     }
     if (systemMenu)
@@ -74,7 +76,10 @@ HMENU buildLabelMenu()
 
 // No name of its own: the code is the name, so a screen reader speaks the
 // code itself and hears each new one.
-constexpr AccessibleTexts kLabelTexts{{}, design::kLabelAccessibleDescription, ROLE_SYSTEM_STATICTEXT, false};
+AccessibleTexts labelTexts()
+{
+    return {{}, localText(textId(design::kLabelAccessibleDescription)), ROLE_SYSTEM_STATICTEXT, false};
+}
 
 } // namespace
 
@@ -210,7 +215,7 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_GETOBJECT:
-        if (const LRESULT object = answerGetObject(label_, wParam, lParam, kLabelTexts))
+        if (const LRESULT object = answerGetObject(label_, wParam, lParam, labelTexts()))
             return object;
         break;
     }
