@@ -45,6 +45,11 @@ ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
     // methods, accessibility tools and setText alike. Its argument can be
     // stale once a slot has rewritten the text, so listeners read text().
     connect(this, &QLineEdit::textChanged, this, &ChannelBox::changed);
+    // No input method for a box of digits, as for a password: the compose
+    // input method would take dead keys and the compose key before the box
+    // sees them, and each of them must reset the box as any other key. The
+    // line edit answers the query itself, whatever the attribute says.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
     // Installing it again is a no-op.
     QAccessible::installFactory(&AccessibleChannelBox::create);
 }
@@ -155,6 +160,13 @@ void ChannelBox::undoOrRedo(bool redo)
 
 void ChannelBox::contextMenuEvent(QContextMenuEvent* event)
 {
+    // On X the menu key also comes as a context-menu request, ahead of the
+    // key itself: the menu would open and take the key. The key resets the
+    // box instead; the menu opens by the mouse.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* paste = findAction(menu, QKeySequence::Paste)) {
@@ -198,6 +210,13 @@ void ChannelBox::dropEvent(QDropEvent* event)
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+QVariant ChannelBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void ChannelBox::inputMethodEvent(QInputMethodEvent* event)
