@@ -1,12 +1,17 @@
 #include "Form1.h"
-#include "Icon.h"
+#include "Launch.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setWindowIcon(varnel::qt::programIcon());
+    if (const auto status = varnel::qt::exitBeforeStart(argc, argv))
+        return *status;
+    // Qt sees only the program's name: its own options (-style, -reverse,
+    // -platform...) would change the window the design fixes.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    varnel::qt::prepareApplication(app);
     Form1 window;
     window.show();
     return QApplication::exec();

@@ -119,7 +119,12 @@ std::optional<Colour> ReadColour(const Text& text)
 
 std::string FormatCssHex(Colour colour)
 {
-    return "#" + FormatCode(colour.r) + FormatCode(colour.g) + FormatCode(colour.b);
+    // Appended in place: GCC 12 at -O3 warns falsely of overlapping copies
+    // in "#" + std::string.
+    std::string css = "#";
+    for (int channel : {colour.r, colour.g, colour.b})
+        css += FormatCode(channel);
+    return css;
 }
 
 std::string FormatCssRgb(Colour colour)

@@ -40,5 +40,9 @@ such a number is rewritten at once.")
 # layout was measured with, so they are hard dependencies too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+# Qt's Wayland plugin: without it a Wayland session runs the program through
+# Xwayland, or not at all where there is none. Qt's own translations give the
+# boxes' menus in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 
 include(CPack)

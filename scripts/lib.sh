@@ -104,3 +104,31 @@ varnel_sanitized_tests() {
     fi
     return $status
 }
+
+# The check the program makes at start, made before building: one line on
+# stderr and a failure when neither the Wayland nor the X display that Qt
+# would open is there. Only local displays are looked at; a remote X display
+# is left to the program.
+varnel_check_display() {
+    case "${QT_QPA_PLATFORM:-}" in "" | xcb* | wayland*) ;; *) return 0 ;; esac
+    local tried=() socket
+    if [ -n "${WAYLAND_DISPLAY:-}" ] || [ "${XDG_SESSION_TYPE:-}" = wayland ]; then
+        socket=${WAYLAND_DISPLAY:-wayland-0}
+        [ "${socket:0:1}" = / ] || socket="${XDG_RUNTIME_DIR:-/nonexistent}/$socket"
+        [ -S "$socket" ] && return 0
+        tried+=("the Wayland display \"${WAYLAND_DISPLAY:-wayland-0}\"")
+    fi
+    if [ "${QT_QPA_PLATFORM:-}" != wayland ]; then
+        if [ -z "${DISPLAY:-}" ]; then
+            tried+=("an X display (DISPLAY is not set)")
+        elif [[ $DISPLAY =~ ^(unix)?:([0-9]+)(\.[0-9]+)?$ ]] && [ ! -S "/tmp/.X11-unix/X${BASH_REMATCH[2]}" ]; then
+            tried+=("the X display \"$DISPLAY\"")
+        else
+            return 0
+        fi
+    fi
+    local line="varnel: cannot open ${tried[0]}"
+    [ ${#tried[@]} -gt 1 ] && line+=" nor ${tried[1]}"
+    echo "$line; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one" >&2
+    return 1
+}

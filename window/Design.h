@@ -66,11 +66,20 @@ inline constexpr std::string_view kWindowName = "Form1";
 inline constexpr std::string_view kLabelName = "Label1";
 inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Text3"};
 
+// Marks a text the front ends translate, with the context they look it up
+// in; it stands for the text itself. Qt's lupdate reads it as
+// QT_TRANSLATE_NOOP.
+#define VARNEL_TRANSLATABLE(context, text) text
+
 // What a screen reader says of each control, in English; the front ends
 // translate them.
-inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{"Red", "Green", "Blue"};
-inline constexpr std::string_view kBoxAccessibleDescription = "Takes a whole number from 0 to 255";
-inline constexpr std::string_view kLabelAccessibleDescription = "Colour code";
+inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRANSLATABLE("Form1", "Red"),
+                                                                     VARNEL_TRANSLATABLE("Form1", "Green"),
+                                                                     VARNEL_TRANSLATABLE("Form1", "Blue")};
+inline constexpr std::string_view kBoxAccessibleDescription =
+    VARNEL_TRANSLATABLE("Form1", "Takes a whole number from 0 to 255");
+inline constexpr std::string_view kLabelAccessibleDescription =
+    VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
 
 constexpr const Rect& boxRect(Channel channel)
 {

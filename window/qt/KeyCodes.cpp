@@ -31,14 +31,25 @@ std::int16_t keypadCode(int key)
     }
 }
 
+// X and Wayland report the key's symbol as its native virtual key: the
+// keypad's symbols are XK_KP_Space to XK_KP_Equal.
+bool fromKeypad(const QKeyEvent& event)
+{
+    if (event.modifiers().testFlag(Qt::KeypadModifier))
+        return true;
+    const quint32 symbol = event.nativeVirtualKey();
+    return symbol >= 0xff80 && symbol <= 0xffbd;
+}
+
 } // namespace
 
 std::int16_t virtualKeyCode(const QKeyEvent& event)
 {
     const int key = event.key();
     // Qt reports a keypad digit as the digit with a modifier; Windows gives
-    // the keypad its own codes, and the rules tell them apart.
-    if (event.modifiers().testFlag(Qt::KeypadModifier)) {
+    // the keypad its own codes, and the rules tell them apart. Qt's Wayland
+    // plugin leaves the modifier out; the symbol still says it.
+    if (fromKeypad(event)) {
         const std::int16_t code = keypadCode(key);
         if (code >= 0)
             return code;

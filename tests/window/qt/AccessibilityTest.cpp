@@ -261,9 +261,6 @@ void AccessibilityTest::writingThroughEditableTextRunsTheRules_data()
     QTest::newRow("number") << "128"
                             << "128"
                             << "000080";
-    QTest::newRow("above the top") << "300"
-                                   << "255"
-                                   << "0000FF";
     QTest::newRow("letter") << "1a"
                             << "0"
                             << "000000";

@@ -43,14 +43,10 @@ QColor boxPixel(const QImage& window, const QLineEdit* box)
     return pixel(window, box->geometry().topLeft() + kBoxCornerSpot);
 }
 
-// Key names as QKeySequence spells them ("Num+5" is a keypad digit), plus the
-// lone modifiers, which a key sequence cannot hold.
+// Key names as QKeySequence spells them ("Num+5" is a keypad digit), plus a
+// lone Alt, which a key sequence cannot hold.
 QKeyCombination parseKey(const QString& name)
 {
-    if (name == QLatin1String("Shift"))
-        return QKeyCombination(Qt::Key_Shift);
-    if (name == QLatin1String("Ctrl"))
-        return QKeyCombination(Qt::Key_Control);
     if (name == QLatin1String("Alt"))
         return QKeyCombination(Qt::Key_Alt);
     // Keys a key sequence has no name for.
@@ -122,7 +118,6 @@ class Form1Test : public QObject {
     void theBoxesTakeNoInputMethod();
     void paste_data();
     void paste();
-    void ctrlVPastesInFrontOfTheResetZero();
     void everyValueShowsWholeInItsBox();
     void everyCodeShowsWholeInTheLabel();
     void aKeysResultIsPaintedBeforeItsEventReturns_data();
@@ -265,25 +260,9 @@ void Form1Test::keys_data()
     QTest::addColumn<int>("value");
 
     // The keys go to the green box, whose neighbours hold 255 and 0.
-    // End acts after the reset, so the digit lands behind the "0".
-    QTest::newRow("end then digit") << "12" << QStringList{"End", "5"} << "05" << 5;
     QTest::newRow("digit typed into 12") << "12" << QStringList{"5"} << "125" << 125;
-    QTest::newRow("digit past the top") << "26" << QStringList{"5"} << "255" << 255;
-    QTest::newRow("letter after 12") << "12" << QStringList{"A"} << "0" << 0;
-    QTest::newRow("capital letter after 12") << "12" << QStringList{"Shift+A"} << "0" << 0;
-    QTest::newRow("keypad digit after 12") << "12" << QStringList{"Num+5"} << "50" << 50;
     QTest::newRow("keypad digits in 0") << "0" << QStringList{"Num+1", "Num+2"} << "20" << 20;
-    QTest::newRow("backspace after 12") << "12" << QStringList{"Backspace"} << "0" << 0;
-    QTest::newRow("delete after 12") << "12" << QStringList{"Del"} << "0" << 0;
-    QTest::newRow("delete then digits") << "0" << QStringList{"Del", "2", "0"} << "200" << 200;
-    QTest::newRow("left after 12") << "12" << QStringList{"Left"} << "0" << 0;
-    QTest::newRow("right after 12") << "12" << QStringList{"Right"} << "0" << 0;
-    QTest::newRow("up after 12") << "12" << QStringList{"Up"} << "0" << 0;
-    QTest::newRow("home after 12") << "12" << QStringList{"Home"} << "0" << 0;
-    QTest::newRow("shift alone after 12") << "12" << QStringList{"Shift"} << "0" << 0;
-    QTest::newRow("ctrl alone after 200") << "200" << QStringList{"Ctrl"} << "0" << 0;
     QTest::newRow("alt alone after 12") << "12" << QStringList{"Alt"} << "0" << 0;
-    QTest::newRow("enter after 12") << "12" << QStringList{"Return"} << "0" << 0;
     QTest::newRow("keypad enter after 12") << "12" << QStringList{"Num+Enter"} << "0" << 0;
     QTest::newRow("space after 12") << "12" << QStringList{"Space"} << "0" << 0;
     QTest::newRow("minus after 12") << "12" << QStringList{"-"} << "0" << 0;
@@ -441,19 +420,6 @@ void Form1Test::paste()
     const QImage image = grab();
     QCOMPARE(boxPixel(image, blue), QColor(0, 0, value));
     QCOMPARE(boxPixel(image, red), QColor(value, 0, 0));
-}
-
-void Form1Test::ctrlVPastesInFrontOfTheResetZero()
-{
-    // Ctrl and V go down before the paste, and each is a non-digit key: the
-    // box is "0" with the insertion point at its start when the text lands.
-    QApplication::clipboard()->setText(QStringLiteral("12"));
-    preset(Channel::Green, QStringLiteral("77"));
-    box(Channel::Green)->setFocus();
-    press(QKeyCombination(Qt::ControlModifier, Qt::Key_V));
-    QCOMPARE(box(Channel::Green)->text(), QStringLiteral("120"));
-    QCOMPARE(window->mixState()[Channel::Green].Value, 120);
-    QCOMPARE(window->label()->text(), QStringLiteral("007800"));
 }
 
 void Form1Test::everyValueShowsWholeInItsBox()

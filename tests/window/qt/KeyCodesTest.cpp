@@ -12,6 +12,8 @@ class KeyCodesTest : public QObject {
   private slots:
     void codes_data();
     void codes();
+    void keypadBySymbol_data();
+    void keypadBySymbol();
     void noOtherKeyLooksLikeADigit();
 };
 
@@ -59,6 +61,32 @@ void KeyCodesTest::codes()
     QFETCH(int, modifiers);
     QFETCH(int, code);
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(int(varnel::qt::virtualKeyCode(event)), code);
+}
+
+// On Wayland Qt reports keypad keys without KeypadModifier; the X keysym in
+// the native virtual key is all that tells them from the main keyboard's.
+void KeyCodesTest::keypadBySymbol_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<quint32>("symbol");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("keypad 5, num lock on") << int(Qt::Key_5) << quint32(0xffb5) << 101;
+    QTest::newRow("keypad 0, num lock on") << int(Qt::Key_0) << quint32(0xffb0) << 96;
+    QTest::newRow("keypad 9, num lock on") << int(Qt::Key_9) << quint32(0xffb9) << 105;
+    QTest::newRow("keypad 5, num lock off") << int(Qt::Key_Clear) << quint32(0xff9d) << 12;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << quint32(0xffad) << 109;
+    QTest::newRow("main keyboard 5 by its symbol") << int(Qt::Key_5) << quint32(0x35) << 53;
+    QTest::newRow("main keyboard minus by its symbol") << int(Qt::Key_Minus) << quint32(0x2d) << 0xBD;
+}
+
+void KeyCodesTest::keypadBySymbol()
+{
+    QFETCH(int, key);
+    QFETCH(quint32, symbol);
+    QFETCH(int, code);
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, 0, symbol, 0);
     QCOMPARE(int(varnel::qt::virtualKeyCode(event)), code);
 }
 

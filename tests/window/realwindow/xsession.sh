@@ -69,13 +69,16 @@ x_launch() {
     X_APP=$!
     X_PIDS+=("$X_APP")
     X_WID=""
-    local i
+    local i wid
     for i in $(seq 200); do
-        X_WID=$(xdotool search --pid "$X_APP" --name '^Varnel$' 2>/dev/null | head -n1 || true)
-        if [ -n "$X_WID" ] && xwininfo -id "$X_WID" | grep -q 'IsViewable'; then
-            return 0
-        fi
-        X_WID=""
+        # xdotool matches names without case: the GTK theme's hidden
+        # "varnel" window matches too, so take the one that is shown.
+        for wid in $(xdotool search --pid "$X_APP" --name '^Varnel$' 2>/dev/null || true); do
+            if xwininfo -id "$wid" | grep -q 'IsViewable'; then
+                X_WID=$wid
+                return 0
+            fi
+        done
         kill -0 "$X_APP" 2>/dev/null || return 1
         sleep 0.05
     done

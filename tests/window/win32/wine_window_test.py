@@ -1,34 +1,23 @@
 #!/usr/bin/env python3
 """Drives the real varnel.exe under Wine on a private Xvfb.
 
-Every row of the shared real-window table runs in a fresh window: the keys go
-in as real X key events (xdotool), the texts are read from outside by
-varnel_probe.exe (WM_GETTEXT), the colours come from a screenshot. Before the
-keys, each fresh window is checked in its opening state. The session (Xvfb,
-the Wine prefix, launching and probing) is winesession.py's.
+Every row of the table of behaviour runs in a fresh window: the keys go in
+as real X key events (xdotool); varnel_probe.exe puts text on the clipboard,
+sends a box WM_PASTE for a menu paste and WM_SETTEXT for a write, and reads
+the texts from outside (WM_GETTEXT); the colours come from a screenshot.
+Before the keys, each fresh window is checked in its opening state. The
+session (Xvfb, the Wine prefix, launching and probing) is winesession.py's.
 """
 import argparse
+import os
+import subprocess
 import sys
 import traceback
 
-from winesession import BAND, BOX_CORNER, BOXES, CLIENT, LAYOUT, Session, wait_for
+from winesession import BAND, BOX_CORNER, BOXES, CLIENT, LAYOUT, TIMEOUT, WINE, Session, wait_for
 
-
-def read_cases(path):
-    cases = []
-    with open(path, encoding="utf-8") as table:
-        for line in table:
-            line = line.rstrip("\n")
-            if not line or line.startswith("#"):
-                continue
-            name, keys, text1, text2, text3, code = line.split("\t")
-            cases.append((name, keys.split(), (text1, text2, text3), code))
-    return cases
-
-
-def expected_colours(code):
-    r, g, b = (int(code[i : i + 2], 16) for i in (0, 2, 4))
-    return (r, g, b), {"Text1": (r, 0, 0), "Text2": (0, g, 0), "Text3": (0, 0, b)}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
+import behaviour_table  # noqa: E402
 
 
 def check_region(problems, at, origin, offset, points, expected, what):
@@ -38,16 +27,15 @@ def check_region(problems, at, origin, offset, points, expected, what):
         if colour != expected:
             wrong[colour] = wrong.get(colour, 0) + 1
     if wrong:
-        problems.append(f"{what}: expected {expected}, found {wrong}")
+        problems.append(f"column {what}: expected {expected}, found {wrong}")
 
 
-def check_colours(problems, session, state, code):
-    window_colour, tints = expected_colours(code)
+def check_colours(problems, session, state, window_colour, tints):
     origin = state["window"][1][:2]
     at = session.screenshot()
-    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window background")
-    for name in BOXES:
-        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tints[name], f"{name} tint")
+    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window")
+    for name, tint in zip(BOXES, tints):
+        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tint, f"tints, {name}")
 
 
 def check_opening(session, state):
@@ -62,27 +50,93 @@ def check_opening(session, state):
             problems.append(f"{name} at {state[name][1]}, expected {place}")
     texts = tuple(state[name][0] for name in BOXES)
     if texts != ("0", "0", "0") or state["Label1"][0] != "000000":
-        problems.append(f"texts {texts}, label {state['Label1'][0]!r}")
+        problems.append(f"at opening: texts {texts}, label {state['Label1'][0]!r}")
     if state["focus"] != "Text1" or state["Text1.selection"] != (0, 0):
         problems.append(f"focus in {state['focus']}, Text1 selection {state['Text1.selection']}")
-    check_colours(problems, session, state, "000000")
-    return problems
+    check_colours(problems, session, state, (0, 0, 0), [(0, 0, 0)] * 3)
+    return [f"at opening: {p}" for p in problems]
 
 
-def run_case(session, name, keys, texts, code):
+def hex_text(text):
+    """A text for the probe's command line: UTF-16 units as hex."""
+    units = text.encode("utf-16-le")
+    return "".join(f"{units[i + 1]:02X}{units[i]:02X}" for i in range(0, len(units), 2)) or "-"
+
+
+def num_lock(session):
+    return "Num Lock:    on" in session.run("xset", "q").stdout
+
+
+def set_num_lock(session, window, on):
+    """Num Lock by its key, which goes down in the focused box as any key."""
+    if num_lock(session) != on:
+        window.keys(["Num_Lock"])
+        wait_for(f"Num Lock {'on' if on else 'off'}", lambda: True if num_lock(session) == on else None)
+
+
+def probe_act(session, *args):
+    result = subprocess.run([WINE, session.probe_exe, *args], env=session.env, capture_output=True,
+                            timeout=TIMEOUT)
+    if result.returncode != 0:
+        raise AssertionError(f"varnel_probe {' '.join(args)} failed with {result.returncode}")
+
+
+def settle(session, window, focus):
+    """Tab, then wait until the probe sees the focus where it went: Wine
+    hands the window its X events in order, so every key sent before has
+    been handled too."""
+    window.keys(["Tab"])
+    focus = (focus + 1) % 3
+    wait_for(f"the focus to reach {BOXES[focus]}",
+             lambda: True if (session.probe() or {}).get("focus") == BOXES[focus] else None)
+    return focus
+
+
+def send_to_box(session, window, focus, *command):
+    """Sends the focused box a message through the probe once the keys
+    before have landed: one Tab away and, once it is sent, two on round to
+    the box, with its insertion point put back where the message left it
+    (Tab into a box selects its whole text)."""
+    settle(session, window, focus)
+    probe_act(session, command[0], BOXES[focus], *command[1:])
+    selection = session.probe()[BOXES[focus] + ".selection"]
+    settle(session, window, settle(session, window, (focus + 1) % 3))
+    probe_act(session, "select", BOXES[focus], *(str(v) for v in selection))
+
+
+def run_row(session, row):
+    if num_lock(session):
+        session.run("xdotool", "key", "Num_Lock")  # no window to reach yet
+        wait_for("Num Lock off", lambda: None if num_lock(session) else True)
     window = session.launch()
     try:
         problems = check_opening(session, window.state)
-        window.keys(keys)
-        expected = (texts, code)
-        # The keys go through X and Wine's queue: wait for the window to show
-        # the expected end state, and report what it shows otherwise.
-        try:
-            wait_for("the end state", lambda: True if window.texts() == expected else None, timeout=5)
-        except AssertionError:
-            found = window.texts()
-            problems.append(f"texts {found[0]} label {found[1]!r}, expected {texts} label {code!r}")
-        check_colours(problems, session, window.state, code)
+        focus = 0
+        pending = []
+        for kind, value in row.actions:
+            if kind == "key":
+                key, moves = behaviour_table.xdotool_key(value)
+                pending.append(key)
+                focus = (focus + moves) % 3
+                continue
+            window.keys(pending)
+            pending = []
+            if kind == "numlock":
+                set_num_lock(session, window, value)
+            elif kind in ("clip", "paste"):
+                probe_act(session, "clip", hex_text(value))
+                if kind == "paste":
+                    send_to_box(session, window, focus, "paste")
+            elif kind == "write":
+                send_to_box(session, window, focus, "write", hex_text(value))
+        window.keys(pending)
+        settle(session, window, focus)
+
+        state = session.probe()
+        for i, name in enumerate(BOXES):
+            behaviour_table.compare(problems, name, state[name][0], row.texts[i])
+        behaviour_table.compare(problems, "code", state["Label1"][0], row.code)
+        check_colours(problems, session, window.state, row.window, row.tints)
         return problems
     finally:
         window.close()
@@ -95,21 +149,28 @@ def main():
     parser.add_argument("--cases", required=True)
     args = parser.parse_args()
 
+    rows = behaviour_table.read(args.cases)
     session = Session(args.program, args.probe)
-    failures = 0
+    failures = left_out = 0
     try:
         session.start()
-        for name, keys, texts, code in read_cases(args.cases):
+        for row in rows:
+            why = row.left_out_by("wine")
+            if why:
+                print(f"left out {row.name} (wine: {why})")
+                left_out += 1
+                continue
             try:
-                problems = run_case(session, name, keys, texts, code)
+                problems = run_row(session, row)
             except Exception:
                 problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {name}")
+            print(f"{'FAIL' if problems else 'ok  '} {row.name}")
             for problem in problems:
-                print(f"     {problem}")
+                print(f"     {row.name}: {problem}")
             failures += bool(problems)
     finally:
         session.stop()
+    print(f"{len(rows)} rows: {len(rows) - failures - left_out} passed, {failures} failed, {left_out} left out")
     return 1 if failures else 0
 
 

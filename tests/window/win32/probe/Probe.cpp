@@ -23,6 +23,17 @@
 //                        prints "ready" once it listens, then one line per
 //                        value or name change of a control's client object,
 //                        "<valuechange|namechange> <control>", tab-separated.
+//   varnel_probe clip HEX
+//                        puts the text on the clipboard.
+//   varnel_probe paste CONTROL
+//                        sends the box WM_PASTE, as its own menu's Paste does.
+//   varnel_probe select CONTROL START END
+//                        sends the box EM_SETSEL.
+//   varnel_probe write CONTROL HEX
+//                        sends the box WM_SETTEXT, as any outside program
+//                        that sets its text does.
+// HEX is the text as UTF-16 code units, four hex digits each, so that any
+// text crosses the command line unchanged; "-" is the empty text.
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
@@ -32,6 +43,9 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
+#include <optional>
 #include <string>
 
 namespace {
@@ -175,6 +189,83 @@ int followEvents(HWND form, DWORD milliseconds)
     return 0;
 }
 
+std::optional<std::wstring> fromHex(const std::wstring& hex)
+{
+    if (hex == L"-")
+        return std::wstring();
+    if (hex.size() % 4 != 0)
+        return std::nullopt;
+    std::wstring text;
+    for (std::size_t i = 0; i < hex.size(); i += 4) {
+        wchar_t* end = nullptr;
+        const std::wstring unit = hex.substr(i, 4);
+        const unsigned long value = std::wcstoul(unit.c_str(), &end, 16);
+        if (end != unit.c_str() + 4)
+            return std::nullopt;
+        text.push_back(static_cast<wchar_t>(value));
+    }
+    return text;
+}
+
+HWND childNamed(HWND form, const std::wstring& name)
+{
+    for (int id : {Text1Id, Text2Id, Text3Id, Label1Id}) {
+        const std::string control = controlName(id);
+        if (name == std::wstring(control.begin(), control.end()))
+            return GetDlgItem(form, id);
+    }
+    return nullptr;
+}
+
+bool setClipboard(const std::wstring& text)
+{
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        return false;
+    std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(nullptr)) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    CloseClipboard();
+    if (!set)
+        GlobalFree(memory);
+    return set;
+}
+
+// The subcommands that act on the window; 2 for a command that does not
+// read.
+int act(HWND form, int argc, wchar_t** argv)
+{
+    const std::wstring command = argv[1];
+    if (command == L"clip" && argc == 3) {
+        const auto text = fromHex(argv[2]);
+        return text && setClipboard(*text) ? 0 : 2;
+    }
+    HWND box = argc >= 3 ? childNamed(form, argv[2]) : nullptr;
+    if (command == L"paste" && argc == 3 && box) {
+        SendMessageW(box, WM_PASTE, 0, 0);
+        return 0;
+    }
+    if (command == L"select" && argc == 5 && box) {
+        SendMessageW(box, EM_SETSEL, std::wcstoul(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10));
+        return 0;
+    }
+    if (command == L"write" && argc == 4 && box) {
+        const auto text = fromHex(argv[3]);
+        if (!text)
+            return 2;
+        // The string is carried into the window's process with the message.
+        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
+        return 0;
+    }
+    return 2;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -195,6 +286,8 @@ int wmain(int argc, wchar_t** argv)
         CoUninitialize();
         return 0;
     }
+    if (argc > 1)
+        return act(form, argc, argv);
 
     RECT client;
     GetClientRect(form, &client);

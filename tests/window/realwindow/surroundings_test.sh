@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program on its own X server inside the surroundings of the common
+# desktops: GNOME (Qt loads the GTK platform theme) and KDE (Qt reads KDE's
+# settings, here ones that change the colours, the font and the style). After
+# the same keys the client area must be pixel for pixel the bare one.
+# Usage: surroundings_test.sh VARNEL_BINARY
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/xsession.sh"
+trap x_stop_all EXIT
+x_start_server
+
+# A KDE user's settings, far from Qt's defaults.
+mkdir -p "$X_TMP/kde/config"
+cat >"$X_TMP/kde/config/kdeglobals" <<'END'
+[General]
+font=DejaVu Serif,15,-1,5,50,0,0,0,0,0
+fixed=DejaVu Sans Mono,15,-1,5,50,0,0,0,0,0
+[Colors:View]
+BackgroundNormal=255,255,0
+ForegroundNormal=0,0,255
+[Colors:Window]
+BackgroundNormal=255,0,0
+ForegroundNormal=0,255,0
+[Colors:Selection]
+BackgroundNormal=0,255,0
+ForegroundNormal=255,0,255
+[KDE]
+widgetStyle=Windows
+END
+
+# name | environment
+surroundings=(
+    "bare|"
+    "GNOME with the GTK theme|XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome"
+    "KDE with its settings|XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$X_TMP/kde/config"
+)
+# Digits, a reset and the focus moving: tints, band, code, selection, frames.
+keys="Tab 1 2 8 Tab 7 Tab 2 0 0 Tab"
+
+# The caret blinks, at a rate the desktop may set: the window's images are
+# the set of the different client areas seen over two blinks.
+images_of() {
+    local i
+    for i in $(seq 24); do
+        x_grab
+        md5sum <"$X_TMP/shot.rgb" | cut -d' ' -f1
+        [ -f "$X_TMP/image-$1" ] || cp "$X_TMP/shot.rgb" "$X_TMP/image-$1"
+        sleep 0.1
+    done | sort -u | xargs
+}
+
+[ -f /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqgtk3.so ] ||
+    ls /usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so >/dev/null 2>&1 ||
+    { echo "Qt's GTK platform theme is missing (qt6-gtk-platformtheme)" >&2; exit 1; }
+
+failures=0
+bare=""
+for row in "${surroundings[@]}"; do
+    IFS='|' read -r name environment <<<"$row"
+    for setting in $environment; do export "${setting?}"; done
+    opened=1
+    x_start_app "$program" || opened=0
+    for setting in $environment; do unset "${setting%%=*}"; done
+    [ $opened = 1 ] || { echo "FAIL $name: the window did not open" >&2; failures=$((failures + 1)); continue; }
+    xdotool key --delay 30 $keys
+    sleep 0.5
+    images=$(images_of "$name")
+    x_stop_app
+    if [ -z "$bare" ]; then
+        bare=$images
+        echo "PASS $name: $(wc -w <<<"$images") images over two blinks"
+    elif [ "$images" = "$bare" ]; then
+        echo "PASS $name: the same images as the bare window"
+    else
+        failures=$((failures + 1))
+        echo "FAIL $name: the client area differs from the bare window's" >&2
+        cmp -l "$X_TMP/image-bare" "$X_TMP/image-$name" | head -n 5 >&2 || true
+    fi
+done
+[ "$failures" -eq 0 ]

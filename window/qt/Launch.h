@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QApplication;
+
+namespace varnel::qt {
+
+// What the environment tells Qt about where to open windows.
+struct DisplayEnvironment {
+    std::optional<std::string> qpaPlatform;    // QT_QPA_PLATFORM
+    std::optional<std::string> waylandDisplay; // WAYLAND_DISPLAY
+    std::optional<std::string> display;        // DISPLAY
+    std::string sessionType;                   // XDG_SESSION_TYPE
+    static DisplayEnvironment current();
+};
+
+// The platform plugins Qt tries for this environment, in its order; the
+// first that opens wins, and when none does Qt aborts the program.
+std::vector<std::string> platformsToTry(const DisplayEnvironment& environment);
+
+// Whether a platform's display can be opened now; platforms with no display
+// to probe (offscreen, minimal) count as open.
+using PlatformOpens = std::function<bool(const std::string& platform)>;
+bool platformOpens(const std::string& platform);
+
+// The line to print when no platform in that list opens, naming the
+// displays tried and what to do; nothing when one opens.
+std::optional<std::string> displayProblem(const DisplayEnvironment& environment, const PlatformOpens& opens);
+
+// --help and --version answer and exit; nothing else on the command line
+// changes what the program does. Then, without a display, one line and
+// status 1, before Qt is asked. An exit status means: do not start.
+std::optional<int> exitBeforeStart(int argc, char* argv[]);
+
+// What every run sets on the application before the window exists: its
+// icon, its desktop entry's id and the user's language.
+void prepareApplication(QApplication& application);
+
+} // namespace varnel::qt

@@ -1,0 +1,54 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Farbcode</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Als CSS-&amp;Hexwert kopieren</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Als CSS-&amp;rgb() kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>Farbe &amp;einfügen</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
+    </message>
+</context>
+</TS>
