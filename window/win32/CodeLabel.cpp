@@ -1,6 +1,8 @@
 #include "CodeLabel.h"
 
 #include "Accessible.h"
+#include "Clipboard.h"
+#include "ColourCode.h"
 #include "Design.h"
 #include "WindowText.h"
 
@@ -8,7 +10,8 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
-#include <cstring>
+#include <optional>
+#include <utility>
 
 namespace varnel::win32 {
 
@@ -17,12 +20,17 @@ namespace {
 // The label's menu commands.
 enum LabelCommand : UINT {
     CopyCommand = 1,
+    CopyCssHexCommand,
+    CopyCssRgbCommand,
+    PasteColourCommand,
+    PickCommand,
     SelectAllCommand,
 };
 
 // One entry of the label's menu: the command, the command of the same action
-// in the system's own edit menu (whose wording we borrow), and the wording
-// used where that menu cannot be read. A command of 0 is a separator.
+// in the system's own edit menu (whose wording we borrow; 0 where it has
+// none), and the wording used where that menu cannot be read or has no such
+// item. A command of 0 is a separator.
 struct MenuEntry {
     UINT command;
     UINT systemCommand;
@@ -31,9 +39,42 @@ struct MenuEntry {
 
 constexpr MenuEntry kMenu[] = {
     {CopyCommand, WM_COPY, L"&Copy"},
+    {CopyCssHexCommand, 0, L"Copy as CSS &Hex"},
+    {CopyCssRgbCommand, 0, L"Copy as CSS &rgb()"},
+    {0, 0, nullptr},
+    {PasteColourCommand, 0, L"&Paste Colour"},
+    {PickCommand, 0, L"Pick from &Screen"},
     {0, 0, nullptr},
     {SelectAllCommand, EM_SETSEL, L"Select &All"},
 };
+
+std::optional<Colour> colourIn(const std::wstring& text)
+{
+    return ReadColour(Text(text.begin(), text.end()));
+}
+
+std::optional<Colour> clipboardColour(HWND owner)
+{
+    const std::optional<std::wstring> text = clipboardText(owner);
+    return text ? colourIn(*text) : std::nullopt;
+}
+
+std::wstring toWide(const std::string& ascii)
+{
+    return std::wstring(ascii.begin(), ascii.end());
+}
+
+// The screen's pixel at a point in physical pixels: the window is per-monitor
+// aware, so its coordinates are the screen's own.
+std::optional<Colour> screenPixel(POINT at)
+{
+    HDC screen = GetDC(nullptr);
+    const COLORREF pixel = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    if (pixel == CLR_INVALID)
+        return std::nullopt;
+    return Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
+}
 
 // The edit controls' own context menu, from user32's resources: menu 1 on
 // Windows, "EDITMENU" on Wine. Its items carry the message each one sends
@@ -51,7 +92,7 @@ HMENU loadSystemEditMenu()
 
 // The label's menu, built from kMenu: a new entry is one line there and one
 // case in CodeLabel::run.
-HMENU buildLabelMenu()
+HMENU buildLabelMenu(bool canPaste)
 {
     HMENU systemMenu = loadSystemEditMenu();
     HMENU systemItems = systemMenu ? GetSubMenu(systemMenu, 0) : nullptr;
@@ -62,10 +103,11 @@ HMENU buildLabelMenu()
             continue;
         }
         wchar_t wording[64] = L"";
-        if (!systemItems ||
+        if (!systemItems || entry.systemCommand == 0 ||
             GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
             wcsncpy(wording, entry.fallback, std::size(wording) - 1);
-        AppendMenuW(menu, MF_STRING, entry.command, wording);
+        const bool enabled = entry.command != PasteColourCommand || canPaste;
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry.command, wording);
     }
     if (systemMenu)
         DestroyMenu(systemMenu);
@@ -78,31 +120,104 @@ constexpr AccessibleTexts kLabelTexts{{}, design::kLabelAccessibleDescription, R
 
 } // namespace
 
-void CodeLabel::attach(HWND label)
+void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen)
 {
     label_ = label;
+    chosen_ = std::move(chosen);
     SetWindowSubclass(label_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 void CodeLabel::copy() const
 {
-    const std::wstring code = windowText(label_);
-    // Another program (Wine's own clipboard bridge among them) may hold the
-    // clipboard open for a moment.
-    bool open = false;
-    for (int attempt = 0; attempt < 10 && !(open = OpenClipboard(label_)); ++attempt)
-        Sleep(10);
-    if (!open)
-        return;
-    EmptyClipboard();
-    const std::size_t bytes = (code.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), code.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (!SetClipboardData(CF_UNICODETEXT, memory))
-            GlobalFree(memory);
+    putOnClipboard(label_, windowText(label_));
+}
+
+void CodeLabel::copyCssHex() const
+{
+    if (const std::optional<Colour> colour = colourIn(windowText(label_)))
+        putOnClipboard(label_, toWide(FormatCssHex(*colour)));
+}
+
+void CodeLabel::copyCssRgb() const
+{
+    if (const std::optional<Colour> colour = colourIn(windowText(label_)))
+        putOnClipboard(label_, toWide(FormatCssRgb(*colour)));
+}
+
+void CodeLabel::pasteColour()
+{
+    if (const std::optional<Colour> colour = clipboardColour(label_))
+        chosen_(*colour);
+}
+
+// The label that is picking, for the mouse hook, which has no context of its
+// own. One window, one pick at a time.
+CodeLabel* CodeLabel::picking_ = nullptr;
+
+void CodeLabel::pickFromScreen()
+{
+    endPick();
+    // Escape comes to the focus, not to the capture.
+    SetFocus(label_);
+    setSelected(false);
+    pick_ = Pick::Picking;
+    picking_ = this;
+    // The foreground window's capture takes the mouse over the whole screen
+    // and keeps the crosshair there. Wine gives another program's window its
+    // own clicks in spite of it; the low-level hook sees every click first,
+    // wherever it lands, and keeps it from that window.
+    mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, mouseHook, GetModuleHandleW(nullptr), 0);
+    SetCapture(label_);
+    SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+}
+
+void CodeLabel::endPick()
+{
+    // Cleared first: giving the capture back reports its loss.
+    pick_ = Pick::None;
+    if (picking_ == this)
+        picking_ = nullptr;
+    if (mouseHook_) {
+        UnhookWindowsHookEx(mouseHook_);
+        mouseHook_ = nullptr;
     }
-    CloseClipboard();
+    if (GetCapture() == label_)
+        ReleaseCapture();
+}
+
+LRESULT CALLBACK CodeLabel::mouseHook(int code, WPARAM message, LPARAM info)
+{
+    if (code == HC_ACTION && picking_ && message != WM_MOUSEMOVE) {
+        // Handled from the label's queue: a hook must answer at once.
+        const POINT at = reinterpret_cast<const MSLLHOOKSTRUCT*>(info)->pt;
+        PostMessageW(picking_->label_, kPickMouseMessage, message, MAKELPARAM(at.x, at.y));
+        return 1;
+    }
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+void CodeLabel::pickMouse(UINT message, POINT screen)
+{
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        if (pick_ == Pick::Picking) {
+            pick_ = Pick::Releasing;
+            if (const std::optional<Colour> colour = screenPixel(screen))
+                chosen_(*colour);
+        }
+        break;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        // Gives up; the release must not open the menu.
+        pick_ = Pick::Releasing;
+        break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (pick_ == Pick::Releasing)
+            endPick();
+        break;
+    }
 }
 
 void CodeLabel::selectAll()
@@ -129,7 +244,7 @@ void CodeLabel::setSelected(bool selected)
 
 void CodeLabel::showMenu(POINT screen)
 {
-    HMENU menu = buildLabelMenu();
+    HMENU menu = buildLabelMenu(clipboardColour(label_).has_value());
     const UINT command = static_cast<UINT>(TrackPopupMenu(
         menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, label_, nullptr));
     DestroyMenu(menu);
@@ -142,6 +257,19 @@ void CodeLabel::run(UINT command)
     case CopyCommand:
         copy();
         break;
+    case CopyCssHexCommand:
+        copyCssHex();
+        break;
+    case CopyCssRgbCommand:
+        copyCssRgb();
+        break;
+    case PasteColourCommand:
+        pasteColour();
+        break;
+    case PickCommand:
+        // The menu's own capture of the mouse is over once it has returned.
+        pickFromScreen();
+        break;
     case SelectAllCommand:
         selectAll();
         break;
@@ -152,6 +280,7 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
                                       DWORD_PTR self)
 {
     if (message == WM_NCDESTROY) {
+        reinterpret_cast<CodeLabel*>(self)->endPick();
         RemoveWindowSubclass(hwnd, labelProc, id);
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
@@ -160,6 +289,53 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
 
 LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == kPickMouseMessage) {
+        if (pick_ != Pick::None)
+            pickMouse(static_cast<UINT>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    }
+    if (pick_ != Pick::None) {
+        switch (message) {
+        // Where the hook could not be had, the capture brings the clicks.
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP: {
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ClientToScreen(label_, &at);
+            pickMouse(message, at);
+            return 0;
+        }
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
+        case WM_CONTEXTMENU:
+            return 0;
+        case WM_MOUSEMOVE:
+        case WM_SETCURSOR:
+            SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+            return TRUE;
+        case WM_KEYDOWN:
+            if (wParam == VK_ESCAPE) {
+                endPick();
+                return 0;
+            }
+            break;
+        // The dialog loop would take Escape for a Cancel button.
+        case WM_GETDLGCODE:
+            return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_STATIC | DLGC_WANTMESSAGE;
+        // Another window took the mouse, or the focus went elsewhere: the
+        // pick is over.
+        case WM_CAPTURECHANGED:
+            endPick();
+            break;
+        case WM_KILLFOCUS:
+            endPick();
+            break;
+        }
+    }
     switch (message) {
     // A STATIC lets clicks through to the window below it.
     case WM_NCHITTEST:
@@ -178,8 +354,13 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_STATIC;
     case WM_KEYDOWN: {
         const bool control = GetKeyState(VK_CONTROL) < 0;
+        const bool shift = GetKeyState(VK_SHIFT) < 0;
         if (control && (wParam == 'C' || wParam == VK_INSERT)) {
             copy();
+            return 0;
+        }
+        if ((control && wParam == 'V') || (shift && !control && wParam == VK_INSERT)) {
+            pasteColour();
             return 0;
         }
         if (control && wParam == 'A') {

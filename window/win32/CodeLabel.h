@@ -1,11 +1,17 @@
-// The colour-code label. The code is what people come for, so a click gives
-// the label the focus (Tab never lands on it), the copy key then copies the
-// code, and a right-click opens a menu with Copy and Select All. It stays a
-// STATIC, which draws the design's pixels and has no caret or editing to
-// keep out; a STATIC selects nothing, so Copy always takes the whole code.
+// The colour-code label, where colours go out and come in. The code is what
+// people come for, so a click gives the label the focus (Tab never lands on
+// it), the copy key then copies the code and the paste key takes a colour
+// from the clipboard; a right-click opens a menu with Copy, the CSS forms,
+// Paste Colour, Pick from Screen and Select All. It stays a STATIC, which
+// draws the design's pixels and has no caret or editing to keep out; a
+// STATIC selects nothing, so Copy always takes the whole code.
 #pragma once
 
+#include "Channel.h"
+
 #include <windows.h>
+
+#include <functional>
 
 namespace varnel::win32 {
 
@@ -15,12 +21,21 @@ class CodeLabel {
     CodeLabel(const CodeLabel&) = delete;
     CodeLabel& operator=(const CodeLabel&) = delete;
 
-    // Takes over a STATIC child window for its whole life.
-    void attach(HWND label);
+    // Takes over a STATIC child window for its whole life; a colour that
+    // comes in (pasted or picked) goes to chosen.
+    void attach(HWND label, std::function<void(Colour)> chosen);
     HWND hwnd() const { return label_; }
 
-    // The whole code to the clipboard as text.
+    // The whole code to the clipboard as text, as shown or as CSS wants it.
     void copy() const;
+    void copyCssHex() const;
+    void copyCssRgb() const;
+    // The clipboard's text, when it reads as a colour; else nothing happens.
+    void pasteColour();
+    // The pointer becomes a crosshair over the whole screen until the next
+    // click: a left click takes the pixel under it, Escape or a right click
+    // gives up.
+    void pickFromScreen();
     // Marks the whole code as selected, until the label loses the focus or
     // the code changes.
     void selectAll();
@@ -36,9 +51,25 @@ class CodeLabel {
     void showMenu(POINT screen);
     void run(UINT command);
     void setSelected(bool selected);
+    void endPick();
+    // A button going down or up while picking, at a point of the screen.
+    void pickMouse(UINT message, POINT screen);
+    static LRESULT CALLBACK mouseHook(int code, WPARAM message, LPARAM info);
+
+    // The hook's word of a click to the label: the mouse message, and the
+    // point packed as in a mouse message's lParam, in screen pixels.
+    static constexpr UINT kPickMouseMessage = WM_APP + 1;
+    static CodeLabel* picking_;
+
+    // While picking: the mouse is the label's, and the press that ends the
+    // pick has its release swallowed with it.
+    enum class Pick { None, Picking, Releasing };
 
     HWND label_ = nullptr;
+    std::function<void(Colour)> chosen_;
     bool selected_ = false;
+    Pick pick_ = Pick::None;
+    HHOOK mouseHook_ = nullptr;
 };
 
 } // namespace varnel::win32

@@ -158,7 +158,9 @@ void Form1::createControls()
     label_ = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
                              WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
-    codeLabel_.attach(label_);
+    // A colour that comes in through the label is typed into the boxes, as
+    // the user would: the rules alone set the mix.
+    codeLabel_.attach(label_, [this](Colour colour) { SetMixColour(mixState_, *this, colour); });
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {

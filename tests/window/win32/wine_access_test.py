@@ -219,7 +219,7 @@ def copying(session):
         corner = (origin[0] + 2, origin[1] + 2)
         window.click(x, y, button=3)
         time.sleep(0.5)
-        window.keys(["Down", "Down", "Return"])  # past the separator: Select All
+        window.keys(["Up", "Return"])  # the menu's last entry, Select All
         time.sleep(0.5)
         if session.screenshot()(*corner) == LAVENDER:
             problems.append("Select All left the label unmarked")

@@ -14,28 +14,10 @@ import subprocess
 import sys
 import traceback
 
-from winesession import BAND, BOX_CORNER, BOXES, CLIENT, LAYOUT, TIMEOUT, WINE, Session, wait_for
+from winesession import BOXES, CLIENT, LAYOUT, TIMEOUT, WINE, Session, check_colours, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
-
-
-def check_region(problems, at, origin, offset, points, expected, what):
-    wrong = {}
-    for x, y in points:
-        colour = at(origin[0] + offset[0] + x, origin[1] + offset[1] + y)
-        if colour != expected:
-            wrong[colour] = wrong.get(colour, 0) + 1
-    if wrong:
-        problems.append(f"column {what}: expected {expected}, found {wrong}")
-
-
-def check_colours(problems, session, state, window_colour, tints):
-    origin = state["window"][1][:2]
-    at = session.screenshot()
-    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window")
-    for name, tint in zip(BOXES, tints):
-        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tint, f"tints, {name}")
 
 
 def check_opening(session, state):

@@ -6,6 +6,7 @@ under a second instead of a new prefix's ten. The window is read from
 outside by varnel_probe.exe, its pixels from a screenshot of the screen.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -53,6 +54,24 @@ def wait_for(what, poll, timeout=TIMEOUT, step=0.1):
         if time.monotonic() > deadline:
             raise AssertionError(f"timed out waiting for {what}")
         time.sleep(step)
+
+
+def check_region(problems, at, origin, offset, points, expected, what):
+    wrong = {}
+    for x, y in points:
+        colour = at(origin[0] + offset[0] + x, origin[1] + offset[1] + y)
+        if colour != expected:
+            wrong[colour] = wrong.get(colour, 0) + 1
+    if wrong:
+        problems.append(f"column {what}: expected {expected}, found {wrong}")
+
+
+def check_colours(problems, session, state, window_colour, tints):
+    origin = state["window"][1][:2]
+    at = session.screenshot()
+    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window")
+    for name, tint in zip(BOXES, tints):
+        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tint, f"tints, {name}")
 
 
 class Session:
@@ -119,8 +138,8 @@ class Session:
         window = {}
         for line in result.stdout.decode("utf-8").splitlines():
             fields = line.rstrip("\r").split("\t")
-            if fields[0] == "focus":
-                window["focus"] = fields[1]
+            if fields[0] in ("focus", "capture", "menu"):
+                window[fields[0]] = fields[1]
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:
@@ -138,8 +157,10 @@ class Session:
         """The whole screen as a function (x, y) -> (r, g, b)."""
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                              capture_output=True, check=True, timeout=TIMEOUT).stdout
-        header = ppm.split(maxsplit=4)
-        width, maxval, pixels = int(header[1]), int(header[3]), header[4]
+        # The header ends at the one blank after the largest value: the
+        # pixels may begin with bytes that split() would take for blanks.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", ppm)
+        width, maxval, pixels = int(header[1]), int(header[3]), ppm[header.end():]
         assert maxval == 255, "expected an 8-bit screenshot"
 
         def at(x, y):

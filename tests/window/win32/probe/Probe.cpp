@@ -6,7 +6,10 @@
 //                        "<control> <text> <left> <top> <width> <height>" in
 //                        client pixels (boxes add the selection's start and
 //                        end), then
-//                        "focus <control>"; tab-separated.
+//                        "focus <control>", then "capture <control>" (the
+//                        control that holds the mouse, or "none"), then
+//                        "menu open" or "menu none" (a popup menu shows);
+//                        tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
 //                        prints what a screen reader reads of each control
@@ -23,6 +26,12 @@
 //                        prints "ready" once it listens, then one line per
 //                        value or name change of a control's client object,
 //                        "<valuechange|namechange> <control>", tab-separated.
+//   varnel_probe swatch R G B LEFT TOP SIZE MILLISECONDS
+//                        shows a square of that colour, SIZE pixels wide, at
+//                        that place of the screen, above the others and
+//                        without taking the activation from the window;
+//                        prints "ready" once it is drawn and closes after
+//                        that long. Needs no Varnel window.
 //   varnel_probe clip HEX
 //                        puts the text on the clipboard.
 //   varnel_probe paste CONTROL
@@ -34,6 +43,9 @@
 //                        that sets its text does.
 // HEX is the text as UTF-16 code units, four hex digits each, so that any
 // text crosses the command line unchanged; "-" is the empty text.
+//
+//   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
+//                        a random walk through real messages (Walk.cpp).
 //
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
@@ -167,6 +179,44 @@ void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LON
     }
 }
 
+void pumpMessagesFor(DWORD milliseconds)
+{
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&message);
+    }
+}
+
+int showSwatch(wchar_t** args)
+{
+    long number[7];
+    for (int i = 0; i < 7; ++i)
+        number[i] = std::wcstol(args[i], nullptr, 10);
+    WNDCLASSW swatchClass{};
+    swatchClass.lpfnWndProc = DefWindowProcW;
+    swatchClass.hInstance = GetModuleHandleW(nullptr);
+    swatchClass.hbrBackground = CreateSolidBrush(RGB(number[0], number[1], number[2]));
+    swatchClass.lpszClassName = L"VarnelProbeSwatch";
+    RegisterClassW(&swatchClass);
+    const int size = static_cast<int>(number[5]);
+    HWND swatch =
+        CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, swatchClass.lpszClassName, L"",
+                        WS_POPUP, static_cast<int>(number[3]), static_cast<int>(number[4]), size, size,
+                        nullptr, nullptr, swatchClass.hInstance, nullptr);
+    if (!swatch)
+        return 1;
+    ShowWindow(swatch, SW_SHOWNOACTIVATE);
+    UpdateWindow(swatch);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    pumpMessagesFor(static_cast<DWORD>(number[6]));
+    DestroyWindow(swatch);
+    return 0;
+}
+
 // Out of context: the events come to this thread's message queue.
 int followEvents(HWND form, DWORD milliseconds)
 {
@@ -178,13 +228,7 @@ int followEvents(HWND form, DWORD milliseconds)
         return 1;
     std::printf("ready\n");
     std::fflush(stdout);
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&message);
-    }
+    pumpMessagesFor(milliseconds);
     UnhookWinEvent(hook);
     return 0;
 }
@@ -268,8 +312,14 @@ int act(HWND form, int argc, wchar_t** argv)
 
 } // namespace
 
+int walk(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 8 && std::wstring(argv[1]) == L"swatch")
+        return showSwatch(argv + 2);
+    if (argc > 1 && std::wstring(argv[1]) == L"walk")
+        return walk(argc - 2, argv + 2);
     HWND form = FindWindowW(L"Form1", L"Varnel");
     if (!form)
         return 1;
@@ -302,5 +352,9 @@ int wmain(int argc, wchar_t** argv)
     GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
     std::printf("focus\t%s\n",
                 thread.hwndFocus ? controlName(GetDlgCtrlID(thread.hwndFocus)).c_str() : "none");
+    std::printf("capture\t%s\n",
+                thread.hwndCapture ? controlName(GetDlgCtrlID(thread.hwndCapture)).c_str() : "none");
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    std::printf("menu\t%s\n", menu && IsWindowVisible(menu) ? "open" : "none");
     return 0;
 }

@@ -1,0 +1,282 @@
+#!/usr/bin/env python3
+"""Colours in and out of the real varnel.exe's label under Wine.
+
+- Pasting: with a text on X's CLIPBOARD (xclip; Wine hands it to Windows
+  programs), Ctrl+V on the clicked label or the menu's Paste Colour types a
+  colour into the boxes, the code, the tints and the window following; a text
+  that is no colour changes nothing.
+- Copying: the menu's Copy, Copy as CSS Hex and Copy as CSS rgb() put the
+  code, #RRGGBB and rgb(r, g, b) on X's CLIPBOARD (read with xclip -o).
+- Picking: the menu's Pick from Screen, then a left click on a square painted
+  by another program (varnel_probe swatch), or on the window's own label,
+  takes that pixel; Escape or a right click gives up and the next click
+  changes nothing.
+
+Each row runs in a fresh window of one Wine session (winesession.py).
+"""
+import argparse
+import subprocess
+import sys
+import time
+import traceback
+
+from wine_access_test import expect_clipboard, expect_window, label_point
+from winesession import TIMEOUT, WINE, Session, check_colours, wait_for
+
+# Every row starts from this mix, so that "nothing changes" is no zero state;
+# the 7 goes in before the box's 0.
+START_KEYS = ["7"]
+START = (("70", "0", "0"), "460000")
+
+# How a row opens the label's menu: a right-click, or the keyboard on the
+# clicked label.
+MENU_KEYS = {"right-click": None, "Shift+F10": ["shift+F10"], "Menu key": ["Menu"]}
+
+# Clipboard text, how it is pasted (keys on the clicked label, or the menu's
+# Paste Colour by its mnemonic from a menu opened thus), the boxes and code
+# it leaves.
+PASTES = [
+    ("#1E90FF", ["ctrl+v"], ("30", "144", "255"), "1E90FF"),
+    ("hello", ["ctrl+v"], *START),
+    ("  rgb(64, 128,192) ", ["shift+Insert"], ("64", "128", "192"), "4080C0"),
+    ("#fa0", "right-click", ("255", "170", "0"), "FFAA00"),
+    ("1e90ff", "Shift+F10", ("30", "144", "255"), "1E90FF"),
+    # Paste Colour is grayed. Whether it is cannot be read from outside
+    # (the menu lives in the program's process); what it does can.
+    ("hello", "right-click", *START),
+    ("#12345", "Menu key", *START),
+]
+
+# Keys that build a mix, then each menu entry's mnemonic and what it copies.
+COPY_KEYS = ["2", "5", "5", "Tab", "1", "2", "8"]
+COPIES = [
+    ("Copy", "c", "FF8000"),
+    ("Copy as CSS Hex", "h", "#FF8000"),
+    ("Copy as CSS rgb()", "r", "rgb(255, 128, 0)"),
+]
+
+SWATCH = (64, 128, 192)
+SWATCH_PLACE = (800, 100, 40)  # left, top, size on the screen
+LAVENDER = (192, 192, 255)  # the label's background
+
+
+def set_clipboard(session, text):
+    subprocess.run(["xclip", "-selection", "clipboard"], input=text, text=True, env=session.env,
+                   check=True, timeout=TIMEOUT)
+    # Wine asks X for the clipboard when a program opens it; xclip serves
+    # it from its own process, which must be up before the program asks.
+    time.sleep(0.3)
+
+
+def open_menu(window, how):
+    window.click(*label_point(window), button=3 if how == "right-click" else 1)
+    time.sleep(0.3)
+    if MENU_KEYS[how]:
+        window.keys(MENU_KEYS[how])
+    time.sleep(0.5)
+
+
+def fresh_window(session, problems):
+    window = session.launch()
+    window.keys(START_KEYS)
+    if not expect_window(problems, window, *START, "the starting mix"):
+        window.close()
+        return None
+    return window
+
+
+def paste(session, clip, how, texts, code):
+    problems = []
+    window = fresh_window(session, problems)
+    if not window:
+        return problems
+    try:
+        set_clipboard(session, clip)
+        if isinstance(how, str):
+            open_menu(window, how)
+            # Else the mnemonic would go to the label, and change nothing.
+            if session.probe()["menu"] != "open":
+                return [f"the {how} opened no menu"]
+            window.keys(["p"])
+            time.sleep(0.5)
+            if session.probe()["menu"] == "open":
+                window.keys(["Escape"])
+        else:
+            window.click(*label_point(window))
+            time.sleep(0.3)
+            window.keys(how)
+        # A text that is no colour changes nothing: give it the time a
+        # change would take before reading the window.
+        time.sleep(0.5)
+        if expect_window(problems, window, texts, code, f"{clip!r} pasted by {how}"):
+            check_mix_colours(problems, window, code)
+        return problems
+    finally:
+        window.close()
+
+
+def copies(session):
+    problems = []
+    window = session.launch()
+    try:
+        window.keys(COPY_KEYS)
+        if not expect_window(problems, window, ("255", "128", "0"), "FF8000", "typing the mix"):
+            return problems
+        for entry, mnemonic, copied in COPIES:
+            set_clipboard(session, "none of these")
+            open_menu(window, "right-click")
+            window.keys([mnemonic])
+            expect_clipboard(problems, session, copied, f"the menu's {entry}")
+        return problems
+    finally:
+        window.close()
+
+
+def capture(session):
+    return session.probe()["capture"]
+
+
+def start_pick(window, how):
+    open_menu(window, how)
+    window.keys(["s"])
+    try:
+        wait_for("the pick to take the mouse", lambda: True if capture(window.session) == "Label1" else None,
+                 timeout=5)
+        return True
+    except AssertionError:
+        return False
+
+
+def screen_click(session, x, y, button=1):
+    session.run("xdotool", "mousemove", str(x), str(y))
+    time.sleep(0.3)
+    session.run("xdotool", "click", str(button))
+    time.sleep(0.5)
+
+
+def swatch_centre():
+    left, top, size = SWATCH_PLACE
+    return left + size // 2, top + size // 2
+
+
+def label_corner(window):
+    left, top = window.state["window"][1][:2]
+    return left + 2, top + 2
+
+
+def code_of(colour):
+    return "".join(f"{c:02X}" for c in colour)
+
+
+def check_mix_colours(problems, window, code):
+    """The window in the code's colour, each box tinted by its channel."""
+    r, g, b = (int(code[i : i + 2], 16) for i in (0, 2, 4))
+    check_colours(problems, window.session, window.state, (r, g, b), [(r, 0, 0), (0, g, 0), (0, 0, b)])
+
+
+# What is clicked once the pick has begun, how the menu was opened, and the
+# colour that the boxes take.
+PICKS = [
+    ("another program's square", "right-click", lambda window: swatch_centre(), SWATCH),
+    ("the window's own label", "Shift+F10", label_corner, LAVENDER),
+]
+
+
+def pick(session, target, how, where, colour):
+    problems = []
+    window = fresh_window(session, problems)
+    if not window:
+        return problems
+    try:
+        if not start_pick(window, how):
+            return [f"Pick from Screen by the {how} menu did not take the mouse: {capture(session)}"]
+        screen_click(session, *where(window))
+        code = code_of(colour)
+        if expect_window(problems, window, tuple(str(c) for c in colour), code, f"a pick of {target}"):
+            check_mix_colours(problems, window, code)
+        if capture(session) != "none":
+            problems.append(f"the mouse is still held after the pick: {capture(session)}")
+        return problems
+    finally:
+        window.close()
+
+
+# How a pick is given up: keys, or a click on the square with a button.
+CANCELS = [
+    ("Escape", ["Escape"], None),
+    ("a right click", [], 3),
+]
+
+
+def cancel(session, keys, button):
+    problems = []
+    window = fresh_window(session, problems)
+    if not window:
+        return problems
+    try:
+        if not start_pick(window, "right-click"):
+            return [f"Pick from Screen did not take the mouse: {capture(session)}"]
+        if keys:
+            window.keys(keys)
+        if button:
+            screen_click(session, *swatch_centre(), button=button)
+        try:
+            wait_for("the pick to let the mouse go", lambda: True if capture(session) == "none" else None,
+                     timeout=5)
+        except AssertionError:
+            problems.append(f"the mouse is still held: {capture(session)}")
+        # The click after the pick is an ordinary one: the square is not taken.
+        screen_click(session, *swatch_centre())
+        expect_window(problems, window, *START, "a click after the pick was given up")
+        # A right click that gave up opens no menu: Escape would close it,
+        # and "c" on a menu would copy.
+        set_clipboard(session, "untouched")
+        window.keys(["c"])
+        expect_clipboard(problems, session, "untouched", "a key after the pick was given up")
+        return problems
+    finally:
+        window.close()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    args = parser.parse_args()
+
+    session = Session(args.program, args.probe)
+    failures = 0
+    swatch = None
+    try:
+        session.start()
+        left, top, size = SWATCH_PLACE
+        swatch = subprocess.Popen([WINE, session.probe_exe, "swatch", *map(str, SWATCH), str(left), str(top),
+                                   str(size), "600000"], env=session.env, stdout=subprocess.PIPE,
+                                  stderr=subprocess.DEVNULL, text=True)
+        if swatch.stdout.readline().strip() != "ready":
+            raise AssertionError("the probe's square did not show")
+        parts = [(f"paste {clip!r} by {how}", lambda row=(clip, how, texts, code): paste(session, *row))
+                 for clip, how, texts, code in PASTES]
+        parts.append(("copying the code and its CSS forms", lambda: copies(session)))
+        parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
+        parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
+                  for name, keys, button in CANCELS]
+        for name, part in parts:
+            try:
+                problems = part()
+            except Exception:
+                problems = [traceback.format_exc()]
+            print(f"{'FAIL' if problems else 'ok  '} {name}")
+            for problem in problems:
+                print(f"     {problem}")
+            failures += bool(problems)
+    finally:
+        if swatch and swatch.poll() is None:
+            swatch.kill()
+            swatch.wait()
+        session.stop()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
