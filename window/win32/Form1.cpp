@@ -345,6 +345,12 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         // before the box acts on the key.
         FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
         break;
+    // The menu key has reset the box as any other key; its menu would then
+    // take the keys that follow. The box's menu opens by the mouse.
+    case WM_CONTEXTMENU:
+        if (lParam == -1)
+            return 0;
+        break;
     case WM_GETOBJECT:
         if (const LRESULT object = answerGetObject(edit, wParam, lParam, boxTexts(channel)))
             return object;
