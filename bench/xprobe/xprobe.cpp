@@ -10,10 +10,16 @@
 //                          the keys go in turn, each once the one before is answered and idle
 //   --expect X,Y,RRGGBB    the last key is answered once pixel (X,Y) has this colour (repeatable)
 //   --change X,Y,W,H,N     the last key is answered once N pixels of the rectangle differ from before
+//   --soak N               after the keys, N edits of every kind (keys, clicks and drags in the
+//                          boxes, pastes of what the prober puts on the clipboard), and the
+//                          program's resident set and X resources before and after them
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
+
+#include "Design.h"
 
 #include <chrono>
 #include <csignal>
@@ -59,6 +65,7 @@ struct KeyStep {
 struct Options {
     std::optional<Pixel> paint;
     std::vector<KeyStep> keys;
+    long soak = 0;
     std::vector<char*> command;
 };
 
@@ -103,6 +110,8 @@ Options parse(int argc, char* argv[])
         }
         if (arg == "--paint") {
             options.paint = parsePixel(value());
+        } else if (arg == "--soak") {
+            options.soak = std::strtol(value().c_str(), nullptr, 10);
         } else if (arg == "--key") {
             options.keys.push_back({value(), {}, {}});
         } else if (arg == "--expect" || arg == "--change") {
@@ -274,6 +283,249 @@ KeyCode keyCode(Display* dpy, const std::string& name)
     return code;
 }
 
+// ---- The soak: many edits of every kind, and what they leave behind ----
+
+// The X resources the program's connection holds: windows, pixmaps, GCs,
+// fonts, pictures... summed, and the bytes of its pixmaps.
+struct XResources {
+    long total = -1;
+    long pixmapBytes = -1;
+};
+
+XResources xResources(Display* dpy, Window window)
+{
+    XResources out;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XResQueryExtension(dpy, &eventBase, &errorBase))
+        return out;
+    int count = 0;
+    XResClient* clients = nullptr;
+    if (!XResQueryClients(dpy, &count, &clients))
+        return out;
+    for (int i = 0; i < count; ++i) {
+        if ((window & ~clients[i].resource_mask) != clients[i].resource_base)
+            continue;
+        int types = 0;
+        XResType* resources = nullptr;
+        if (XResQueryClientResources(dpy, clients[i].resource_base, &types, &resources)) {
+            out.total = 0;
+            for (int t = 0; t < types; ++t)
+                out.total += static_cast<long>(resources[t].count);
+            XFree(resources);
+        }
+        unsigned long bytes = 0;
+        if (XResQueryClientPixmapBytes(dpy, clients[i].resource_base, &bytes))
+            out.pixmapBytes = static_cast<long>(bytes);
+    }
+    XFree(clients);
+    return out;
+}
+
+long residentKib(pid_t pid)
+{
+    return std::strtol(procField(pid, "status", "VmRSS:").c_str(), nullptr, 10);
+}
+
+// The prober owns the clipboard and answers the program's paste requests
+// with this text, so Ctrl+V pastes something real.
+class Clipboard {
+  public:
+    Clipboard(Display* dpy, const char* text) : dpy_(dpy), text_(text)
+    {
+        owner_ = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
+        clipboard_ = XInternAtom(dpy, "CLIPBOARD", False);
+        targets_ = XInternAtom(dpy, "TARGETS", False);
+        utf8_ = XInternAtom(dpy, "UTF8_STRING", False);
+        plain_ = XInternAtom(dpy, "text/plain;charset=utf-8", False);
+        XSetSelectionOwner(dpy, clipboard_, owner_, CurrentTime);
+    }
+
+    // Answers what has come in; the soak calls it while it waits.
+    void serve()
+    {
+        while (XPending(dpy_) > 0) {
+            XEvent event;
+            XNextEvent(dpy_, &event);
+            if (event.type != SelectionRequest)
+                continue;
+            const XSelectionRequestEvent& request = event.xselectionrequest;
+            XSelectionEvent reply{};
+            reply.type = SelectionNotify;
+            reply.display = dpy_;
+            reply.requestor = request.requestor;
+            reply.selection = request.selection;
+            reply.target = request.target;
+            reply.time = request.time;
+            reply.property = request.property == None ? request.target : request.property;
+            if (request.target == targets_) {
+                const Atom offered[] = {targets_, utf8_, plain_, XA_STRING};
+                XChangeProperty(dpy_, request.requestor, reply.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(offered), 4);
+            } else if (request.target == utf8_ || request.target == plain_ || request.target == XA_STRING) {
+                XChangeProperty(dpy_, request.requestor, reply.property, request.target, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(text_),
+                                static_cast<int>(std::strlen(text_)));
+            } else {
+                reply.property = None;
+            }
+            XSendEvent(dpy_, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+            XFlush(dpy_);
+        }
+    }
+
+  private:
+    Display* dpy_;
+    const char* text_;
+    Window owner_ = 0;
+    Atom clipboard_ = 0;
+    Atom targets_ = 0;
+    Atom utf8_ = 0;
+    Atom plain_ = 0;
+};
+
+struct Soaker {
+    Display* dpy;
+    Window window;
+    Clipboard& clipboard;
+    int originX = 0;
+    int originY = 0;
+    long keys = 0;
+
+    void key(const char* name, bool down)
+    {
+        XTestFakeKeyEvent(dpy, keyCode(dpy, name), down ? True : False, CurrentTime);
+    }
+    void tap(const char* name)
+    {
+        key(name, true);
+        key(name, false);
+        ++keys;
+    }
+    void chord(const char* modifier, const char* name)
+    {
+        key(modifier, true);
+        tap(name);
+        key(modifier, false);
+        ++keys;
+    }
+    void pointer(int x, int y)
+    {
+        XTestFakeMotionEvent(dpy, DefaultScreen(dpy), originX + x, originY + y, CurrentTime);
+    }
+    void button(bool down) { XTestFakeButtonEvent(dpy, 1, down ? True : False, CurrentTime); }
+    void clickBox(int box, int dx)
+    {
+        const varnel::design::Rect& r = varnel::design::kBoxRects[static_cast<std::size_t>(box)];
+        pointer(r.x + 3 + dx % (r.width - 6), r.y + r.height / 2);
+        button(true);
+        button(false);
+    }
+
+    // Waits until the red box shows this tint, answering paste requests
+    // meanwhile: once it shows, every edit sent before has been handled.
+    void waitFor(unsigned long rgb)
+    {
+        const varnel::design::Rect& red = varnel::design::kBoxRects[0];
+        const Pixel spot{red.x + 4, red.y + red.height - 4, rgb};
+        XFlush(dpy);
+        waitForPixels(Clock::now(), [&] {
+            clipboard.serve();
+            return shows(dpy, window, spot);
+        });
+    }
+
+    // Puts the red box in a known state: "90" (a red tint of 0x5A) and back
+    // to "0". Returns once the program has caught up with everything.
+    void settle()
+    {
+        clickBox(0, 0);
+        tap("Home");
+        tap("9");
+        waitFor(0x5A0000);
+        tap("BackSpace");
+        waitFor(0x000000);
+    }
+
+    // One edit of some kind, picked by n so that runs repeat exactly.
+    void edit(unsigned long n)
+    {
+        static const char* const digits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+        static const char* const others[] = {"a",     "x",    "KP_5", "KP_1", "BackSpace", "Delete", "Left",
+                                             "Right", "Home", "End",  "Up",   "Return",    "period", "space"};
+        const unsigned long kind = (n * 2654435761u) % 100;
+        if (kind < 55) {
+            tap(digits[(n / 7) % 10]);
+        } else if (kind < 75) {
+            tap(others[(n / 3) % (sizeof others / sizeof *others)]);
+        } else if (kind < 80) {
+            tap("Tab");
+        } else if (kind < 83) {
+            chord("Shift_L", "Tab");
+        } else if (kind < 88) {
+            chord("Control_L", "v");
+        } else if (kind < 90) {
+            chord("Control_L", "a");
+        } else if (kind < 92) {
+            chord("Control_L", "z");
+        } else if (kind < 93) {
+            chord("Control_L", "x");
+        } else if (kind < 94) {
+            tap("Shift_L");
+        } else if (kind < 98) {
+            clickBox(static_cast<int>(n % 3), static_cast<int>(n / 3));
+        } else {
+            // A drag across a box's text, selecting it.
+            const varnel::design::Rect& r = varnel::design::kBoxRects[n % 3];
+            pointer(r.x + r.width - 3, r.y + r.height / 2);
+            button(true);
+            pointer(r.x + 3, r.y + r.height / 2);
+            button(false);
+        }
+    }
+};
+
+void soak(Display* dpy, Window window, pid_t child, long edits)
+{
+    Clipboard clipboard(dpy, "12");
+    Soaker soaker{dpy, window, clipboard};
+    Window unused = 0;
+    XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, &soaker.originX, &soaker.originY,
+                          &unused);
+
+    constexpr long kBatch = 500;
+    // The first thousands of edits fill the caches a long session keeps
+    // anyway (glyphs, pixmaps, the allocator's pools): the measure starts
+    // after them.
+    for (long n = 0; n < 4 * kBatch; ++n) {
+        soaker.edit(static_cast<unsigned long>(n));
+        if ((n + 1) % kBatch == 0)
+            soaker.settle();
+    }
+    soaker.settle();
+    waitForIdle(child);
+    const long rssBefore = residentKib(child);
+    const XResources before = xResources(dpy, window);
+    const long keysBefore = soaker.keys;
+
+    const auto start = Clock::now();
+    for (long n = 0; n < edits; ++n) {
+        soaker.edit(static_cast<unsigned long>(n + 4 * kBatch));
+        if ((n + 1) % kBatch == 0)
+            soaker.settle();
+    }
+    soaker.settle();
+    const double seconds = msSince(start) / 1000.0;
+    waitForIdle(child);
+    const long rssAfter = residentKib(child);
+    const XResources after = xResources(dpy, window);
+    std::printf(
+        " soak_edits=%ld soak_keys=%ld soak_s=%.1f rss_before_kib=%ld rss_after_kib=%ld xres_before=%ld "
+        "xres_after=%ld pixmap_bytes_before=%ld pixmap_bytes_after=%ld",
+        edits, soaker.keys - keysBefore, seconds, rssBefore, rssAfter, before.total, after.total,
+        before.pixmapBytes, after.pixmapBytes);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -287,7 +539,8 @@ int main(int argc, char* argv[])
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    if (!options.keys.empty() && !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor))
+    if ((!options.keys.empty() || options.soak > 0) &&
+        !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor))
         fail("the server has no XTEST");
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
@@ -352,6 +605,8 @@ int main(int argc, char* argv[])
         std::printf(" key%zu_ms=%.3f", n + 1, keyMs);
         waitForIdle(child);
     }
+    if (options.soak > 0)
+        soak(dpy, window, child, options.soak);
     std::printf("\n");
     std::fflush(stdout);
 

@@ -44,6 +44,9 @@
 // HEX is the text as UTF-16 code units, four hex digits each, so that any
 // text crosses the command line unchanged; "-" is the empty text.
 //
+//   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
+//                        a random walk through real messages (Walk.cpp).
+//
 // Exits with 1 when there is no window.
 #include "ControlIds.h"
 #include "Design.h"
@@ -309,10 +312,14 @@ int act(HWND form, int argc, wchar_t** argv)
 
 } // namespace
 
+int walk(int argc, wchar_t** argv);
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc > 8 && std::wstring(argv[1]) == L"swatch")
         return showSwatch(argv + 2);
+    if (argc > 1 && std::wstring(argv[1]) == L"walk")
+        return walk(argc - 2, argv + 2);
     HWND form = FindWindowW(L"Form1", L"Varnel");
     if (!form)
         return 1;

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""The soak of scripts/bench on the Windows program: varnel.exe under Wine on
+a private Xvfb and Wine prefix, driven by varnel_xprobe --soak. Prints the
+prober's line.
+
+Its GDI and USER objects cannot be counted there: Wine's GetGuiResources is a
+stub that returns 0. What the soak reads instead is the resident set of the
+Wine process that runs the program and the X resources it holds.
+"""
+import argparse
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "window", "win32"))
+from winesession import WINE, Session
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--xprobe", required=True)
+    parser.add_argument("--edits", type=int, default=100000)
+    args = parser.parse_args()
+    session = Session(args.program, None)
+    try:
+        session.start()
+        result = subprocess.run([args.xprobe, "--soak", str(args.edits), "--", WINE, args.program],
+                                env=session.env, capture_output=True, text=True, timeout=1800)
+        sys.stderr.write(result.stderr)
+        print(result.stdout, end="")
+        return result.returncode
+    finally:
+        session.stop()
+
+
+if __name__ == "__main__":
+    sys.exit(main())
