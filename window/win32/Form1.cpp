@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "Accessible.h"
+#include "Clipboard.h"
 #include "ControlIds.h"
 #include "Design.h"
 #include "FitFont.h"
@@ -359,17 +360,10 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
     // to keep as its short form: the control's own insertion of a megabyte
     // takes minutes.
     case WM_PASTE:
-        if (OpenClipboard(edit)) {
-            Text pasted;
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
-                    pasted = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            replaceSelection(channel, FirstLine(pasted));
-        }
+        // With no text on the clipboard a paste does nothing, as in the
+        // control itself.
+        if (const std::optional<std::wstring> pasted = clipboardText(edit))
+            replaceSelection(channel, FirstLine(Text(pasted->begin(), pasted->end())));
         return 0;
     case EM_REPLACESEL:
         if (lParam) {
