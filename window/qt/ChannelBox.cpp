@@ -34,6 +34,12 @@ QAction* findAction(const QMenu* menu, QKeySequence::StandardKey key)
 
 ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
 {
+    // Before anything below: the box's first accessibility event (setMaxLength
+    // sends one) makes its interface, and Qt keeps that one for the box's
+    // life. Made before the factory is there, the first box of the process
+    // would get Qt's own line-edit interface, whose writes misreport the
+    // text. Installing it again is a no-op.
+    QAccessible::installFactory(&AccessibleChannelBox::create);
     // The default limit of 32767 would cut long pastes silently; the rules
     // must see the whole text to reject it.
     setMaxLength(std::numeric_limits<int>::max());
@@ -50,8 +56,6 @@ ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
     // sees them, and each of them must reset the box as any other key. The
     // line edit answers the query itself, whatever the attribute says.
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    // Installing it again is a no-op.
-    QAccessible::installFactory(&AccessibleChannelBox::create);
 }
 
 void ChannelBox::assign(const QString& text)

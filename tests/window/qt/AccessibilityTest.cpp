@@ -131,10 +131,15 @@ class AccessibilityTest : public QObject {
     void eventsOfAWriteEndWithWhatTheBoxHolds();
     void undoAndRedoFromTheMenuAreAnnounced_data();
     void undoAndRedoFromTheMenuAreAnnounced();
+    void theProgramsFirstBoxesAnnounceWritesInOrder();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
     std::unique_ptr<Form1> window;
+    // Made while accessibility is already on, before any other window, as
+    // when the program starts under a screen reader: its boxes are the
+    // first of the process.
+    std::unique_ptr<Form1> firstWindow;
 };
 
 void AccessibilityTest::initTestCase()
@@ -147,6 +152,7 @@ void AccessibilityTest::initTestCase()
     QVERIFY(platform);
     platform->setActive(true);
     QVERIFY(QAccessible::isActive());
+    firstWindow = std::make_unique<Form1>();
 }
 
 void AccessibilityTest::init()
@@ -436,6 +442,23 @@ void AccessibilityTest::undoAndRedoFromTheMenuAreAnnounced()
 
     QCOMPARE(red->text(), shown);
     QCOMPARE(window->mixState()[Channel::Red].Value, shown.toInt());
+}
+
+void AccessibilityTest::theProgramsFirstBoxesAnnounceWritesInOrder()
+{
+    // The rows above write into windows made later; the first box a process
+    // makes is the one whose interface can come too early.
+    for (Channel c : varnel::AllChannels) {
+        QLineEdit* box = firstWindow->box(c);
+        box->selectAll();
+        box->insert(QStringLiteral("123"));
+        seen().clear();
+        QAccessibleEditableTextInterface* editable = accessible(box)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 3, QStringLiteral("300"));
+        QCOMPARE(box->text(), QStringLiteral("255"));
+        QCOMPARE(replay(QStringLiteral("123"), box), QStringLiteral("255"));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
