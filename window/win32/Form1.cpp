@@ -6,6 +6,7 @@
 #include "Design.h"
 #include "FitFont.h"
 #include "LongText.h"
+#include "Texts.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -35,10 +36,12 @@ const wchar_t* wide(std::u16string_view text)
     return reinterpret_cast<const wchar_t*>(text.data());
 }
 
+constexpr std::array<UINT, 3> kBoxNameIds = textIds(design::kBoxAccessibleNames);
+
 AccessibleTexts boxTexts(Channel channel)
 {
-    return {design::kBoxAccessibleNames[static_cast<std::size_t>(channel)], design::kBoxAccessibleDescription,
-            ROLE_SYSTEM_TEXT, true};
+    return {localText(kBoxNameIds[static_cast<std::size_t>(channel)]),
+            localText(textId(design::kBoxAccessibleDescription)), ROLE_SYSTEM_TEXT, true};
 }
 
 bool fontInstalled(const wchar_t* face)
