@@ -123,6 +123,10 @@ def xdotool_key(spelled):
     it moves the focus along the three boxes."""
     if len(spelled) == 4 and spelled.startswith("KP_") and spelled[3].isdigit():
         return KEYPAD[int(spelled[3])], 0
+    # xdotool takes a word that names one of its commands as the start of
+    # the next command, whatever its case: the Help key goes by its keysym.
+    if spelled == "Help":
+        return "0xff6a", 0
     return spelled, {"Tab": 1, "shift+Tab": 2}.get(spelled, 0)
 
 

@@ -146,6 +146,13 @@ class FakeKeyboard {
             return Key{vk::Down, KeyEffect::Right};
         if (name == "Delete")
             return Key::del();
+        if (name == "Menu")
+            return Key{vk::Apps};
+        if (name == "Help")
+            return Key{vk::Help};
+        // No Windows key stands for a dead key or the compose key.
+        if (name == "Multi_key" || name.rfind("dead_", 0) == 0)
+            return Key{vk::Unmapped};
         return std::nullopt;
     }
 

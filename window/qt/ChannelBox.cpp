@@ -1,11 +1,14 @@
 #include "ChannelBox.h"
 
+#include "AccessibleChannelBox.h"
 #include "KeyCodes.h"
 #include "LongText.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -31,6 +34,12 @@ QAction* findAction(const QMenu* menu, QKeySequence::StandardKey key)
 
 ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
 {
+    // Before anything below: the box's first accessibility event (setMaxLength
+    // sends one) makes its interface, and Qt keeps that one for the box's
+    // life. Made before the factory is there, the first box of the process
+    // would get Qt's own line-edit interface, whose writes misreport the
+    // text. Installing it again is a no-op.
+    QAccessible::installFactory(&AccessibleChannelBox::create);
     // The default limit of 32767 would cut long pastes silently; the rules
     // must see the whole text to reject it.
     setMaxLength(std::numeric_limits<int>::max());
@@ -42,6 +51,11 @@ ChannelBox::ChannelBox(QWidget* parent) : QLineEdit(parent)
     // methods, accessibility tools and setText alike. Its argument can be
     // stale once a slot has rewritten the text, so listeners read text().
     connect(this, &QLineEdit::textChanged, this, &ChannelBox::changed);
+    // No input method for a box of digits, as for a password: the compose
+    // input method would take dead keys and the compose key before the box
+    // sees them, and each of them must reset the box as any other key. The
+    // line edit answers the query itself, whatever the attribute says.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
 
 void ChannelBox::assign(const QString& text)
@@ -97,14 +111,78 @@ void ChannelBox::insertIncoming(const QString& text)
     insert(shortForm);
 }
 
+void ChannelBox::write(int start, int end, const QString& text)
+{
+    const int size = static_cast<int>(this->text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    if (end > start)
+        setSelection(start, end - start);
+    else
+        setCursorPosition(start);
+    insertIncoming(text);
+}
+
+int ChannelBox::characterX(int offset) const
+{
+    // Only the insertion point's place is public; the rest is measured from
+    // there.
+    const QFontMetrics metrics(font());
+    const QString shown = text();
+    return cursorRect().center().x() + metrics.horizontalAdvance(shown.left(offset)) -
+           metrics.horizontalAdvance(shown.left(cursorPosition()));
+}
+
+void ChannelBox::undoOrRedo(bool redo)
+{
+    const QString before = text();
+    {
+        const QSignalBlocker quiet(this);
+        redo ? QLineEdit::redo() : QLineEdit::undo();
+    }
+    const QString after = text();
+    if (after == before)
+        return;
+    if (QAccessible::isActive()) {
+        // The same events as the line edit's own setText.
+        if (before.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, 0, after);
+            event.setCursorPosition(cursorPosition());
+            QAccessible::updateAccessibility(&event);
+        } else if (after.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, 0, before);
+            event.setCursorPosition(cursorPosition());
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextUpdateEvent event(this, 0, before, after);
+            event.setCursorPosition(cursorPosition());
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    emit changed();
+}
+
 void ChannelBox::contextMenuEvent(QContextMenuEvent* event)
 {
+    // On X the menu key also comes as a context-menu request, ahead of the
+    // key itself: the menu would open and take the key. The key resets the
+    // box instead; the menu opens by the mouse.
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        event->accept();
+        return;
+    }
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* paste = findAction(menu, QKeySequence::Paste)) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this,
                 [this] { insertIncoming(QGuiApplication::clipboard()->text()); });
+    }
+    for (const bool redo : {false, true}) {
+        if (auto* action = findAction(menu, redo ? QKeySequence::Redo : QKeySequence::Undo)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, redo] { undoOrRedo(redo); });
+        }
     }
     menu->popup(event->globalPos());
     event->accept();
@@ -136,6 +214,13 @@ void ChannelBox::dropEvent(QDropEvent* event)
         return;
     }
     QLineEdit::dropEvent(event);
+}
+
+QVariant ChannelBox::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void ChannelBox::inputMethodEvent(QInputMethodEvent* event)

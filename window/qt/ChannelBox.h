@@ -30,6 +30,15 @@ class ChannelBox : public QLineEdit {
     // more than a value needs.
     void insertIncoming(const QString& text);
 
+    // Replaces the characters from start to end with text from outside (an
+    // assistive tool's write), as insertIncoming does: the text events go
+    // out before the rules act on the change, so they describe, in order,
+    // what the box holds after.
+    void write(int start, int end, const QString& text);
+
+    // Where the character at offset starts, across the box.
+    int characterX(int offset) const;
+
   signals:
     // Every change of the text, whatever made it, but assign().
     void changed();
@@ -43,11 +52,15 @@ class ChannelBox : public QLineEdit {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
     // Whether inserting text needs insertIncoming rather than the line
     // edit's own insertion.
     bool needsCare(const QString& text) const;
+    // The line edit's undo and redo change the text without a text event;
+    // this one announces the change before the rules act on it.
+    void undoOrRedo(bool redo);
 };
 
 } // namespace varnel::qt

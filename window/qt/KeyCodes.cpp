@@ -114,6 +114,8 @@ std::int16_t virtualKeyCode(const QKeyEvent& event)
         return vk::LeftWindows;
     case Qt::Key_Menu:
         return vk::Apps;
+    case Qt::Key_Help:
+        return vk::Help;
     case Qt::Key_NumLock:
         return vk::NumLock;
     case Qt::Key_ScrollLock:

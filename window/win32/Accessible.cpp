@@ -20,15 +20,7 @@ bool isSelf(const VARIANT& child)
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-std::wstring fromUtf8(std::string_view text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-HRESULT giveString(const std::wstring& text, BSTR* out)
+HRESULT giveString(std::wstring_view text, BSTR* out)
 {
     if (!out)
         return E_POINTER;
@@ -142,13 +134,13 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accName(child, name) : E_INVALIDARG;
-        return giveString(texts_.name.empty() ? windowText(control_) : fromUtf8(texts_.name), name);
+        return texts_.name.empty() ? giveString(windowText(control_), name) : giveString(texts_.name, name);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accDescription(child, description) : E_INVALIDARG;
-        return giveString(fromUtf8(texts_.description), description);
+        return giveString(texts_.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
     {

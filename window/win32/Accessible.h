@@ -11,11 +11,11 @@
 
 namespace varnel::win32 {
 
-// Texts in UTF-8 that live as long as the program (the design's): a client
-// may hold the object after the window is gone.
+// Texts that live as long as the program (the resources' own, localText):
+// a client may hold the object after the window is gone.
 struct AccessibleTexts {
-    std::string_view name; // empty: the control's text is its name
-    std::string_view description;
+    std::wstring_view name; // empty: the control's text is its name
+    std::wstring_view description;
     long role;        // ROLE_SYSTEM_...
     bool textIsValue; // the control's text is its value, and writable
 };

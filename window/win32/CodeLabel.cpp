@@ -4,6 +4,7 @@
 #include "Clipboard.h"
 #include "ColourCode.h"
 #include "Design.h"
+#include "Texts.h"
 #include "WindowText.h"
 
 #include <commctrl.h>
@@ -29,23 +30,23 @@ enum LabelCommand : UINT {
 
 // One entry of the label's menu: the command, the command of the same action
 // in the system's own edit menu (whose wording we borrow; 0 where it has
-// none), and the wording used where that menu cannot be read or has no such
-// item. A command of 0 is a separator.
+// none), and our own wording, used where that menu cannot be read or has no
+// such item. A command of 0 is a separator.
 struct MenuEntry {
     UINT command;
     UINT systemCommand;
-    const wchar_t* fallback;
+    UINT text;
 };
 
 constexpr MenuEntry kMenu[] = {
-    {CopyCommand, WM_COPY, L"&Copy"},
-    {CopyCssHexCommand, 0, L"Copy as CSS &Hex"},
-    {CopyCssRgbCommand, 0, L"Copy as CSS &rgb()"},
-    {0, 0, nullptr},
-    {PasteColourCommand, 0, L"&Paste Colour"},
-    {PickCommand, 0, L"Pick from &Screen"},
-    {0, 0, nullptr},
-    {SelectAllCommand, EM_SETSEL, L"Select &All"},
+    {CopyCommand, WM_COPY, textId("&Copy")},
+    {CopyCssHexCommand, 0, textId("Copy as CSS &Hex")},
+    {CopyCssRgbCommand, 0, textId("Copy as CSS &rgb()")},
+    {0, 0, 0},
+    {PasteColourCommand, 0, textId("&Paste Colour")},
+    {PickCommand, 0, textId("Pick from &Screen")},
+    {0, 0, 0},
+    {SelectAllCommand, EM_SETSEL, textId("Select All")},
 };
 
 std::optional<Colour> colourIn(const std::wstring& text)
@@ -105,7 +106,7 @@ HMENU buildLabelMenu(bool canPaste)
         wchar_t wording[64] = L"";
         if (!systemItems || entry.systemCommand == 0 ||
             GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
-            wcsncpy(wording, entry.fallback, std::size(wording) - 1);
+            localText(entry.text).copy(wording, std::size(wording) - 1);
         const bool enabled = entry.command != PasteColourCommand || canPaste;
         AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry.command, wording);
     }
@@ -116,7 +117,10 @@ HMENU buildLabelMenu(bool canPaste)
 
 // No name of its own: the code is the name, so a screen reader speaks the
 // code itself and hears each new one.
-constexpr AccessibleTexts kLabelTexts{{}, design::kLabelAccessibleDescription, ROLE_SYSTEM_STATICTEXT, false};
+AccessibleTexts labelTexts()
+{
+    return {{}, localText(textId(design::kLabelAccessibleDescription)), ROLE_SYSTEM_STATICTEXT, false};
+}
 
 } // namespace
 
@@ -391,7 +395,7 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return result;
     }
     case WM_GETOBJECT:
-        if (const LRESULT object = answerGetObject(label_, wParam, lParam, kLabelTexts))
+        if (const LRESULT object = answerGetObject(label_, wParam, lParam, labelTexts()))
             return object;
         break;
     }

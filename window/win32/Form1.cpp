@@ -1,10 +1,12 @@
 #include "Form1.h"
 
 #include "Accessible.h"
+#include "Clipboard.h"
 #include "ControlIds.h"
 #include "Design.h"
 #include "FitFont.h"
 #include "LongText.h"
+#include "Texts.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -34,10 +36,12 @@ const wchar_t* wide(std::u16string_view text)
     return reinterpret_cast<const wchar_t*>(text.data());
 }
 
+constexpr std::array<UINT, 3> kBoxNameIds = textIds(design::kBoxAccessibleNames);
+
 AccessibleTexts boxTexts(Channel channel)
 {
-    return {design::kBoxAccessibleNames[static_cast<std::size_t>(channel)], design::kBoxAccessibleDescription,
-            ROLE_SYSTEM_TEXT, true};
+    return {localText(kBoxNameIds[static_cast<std::size_t>(channel)]),
+            localText(textId(design::kBoxAccessibleDescription)), ROLE_SYSTEM_TEXT, true};
 }
 
 bool fontInstalled(const wchar_t* face)
@@ -345,6 +349,12 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
         // before the box acts on the key.
         FilterKey(mixState_, *this, channel, static_cast<std::int16_t>(wParam));
         break;
+    // The menu key has reset the box as any other key; its menu would then
+    // take the keys that follow. The box's menu opens by the mouse.
+    case WM_CONTEXTMENU:
+        if (lParam == -1)
+            return 0;
+        break;
     case WM_GETOBJECT:
         if (const LRESULT object = answerGetObject(edit, wParam, lParam, boxTexts(channel)))
             return object;
@@ -353,17 +363,10 @@ LRESULT Form1::onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM
     // to keep as its short form: the control's own insertion of a megabyte
     // takes minutes.
     case WM_PASTE:
-        if (OpenClipboard(edit)) {
-            Text pasted;
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto* chars = static_cast<const char16_t*>(GlobalLock(data))) {
-                    pasted = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            replaceSelection(channel, FirstLine(pasted));
-        }
+        // With no text on the clipboard a paste does nothing, as in the
+        // control itself.
+        if (const std::optional<std::wstring> pasted = clipboardText(edit))
+            replaceSelection(channel, FirstLine(Text(pasted->begin(), pasted->end())));
         return 0;
     case EM_REPLACESEL:
         if (lParam) {

@@ -1,6 +1,7 @@
 // What a screen reader gets from the real window: the names and
 // descriptions of the boxes and the label, and an event for every change of
 // a box's text and of the code.
+#include "ChannelBox.h"
 #include "Form1.h"
 #include "OpenWindow.h"
 #include "QtDesign.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -88,6 +90,17 @@ QString replay(QString text, const QObject* object)
     return text;
 }
 
+// The longest text any event said was inserted into `object`.
+qsizetype longestInserted(const QObject* object)
+{
+    qsizetype longest = 0;
+    for (const Seen& s : seen()) {
+        if (s.object == object)
+            longest = std::max(longest, s.inserted.size());
+    }
+    return longest;
+}
+
 qsizetype count(QAccessible::Event type, const QObject* object)
 {
     return std::count_if(seen().begin(), seen().end(),
@@ -114,10 +127,19 @@ class AccessibilityTest : public QObject {
     void changesAreAnnounced();
     void writingThroughEditableTextRunsTheRules_data();
     void writingThroughEditableTextRunsTheRules();
+    void eventsOfAWriteEndWithWhatTheBoxHolds_data();
+    void eventsOfAWriteEndWithWhatTheBoxHolds();
+    void undoAndRedoFromTheMenuAreAnnounced_data();
+    void undoAndRedoFromTheMenuAreAnnounced();
+    void theProgramsFirstBoxesAnnounceWritesInOrder();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
     std::unique_ptr<Form1> window;
+    // Made while accessibility is already on, before any other window, as
+    // when the program starts under a screen reader: its boxes are the
+    // first of the process.
+    std::unique_ptr<Form1> firstWindow;
 };
 
 void AccessibilityTest::initTestCase()
@@ -130,6 +152,7 @@ void AccessibilityTest::initTestCase()
     QVERIFY(platform);
     platform->setActive(true);
     QVERIFY(QAccessible::isActive());
+    firstWindow = std::make_unique<Form1>();
 }
 
 void AccessibilityTest::init()
@@ -268,6 +291,174 @@ void AccessibilityTest::writingThroughEditableTextRunsTheRules()
     QCOMPARE(blue->text(), shown);
     QCOMPARE(window->label()->text(), code);
     QCOMPARE(accessible(window->label())->text(QAccessible::Name), code);
+}
+
+void AccessibilityTest::eventsOfAWriteEndWithWhatTheBoxHolds_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("shown");
+
+    // `how` is the interface an assistive tool writes through: replace the
+    // characters from..to, insert at from, delete from..to, or set the value.
+    const QString zeros(100'000, u'0');
+    QTest::newRow("replaced above the top") << "123"
+                                            << "replace" << 0 << 3 << "300"
+                                            << "255";
+    QTest::newRow("replaced by junk") << "123"
+                                      << "replace" << 0 << 3 << "abc"
+                                      << "0";
+    QTest::newRow("replaced by nothing") << "123"
+                                         << "replace" << 0 << 3 << ""
+                                         << "0";
+    QTest::newRow("replaced by a number kept") << "123"
+                                               << "replace" << 0 << 3 << "42"
+                                               << "42";
+    QTest::newRow("part replaced") << "123"
+                                   << "replace" << 1 << 2 << "9"
+                                   << "193";
+    QTest::newRow("inserted past the top") << "123"
+                                           << "insert" << 0 << 0 << "9"
+                                           << "255";
+    QTest::newRow("inserted in the middle") << "12"
+                                            << "insert" << 1 << 1 << "0"
+                                            << "102";
+    QTest::newRow("inserted junk") << "12"
+                                   << "insert" << 2 << 2 << "x"
+                                   << "0";
+    QTest::newRow("everything deleted") << "123"
+                                        << "delete" << 0 << 3 << ""
+                                        << "0";
+    QTest::newRow("a digit deleted") << "123"
+                                     << "delete" << 2 << 3 << ""
+                                     << "12";
+    QTest::newRow("value set above the top") << "123"
+                                             << "value" << 0 << 0 << "300"
+                                             << "255";
+    QTest::newRow("value set to junk") << "123"
+                                       << "value" << 0 << 0 << "abc"
+                                       << "0";
+    QTest::newRow("value set to two lines") << "123"
+                                            << "value" << 0 << 0 << "7\n8"
+                                            << "7";
+    // Cut to the value's digits before the line edit lays it out.
+    QTest::newRow("100000 zeros then 7 replace") << "123"
+                                                 << "replace" << 0 << 3 << zeros + "7"
+                                                 << "7";
+    QTest::newRow("100000 zeros then 7 as the value") << "123"
+                                                      << "value" << 0 << 0 << zeros + "7"
+                                                      << "7";
+    QTest::newRow("100000 zeros inserted") << "5"
+                                           << "insert" << 0 << 0 << zeros << "5";
+}
+
+void AccessibilityTest::eventsOfAWriteEndWithWhatTheBoxHolds()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, how);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, written);
+    QFETCH(QString, shown);
+
+    QLineEdit* green = box(Channel::Green);
+    green->selectAll();
+    green->insert(start);
+    QCOMPARE(green->text(), start);
+    seen().clear();
+
+    QAccessibleInterface* a = accessible(green);
+    QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+    QVERIFY(editable);
+    if (how == "replace")
+        editable->replaceText(from, to, written);
+    else if (how == "insert")
+        editable->insertText(from, written);
+    else if (how == "delete")
+        editable->deleteText(from, to);
+    else
+        a->setText(QAccessible::Value, written);
+
+    QCOMPARE(green->text(), shown);
+    // A listener that followed the events believes what the box holds.
+    QCOMPARE(replay(start, green), shown);
+    QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()), shown);
+    QVERIFY2(longestInserted(green) <= 1000, qPrintable(QString::number(longestInserted(green))));
+    QCOMPARE(window->mixState()[Channel::Green].Value, shown.toInt());
+}
+
+void AccessibilityTest::undoAndRedoFromTheMenuAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("inserted");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("shown");
+
+    // Each text of `inserted` goes in at the insertion point as its own
+    // step; then the box's menu runs `actions` in order.
+    QTest::newRow("undo of a digit") << QStringList{"12", "5"} << QStringList{"undo"} << "12";
+    QTest::newRow("undo, then redo") << QStringList{"12", "5"} << QStringList{"undo", "redo"} << "125";
+    QTest::newRow("undo back to the start") << QStringList{"7"} << QStringList{"undo"} << "0";
+    QTest::newRow("two undos, one redo")
+        << QStringList{"1", "2", "3"} << QStringList{"undo", "undo", "redo"} << "12";
+}
+
+void AccessibilityTest::undoAndRedoFromTheMenuAreAnnounced()
+{
+    QFETCH(QStringList, inserted);
+    QFETCH(QStringList, actions);
+    QFETCH(QString, shown);
+
+    QLineEdit* red = box(Channel::Red);
+    red->setFocus();
+    red->selectAll();
+    for (const QString& text : inserted) {
+        red->insert(text);
+        // A move of the insertion point ends an undo step: the line edit
+        // joins insertions in a row.
+        red->setCursorPosition(0);
+        red->setCursorPosition(red->text().size());
+    }
+    const QString before = red->text();
+    seen().clear();
+
+    for (const QString& action : actions) {
+        QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(5, 5), red->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(red, &open);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* act =
+            varnel::qt::findAction(menu, action == "undo" ? QKeySequence::Undo : QKeySequence::Redo);
+        QVERIFY(act);
+        QVERIFY(act->isEnabled());
+        act->trigger();
+        menu->close();
+        // After each step, not only at the end: an undo and its redo could
+        // cancel out.
+        QCOMPARE(replay(before, red), red->text());
+    }
+
+    QCOMPARE(red->text(), shown);
+    QCOMPARE(window->mixState()[Channel::Red].Value, shown.toInt());
+}
+
+void AccessibilityTest::theProgramsFirstBoxesAnnounceWritesInOrder()
+{
+    // The rows above write into windows made later; the first box a process
+    // makes is the one whose interface can come too early.
+    for (Channel c : varnel::AllChannels) {
+        QLineEdit* box = firstWindow->box(c);
+        box->selectAll();
+        box->insert(QStringLiteral("123"));
+        seen().clear();
+        QAccessibleEditableTextInterface* editable = accessible(box)->editableTextInterface();
+        QVERIFY(editable);
+        editable->replaceText(0, 3, QStringLiteral("300"));
+        QCOMPARE(box->text(), QStringLiteral("255"));
+        QCOMPARE(replay(QStringLiteral("123"), box), QStringLiteral("255"));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -91,6 +91,10 @@ std::optional<QtKey> qtKey(const std::string& spelled, bool numLock)
         {"Right", Qt::Key_Right, Qt::NoModifier, ""},
         {"Up", Qt::Key_Up, Qt::NoModifier, ""},
         {"Down", Qt::Key_Down, Qt::NoModifier, ""},
+        {"Menu", Qt::Key_Menu, Qt::NoModifier, ""},
+        {"Help", Qt::Key_Help, Qt::NoModifier, ""},
+        {"dead_acute", Qt::Key_Dead_Acute, Qt::NoModifier, ""},
+        {"Multi_key", Qt::Key_Multi_key, Qt::NoModifier, ""},
     };
     for (const Named& n : named)
         if (name == QLatin1String(n.name))
@@ -157,7 +161,24 @@ void BehaviourTest::rows()
             const auto key = qtKey(action.key, numLock);
             QVERIFY2(key,
                      qPrintable("the key " + QString::fromStdString(action.key) + " is not mapped here"));
-            QTest::sendKeyEvent(QTest::Click, box, key->key, key->text, key->modifiers);
+            // X asks for a context menu ahead of the menu key; an open menu
+            // takes the keys that follow.
+            if (key->key == Qt::Key_Menu) {
+                QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                          box->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(box, &request);
+            }
+            // X's compose input method takes a dead or compose key before
+            // the box sees it, when the box accepts input methods.
+            const bool composing =
+                (key->key >= Qt::Key_Dead_Grave && key->key <= Qt::Key_Dead_Longsolidusoverlay) ||
+                key->key == Qt::Key_Multi_key;
+            QInputMethodQueryEvent query(Qt::ImEnabled);
+            QApplication::sendEvent(box, &query);
+            if (composing && query.value(Qt::ImEnabled).toBool())
+                break;
+            QWidget* target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : box;
+            QTest::sendKeyEvent(QTest::Click, target, key->key, key->text, key->modifiers);
             break;
         }
         case Action::Kind::NumLock:

@@ -1,6 +1,7 @@
 // The real window, offscreen: what it shows at open, and what keys and
 // pastes do to the real boxes, checked by texts, state and grabbed pixels.
 #include "Form1.h"
+#include "ChannelBox.h"
 #include "OpenWindow.h"
 #include "QtDesign.h"
 
@@ -12,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QtTest>
 
@@ -47,6 +49,13 @@ QKeyCombination parseKey(const QString& name)
 {
     if (name == QLatin1String("Alt"))
         return QKeyCombination(Qt::Key_Alt);
+    // Keys a key sequence has no name for.
+    if (name == QLatin1String("Dead_Acute"))
+        return QKeyCombination(Qt::Key_Dead_Acute);
+    if (name == QLatin1String("Dead_Diaeresis"))
+        return QKeyCombination(Qt::Key_Dead_Diaeresis);
+    if (name == QLatin1String("Compose"))
+        return QKeyCombination(Qt::Key_Multi_key);
     const QKeySequence sequence(name);
     return sequence.isEmpty() ? QKeyCombination() : sequence[0];
 }
@@ -105,6 +114,8 @@ class Form1Test : public QObject {
     void keys_data();
     void keys();
     void typingAfterAResetRewritesAsItGoes();
+    void theBoxesMenuOpensByTheMouseOnly();
+    void theBoxesTakeNoInputMethod();
     void paste_data();
     void paste();
     void everyValueShowsWholeInItsBox();
@@ -117,7 +128,15 @@ class Form1Test : public QObject {
     QImage grab() const { return window->grab().toImage(); }
     void press(const QKeyCombination& key)
     {
-        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        // QTest knows no text for dead and compose keys; they make none.
+        const bool composing =
+            (key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay) ||
+            key.key() == Qt::Key_Multi_key;
+        if (composing)
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), QString(),
+                                key.keyboardModifiers());
+        else
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
     }
     // Puts a text in a box as the user would, by replacing it wholesale.
     void preset(Channel c, const QString& text)
@@ -248,6 +267,14 @@ void Form1Test::keys_data()
     QTest::newRow("space after 12") << "12" << QStringList{"Space"} << "0" << 0;
     QTest::newRow("minus after 12") << "12" << QStringList{"-"} << "0" << 0;
     QTest::newRow("function key after 12") << "12" << QStringList{"F1"} << "0" << 0;
+    // Keys the toolkit would otherwise keep from the box: the menu key opens
+    // a context menu, and dead and compose keys start a composition.
+    QTest::newRow("menu key after 12") << "12" << QStringList{"Menu"} << "0" << 0;
+    QTest::newRow("menu key then a digit") << "12" << QStringList{"Menu", "7"} << "70" << 70;
+    QTest::newRow("help after 12") << "12" << QStringList{"Help"} << "0" << 0;
+    QTest::newRow("dead acute after 12") << "12" << QStringList{"Dead_Acute"} << "0" << 0;
+    QTest::newRow("dead diaeresis then a digit") << "12" << QStringList{"Dead_Diaeresis", "4"} << "40" << 40;
+    QTest::newRow("compose after 12") << "12" << QStringList{"Compose"} << "0" << 0;
 }
 
 void Form1Test::keys()
@@ -298,6 +325,44 @@ void Form1Test::typingAfterAResetRewritesAsItGoes()
     QCOMPARE(red->cursorPosition(), 0);
     QCOMPARE(window->label()->text(), QStringLiteral("FF0000"));
     QCOMPARE(pixel(grab(), kBandSpot), QColor(255, 0, 0));
+}
+
+// On X the menu key comes as a context-menu request too, ahead of the key: a
+// menu opened by it would take the key, and the box would never reset.
+void Form1Test::theBoxesMenuOpensByTheMouseOnly()
+{
+    QLineEdit* green = box(Channel::Green);
+    green->setFocus();
+    preset(Channel::Green, QStringLiteral("12"));
+    const QPoint inside(5, 5);
+    for (const auto reason : {QContextMenuEvent::Keyboard, QContextMenuEvent::Mouse}) {
+        QContextMenuEvent request(reason, inside, green->mapToGlobal(inside));
+        QApplication::sendEvent(green, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (reason == QContextMenuEvent::Keyboard) {
+            QVERIFY2(menu == nullptr, "the menu key opened the menu");
+            QTest::keyClick(green, Qt::Key_Menu);
+            QTest::keyClick(green, Qt::Key_7);
+            QCOMPARE(green->text(), QStringLiteral("70"));
+        } else {
+            QVERIFY2(menu != nullptr, "a right click opened no menu");
+            QVERIFY(varnel::qt::findAction(menu, QKeySequence::Paste));
+            menu->close();
+        }
+    }
+}
+
+// An input method that accepts the box (the compose input method on X)
+// takes dead keys and the compose key before the box sees them; it asks
+// the focused widget first, as here.
+void Form1Test::theBoxesTakeNoInputMethod()
+{
+    for (Channel c : varnel::AllChannels) {
+        box(c)->setFocus();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(box(c), &query);
+        QCOMPARE(query.value(Qt::ImEnabled).toBool(), false);
+    }
 }
 
 void Form1Test::paste_data()

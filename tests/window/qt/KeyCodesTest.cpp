@@ -48,6 +48,9 @@ void KeyCodesTest::codes_data()
     QTest::newRow("right") << int(Qt::Key_Right) << none << 39;
     QTest::newRow("down") << int(Qt::Key_Down) << none << 40;
     QTest::newRow("delete") << int(Qt::Key_Delete) << none << 46;
+    QTest::newRow("help") << int(Qt::Key_Help) << none << 47;
+    QTest::newRow("menu key") << int(Qt::Key_Menu) << none << 93;
+    QTest::newRow("dead acute, like no Windows key") << int(Qt::Key_Dead_Acute) << none << 0xFF;
     // Qt reports the symbol: shift+8 on a US layout is an asterisk.
     QTest::newRow("shift+8 as its symbol") << int(Qt::Key_Asterisk) << int(Qt::ShiftModifier) << 0xFF;
 }

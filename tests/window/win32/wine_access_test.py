@@ -11,6 +11,10 @@
 - Copying: a click on the label focuses it, Ctrl+C and the label menu's Copy
   put the code on X's CLIPBOARD (read with xclip), Tab goes back to the
   boxes only, Select All marks the label.
+- The user's language: in windows started under German, Japanese, US
+  English and French locales, the boxes' names and descriptions and the
+  label's description are the German, Japanese and English (twice: French
+  has no texts of its own) ones.
 - Whole values: "255" is drawn whole and right-aligned in each box with the
   insertion point at its start and at its end (the ink columns of a
   screenshot).
@@ -80,6 +84,39 @@ def check_readers(problems, read, texts, code, what):
     wrong = {key: label[key] for key in expected if label[key] != expected[key]}
     if wrong:
         problems.append(f"{what}: Label1 {wrong}, expected {expected}")
+
+
+# A locale, then the boxes' names left to right, their description and the
+# label's, as read in a window started under that locale. Austrian German
+# finds the German texts, French, which has none, the English ones.
+ENGLISH = (CHANNEL_NAMES, BOX_DESCRIPTION, "Colour code")
+LANGUAGES = [
+    ("de_DE.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
+    ("de_AT.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
+    ("ja_JP.UTF-8", ("赤", "緑", "青"), "0 から 255 までの整数を入力します", "カラーコード"),
+    ("en_US.UTF-8", *ENGLISH),
+    ("fr_FR.UTF-8", *ENGLISH),
+]
+
+
+def languages(session):
+    problems = []
+    for locale, names, description, label in LANGUAGES:
+        window = session.launch(locale)
+        try:
+            read = wait_for("the window's objects", lambda: complete(accessible(session)))
+            boxes = sorted(BOXES, key=lambda name: read[name]["place"][0] if read[name]["place"] else -1)
+            found = (tuple(read[name]["name"] for name in boxes), {read[name]["description"] for name in BOXES},
+                     read["Label1"]["description"])
+            if found != (names, {description}, label):
+                problems.append(f"{locale}: read {found}, expected {(names, {description}, label)}")
+        finally:
+            window.close()
+    return problems
+
+
+def complete(read):
+    return read if all(read.get(name) for name in ("Label1", *BOXES)) else None
 
 
 def check_places(problems, read, state):
@@ -298,7 +335,7 @@ def main():
     try:
         session.start()
         for name, part in (("screen readers", screen_readers), ("change events", change_events),
-                           ("copying the code", copying),
+                           ("copying the code", copying), ("the user's language", languages),
                            ("255 whole in every box", whole_values)):
             try:
                 problems = part(session)

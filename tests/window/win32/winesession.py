@@ -169,8 +169,13 @@ class Session:
 
         return at
 
-    def launch(self):
-        window = Window(self, subprocess.Popen([WINE, self.program], env=self.env,
+    def launch(self, locale=None):
+        """The program in a window, under a Unix locale of its own if given:
+        Wine takes each process's display language from LC_ALL, which it
+        reads even where the locale is not generated (LANG it reads only
+        where it is)."""
+        env = dict(self.env, LC_ALL=locale) if locale else self.env
+        window = Window(self, subprocess.Popen([WINE, self.program], env=env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.processes.append(window.process)
         return window

@@ -265,28 +265,26 @@ QString describe(const Event& e)
     return s;
 }
 
-unsigned openFaultsOf(const Event& e)
+unsigned groupsOf(const Event& e)
 {
-    unsigned faults = 0;
+    unsigned groups = 0;
     if (e.kind == Kind::Accessible && e.op <= SetValue)
-        faults |= AccessibleWriteEvents;
+        groups |= AccessibleWriteEvents;
     if (e.kind == Kind::KeyPress || e.kind == Kind::KeyRelease) {
         if (e.key == Qt::Key_Menu || e.key == Qt::Key_Help)
-            faults |= MenuKeyResets;
+            groups |= MenuKeyResets;
         if ((e.key >= Qt::Key_Dead_Grave && e.key <= Qt::Key_Dead_Longsolidusoverlay) ||
             e.key == Qt::Key_Multi_key)
-            faults |= DeadKeyResets;
+            groups |= DeadKeyResets;
         // Ctrl+Z and its like undo after the key reset, where there is
         // something left to undo.
         if ((e.modifiers & kCtrl) && (e.key == Qt::Key_Z || e.key == Qt::Key_Y))
-            faults |= UndoRedoEvents;
+            groups |= UndoRedoEvents;
     }
-    return faults;
+    return groups;
 }
 
-Generator::Generator(std::uint64_t seed, unsigned allowedOpenFaults) : rng_(seed), allowed_(allowedOpenFaults)
-{
-}
+Generator::Generator(std::uint64_t seed, unsigned groups) : rng_(seed), groups_(groups) {}
 
 Event Generator::next()
 {
@@ -349,7 +347,7 @@ Event Generator::next()
             }
         }
         e.choice = chance(25) ? -1 : pick(16);
-        if ((openFaultsOf(e) & ~allowed_) == 0)
+        if ((groupsOf(e) & ~groups_) == 0)
             return e;
         queued_.clear(); // a release whose press was left out goes too
     }

@@ -41,26 +41,26 @@ enum AccessibleOp {
     OpCount
 };
 
-// Groups of events that today's program is known to get wrong. The bounded
-// run leaves them out so that it stays a guard for everything else; a long
-// run takes them in with --with-open.
-enum OpenFault : unsigned {
-    AccessibleWriteEvents = 1u << 0, // writes through the accessible text interfaces misreport the text
-    UndoRedoEvents = 1u << 1,        // undo and redo send no accessible text event
-    MenuKeyResets = 1u << 2,         // the Menu key opens the box's menu instead of resetting it
-    DeadKeyResets = 1u << 3,         // dead and compose keys are swallowed before the box
+// Groups of events a run can leave out (--without=NAME,...): while a fault
+// that one group hits is open, the bounded run leaves that group out and
+// stays a guard for everything else. Every run takes them all by default.
+enum EventGroup : unsigned {
+    AccessibleWriteEvents = 1u << 0, // writes through the accessible text interfaces
+    UndoRedoEvents = 1u << 1,        // undo and redo, from the menus and by key
+    MenuKeyResets = 1u << 2,         // the Menu key and Help
+    DeadKeyResets = 1u << 3,         // dead and compose keys
 };
-inline constexpr unsigned kAllOpenFaults =
+inline constexpr unsigned kAllEventGroups =
     AccessibleWriteEvents | UndoRedoEvents | MenuKeyResets | DeadKeyResets;
-// Names for --with-open=NAME,...
-struct OpenFaultName {
-    OpenFault fault;
+// Names for --without=NAME,...
+struct EventGroupName {
+    EventGroup group;
     const char* name;
 };
-inline constexpr OpenFaultName kOpenFaultNames[] = {{AccessibleWriteEvents, "accessible-write"},
-                                                    {UndoRedoEvents, "undo-redo"},
-                                                    {MenuKeyResets, "menu-key"},
-                                                    {DeadKeyResets, "dead-key"}};
+inline constexpr EventGroupName kEventGroupNames[] = {{AccessibleWriteEvents, "accessible-write"},
+                                                      {UndoRedoEvents, "undo-redo"},
+                                                      {MenuKeyResets, "menu-key"},
+                                                      {DeadKeyResets, "dead-key"}};
 
 struct Event {
     Kind kind = Kind::KeyPress;
@@ -91,12 +91,12 @@ QString describe(const Event& event);
 // TEXT as the shared table writes it: \s \t \n \\ \uXXXX, and [N*T] for runs.
 QString escapeText(const QString& text);
 
-// The kinds of fault an event belongs to (OpenFault bits).
-unsigned openFaultsOf(const Event& event);
+// The groups an event belongs to (EventGroup bits).
+unsigned groupsOf(const Event& event);
 
 class Generator {
   public:
-    Generator(std::uint64_t seed, unsigned allowedOpenFaults);
+    Generator(std::uint64_t seed, unsigned groups);
     Event next();
 
   private:
@@ -108,7 +108,7 @@ class Generator {
     bool chance(int percent) { return pick(100) < percent; }
 
     std::mt19937_64 rng_;
-    unsigned allowed_;
+    unsigned groups_;
     bool numLock_ = false;
     std::vector<Event> queued_;
 };

@@ -13,7 +13,9 @@
 // fails, as a row of tests/cases/behaviour.tsv where the table can say it.
 //
 // usage: window_driver [--seed N] [--events N | --seconds S] [--episode-length N]
-//                      [--grab-every N] [--with-open[=NAME,...]] [--episode SEED] [--trace]
+//                      [--grab-every N] [--without=NAME,...] [--episode SEED] [--trace]
+// Replay lines of the time when some groups were left out by default say
+// --with-open[=NAME,...]: the groups named, or all; it still means that.
 #include "Channel.h"
 #include "DriverEvents.h"
 #include "Form1.h"
@@ -227,7 +229,7 @@ struct MenuNote {
 
 class Episode : public QObject {
   public:
-    explicit Episode(unsigned allowedOpen) : allowedOpen_(allowedOpen)
+    explicit Episode(unsigned groups) : groups_(groups)
     {
         shadow_.setMaxLength(std::numeric_limits<int>::max());
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
@@ -341,7 +343,7 @@ class Episode : public QObject {
             if (a->isSeparator() || !a->isEnabled() || !a->isVisible() || a->menu())
                 continue;
             const QString name = actionName(a);
-            if (!(allowedOpen_ & UndoRedoEvents) && (name == u"edit-undo" || name == u"edit-redo"))
+            if (!(groups_ & UndoRedoEvents) && (name == u"edit-undo" || name == u"edit-redo"))
                 continue;
             usable.append(a);
         }
@@ -692,7 +694,7 @@ class Episode : public QObject {
         return std::nullopt;
     }
 
-    unsigned allowedOpen_;
+    unsigned groups_;
     std::unique_ptr<Form1> window_;
     unsigned pressed_ = 0;
     int choice_ = -1;
@@ -713,7 +715,7 @@ struct Settings {
     long long seconds = 0;
     int episodeLength = 200;
     int grabEvery = 50;
-    unsigned allowedOpen = 0;
+    unsigned groups = kAllEventGroups;
     std::optional<std::uint64_t> onlyEpisode;
 };
 
@@ -726,9 +728,9 @@ std::uint64_t episodeSeed(std::uint64_t seed, std::uint64_t index)
     return z ^ (z >> 31);
 }
 
-std::vector<Event> generate(std::uint64_t seed, int count, unsigned allowedOpen)
+std::vector<Event> generate(std::uint64_t seed, int count, unsigned groups)
 {
-    Generator generator(seed, allowedOpen);
+    Generator generator(seed, groups);
     std::vector<Event> events;
     events.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i)
@@ -738,7 +740,7 @@ std::vector<Event> generate(std::uint64_t seed, int count, unsigned allowedOpen)
 
 Failure runOnce(const std::vector<Event>& events, const Settings& s, int grabEvery)
 {
-    Episode episode(s.allowedOpen);
+    Episode episode(s.groups);
     return episode.run(events, grabEvery);
 }
 
@@ -821,19 +823,29 @@ void report(const Settings& s, std::uint64_t seed, std::uint64_t index, const st
         static_cast<unsigned long long>(index), static_cast<unsigned long long>(s.seed),
         static_cast<unsigned long long>(seed), failure.index + 1, qPrintable(failure.category),
         qPrintable(failure.what));
-    QString open;
-    for (const OpenFaultName& n : kOpenFaultNames)
-        if (s.allowedOpen & n.fault)
-            open += (open.isEmpty() ? QStringLiteral(" --with-open=") : QStringLiteral(",")) +
-                    QString::fromLatin1(n.name);
+    QString without;
+    for (const EventGroupName& n : kEventGroupNames)
+        if (!(s.groups & n.group))
+            without += (without.isEmpty() ? QStringLiteral(" --without=") : QStringLiteral(",")) +
+                       QString::fromLatin1(n.name);
     std::fprintf(stderr, "replay: window_driver --episode %llu --episode-length %d%s\n",
-                 static_cast<unsigned long long>(seed), s.episodeLength, qPrintable(open));
+                 static_cast<unsigned long long>(seed), s.episodeLength, qPrintable(without));
 
     const std::vector<Event> shortest = shrink(events, failure, s);
-    Episode episode(s.allowedOpen);
+    Episode episode(s.groups);
     const Failure last = episode.run(shortest, 1);
-    std::fprintf(stderr, "shortest failing sequence, %zu events from a fresh window (%s: %s):\n",
-                 shortest.size(), qPrintable(last.category), qPrintable(last.what));
+    // A failure that needs what came before it in this process (the
+    // process's first window, say) passes when run again here: nothing can
+    // be cut, and a row made from the rerun would record a pass.
+    if (last)
+        std::fprintf(stderr, "shortest failing sequence, %zu events from a fresh window (%s: %s):\n",
+                     shortest.size(), qPrintable(last.category), qPrintable(last.what));
+    else
+        std::fprintf(stderr,
+                     "the %zu events up to the failure pass in a later window of this process; the failure "
+                     "needs the process's past (run the replay line on its own to see it), so the list is "
+                     "not shortened:\n",
+                     shortest.size());
     for (std::size_t i = 0; i < shortest.size(); ++i) {
         QString menus;
         for (const MenuNote& note : episode.menuNotes())
@@ -842,6 +854,8 @@ void report(const Settings& s, std::uint64_t seed, std::uint64_t index, const st
                              .arg(note.action.isEmpty() ? QStringLiteral("closed") : note.action);
         std::fprintf(stderr, "  %zu. %s%s\n", i + 1, qPrintable(describe(shortest[i])), qPrintable(menus));
     }
+    if (!last)
+        return;
 
     QString unsaid;
     const std::optional<QString> input =
@@ -902,25 +916,26 @@ bool parse(int argc, char** argv, Settings& s)
         else if (arg == u"--trace")
             listener.trace = true;
         else if (arg == u"--with-open")
-            s.allowedOpen = kAllOpenFaults;
-        else if (arg.startsWith(u"--with-open=")) {
-            for (const QString& name : arg.mid(12).split(u',')) {
-                bool known = false;
-                for (const OpenFaultName& n : kOpenFaultNames)
-                    if (name == QLatin1String(n.name)) {
-                        s.allowedOpen |= n.fault;
-                        known = true;
-                    }
-                if (!known) {
-                    std::fprintf(stderr, "unknown fault group %s\n", qPrintable(name));
+            s.groups = kAllEventGroups;
+        else if (arg.startsWith(u"--with-open=") || arg.startsWith(u"--without=")) {
+            unsigned named = 0;
+            const QString list = arg.section(u'=', 1);
+            for (const QString& name : list.split(u',')) {
+                const auto* n =
+                    std::find_if(std::begin(kEventGroupNames), std::end(kEventGroupNames),
+                                 [&](const EventGroupName& g) { return name == QLatin1String(g.name); });
+                if (n == std::end(kEventGroupNames)) {
+                    std::fprintf(stderr, "unknown event group %s\n", qPrintable(name));
                     return false;
                 }
+                named |= n->group;
             }
+            s.groups = arg.startsWith(u"--without=") ? kAllEventGroups & ~named : named;
         } else {
-            std::fprintf(stderr,
-                         "usage: window_driver [--seed N] [--events N | --seconds S] [--episode-length N]\n"
-                         "                     [--grab-every N] [--with-open[=NAME,...]] [--episode SEED] "
-                         "[--trace]\n");
+            std::fprintf(
+                stderr,
+                "usage: window_driver [--seed N] [--events N | --seconds S] [--episode-length N]\n"
+                "                     [--grab-every N] [--without=NAME,...] [--episode SEED] [--trace]\n");
             return false;
         }
     }
@@ -969,7 +984,7 @@ int main(int argc, char** argv)
                       "%llu --episode-length %d\n",
                       static_cast<unsigned long long>(index), static_cast<unsigned long long>(s.seed),
                       static_cast<unsigned long long>(seed), s.episodeLength);
-        const std::vector<Event> events = generate(seed, s.episodeLength, s.allowedOpen);
+        const std::vector<Event> events = generate(seed, s.episodeLength, s.groups);
         const Failure failure = runOnce(events, s, s.grabEvery);
         done += failure ? failure.index + 1 : long(events.size());
         if (failure) {

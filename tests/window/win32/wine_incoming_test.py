@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Long and multi-line pastes into varnel.exe under Wine.
+
+Ctrl+V in Text2 (Ctrl and V reset the box first, so the paste lands in
+front of its "0") of a text put on X's CLIPBOARD with xclip, which Wine
+hands to the program. A megabyte of digits must leave the value's own
+digits at once, a text of two lines its first line only; each window must
+close when asked. The only clock is the harness's ordinary time-out for a
+state to show: the edit control's own insertion of a megabyte took minutes
+under Wine, far past it.
+"""
+import argparse
+import subprocess
+import sys
+import traceback
+
+from winesession import TIMEOUT, Session, wait_for
+
+MIB = 1 << 20
+
+# name, clipboard text, Text2 afterwards
+CASES = [
+    ("1 MiB of zeros then 7", "0" * MIB + "7", "70"),
+    ("1 MiB of nines", "9" * MIB, "255"),
+    ("1 MiB of zeros", "0" * MIB, "0"),
+    ("two lines", "12\n34", "120"),
+    ("two lines, CR LF", "3\r\n45", "30"),
+    ("a short line, then 1 MiB", "5\n" + "x" * MIB, "50"),
+]
+
+
+def set_clipboard(session, text):
+    # xclip stays up to serve the selection; it is ended by its pid.
+    xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "0", "-quiet"],
+                             stdin=subprocess.PIPE, env=session.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    xclip.stdin.write(text.encode("utf-8"))
+    xclip.stdin.close()
+    session.processes.append(xclip)
+    # Read back as bytes: a text read would turn CR LF into LF.
+    def served():
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
+                             capture_output=True, timeout=TIMEOUT).stdout
+        return True if out == text.encode("utf-8") else None
+
+    wait_for("the clipboard", served)
+    return xclip
+
+
+def run_case(session, text, shown):
+    xclip = set_clipboard(session, text)
+    window = session.launch()
+    try:
+        window.keys(["Tab", "ctrl+v"])
+        expected = (("0", shown, "0"), "00%02X00" % int(shown))
+        try:
+            wait_for("the pasted text", lambda: True if window.texts() == expected else None)
+        except AssertionError:
+            found = window.texts()
+            return [f"texts {tuple(t[:20] for t in found[0])} label {found[1]!r}, expected {expected}"]
+        return []
+    finally:
+        window.close()
+        xclip.terminate()
+        xclip.wait(timeout=TIMEOUT)
+        session.processes.remove(xclip)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    args = parser.parse_args()
+
+    session = Session(args.program, args.probe)
+    failures = 0
+    try:
+        session.start()
+        for name, text, shown in CASES:
+            try:
+                problems = run_case(session, text, shown)
+            except Exception:
+                problems = [traceback.format_exc()]
+            print(f"{'FAIL' if problems else 'ok  '} {name}")
+            for problem in problems:
+                print(f"     {problem}")
+            failures += bool(problems)
+    finally:
+        session.stop()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

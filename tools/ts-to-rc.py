@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Makes the Windows program's string tables from the Qt program's translations.
+
+Usage: ts-to-rc.py OUT.rc OUT.h TRANSLATION.ts...
+
+The texts are translated once, in Qt's .ts files; the Windows executable
+carries them as string tables of its resources, one per language, so that
+Windows picks the one of the user's display language. OUT.rc holds the
+tables: English (the .ts files' source texts) and one for each .ts file.
+OUT.h lists the English texts in the order of their string ids, for the
+program to find a text's id by its English wording at compile time.
+
+A text is known by its English wording alone, whatever the context Qt files
+it under; the same wording translated two ways is an error. Unfinished
+translations fall back to English, as Qt's lrelease leaves them out;
+obsolete and vanished ones are dropped.
+"""
+import sys
+import xml.etree.ElementTree as ElementTree
+
+FIRST_ID = 1
+MADE_BY = "// Made by tools/ts-to-rc.py from the translations at build time: edit those."
+
+# English is US English, the language Windows falls back to when it has
+# none of the user's; the others are neutral sublanguages, so that every
+# country of a language finds them.
+ENGLISH = "LANG_ENGLISH, SUBLANG_ENGLISH_US"
+LANGUAGES = {
+    "de": "LANG_GERMAN, SUBLANG_NEUTRAL",
+    "ja": "LANG_JAPANESE, SUBLANG_NEUTRAL",
+}
+
+
+def read_ts(path):
+    """The file's language code and its {English: translation}, in file order."""
+    root = ElementTree.parse(path).getroot()
+    language = root.get("language", "").split("_")[0]
+    if language not in LANGUAGES:
+        sys.exit(f"{path}: no Windows language id for {root.get('language')!r}; add it to {__file__}")
+    texts = {}
+    for message in root.iter("message"):
+        if message.get("numerus") == "yes":
+            sys.exit(f"{path}: plural forms have no string table equivalent")
+        source = message.findtext("source")
+        translation = message.find("translation")
+        kind = translation.get("type") if translation is not None else "unfinished"
+        if kind in ("obsolete", "vanished"):
+            continue
+        text = source if kind == "unfinished" or not translation.text else translation.text
+        if texts.get(source, text) != text:
+            sys.exit(f"{path}: {source!r} is translated both {texts[source]!r} and {text!r}")
+        texts[source] = text
+    return language, texts
+
+
+def rc_string(text):
+    """A wide string of the resource compiler. Every other character as a
+    four-digit escape, which windres ends after four digits; the file stays
+    ASCII, whatever code page the compiler assumes."""
+    out = []
+    for char in text:
+        if char == '"':
+            out.append('""')
+        elif char == "\\":
+            out.append("\\\\")
+        elif " " <= char <= "~":
+            out.append(char)
+        else:
+            units = char.encode("utf-16-be")
+            out.extend(f"\\x{units[i]:02X}{units[i + 1]:02X}" for i in range(0, len(units), 2))
+    return 'L"' + "".join(out) + '"'
+
+
+def cpp_string(text):
+    """A narrow C++ literal of the UTF-8 text, octal escapes (three digits at
+    most, so a following digit cannot join them) for all but printable ASCII."""
+    out = []
+    for byte in text.encode("utf-8"):
+        char = chr(byte)
+        if char in '"\\':
+            out.append("\\" + char)
+        elif " " <= char <= "~":
+            out.append(char)
+        else:
+            out.append(f"\\{byte:03o}")
+    return '"' + "".join(out) + '"'
+
+
+def main():
+    if len(sys.argv) < 4:
+        sys.exit(__doc__.split("\n\n")[1])
+    rc_path, header_path, ts_paths = sys.argv[1], sys.argv[2], sys.argv[3:]
+    translations = [(path, *read_ts(path)) for path in ts_paths]
+
+    english = []
+    for _, _, texts in translations:
+        english.extend(source for source in texts if source not in english)
+
+    rc = [MADE_BY, "#include <windows.h>"]
+    for language, texts in [(ENGLISH, {})] + [(LANGUAGES[code], texts) for _, code, texts in translations]:
+        rc += ["", f"LANGUAGE {language}", "STRINGTABLE", "BEGIN"]
+        rc += [f"  {FIRST_ID + i} {rc_string(texts.get(source, source))}" for i, source in enumerate(english)]
+        rc.append("END")
+    with open(rc_path, "w", encoding="ascii", newline="\n") as out:
+        out.write("\n".join(rc) + "\n")
+
+    header = [
+        MADE_BY,
+        "#pragma once",
+        "",
+        "#include <array>",
+        "#include <string_view>",
+        "",
+        "namespace varnel::win32 {",
+        "",
+        "// The English texts; the string tables hold text i under id kFirstTextId + i.",
+        f"inline constexpr unsigned kFirstTextId = {FIRST_ID};",
+        f"inline constexpr std::array<std::string_view, {len(english)}> kEnglishTexts{{",
+        *[f"    {cpp_string(source)}," for source in english],
+        "};",
+        "",
+        "} // namespace varnel::win32",
+    ]
+    with open(header_path, "w", encoding="ascii", newline="\n") as out:
+        out.write("\n".join(header) + "\n")
+
+
+if __name__ == "__main__":
+    main()

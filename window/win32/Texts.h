@@ -1,0 +1,40 @@
+// The program's texts in the user's language. They are translated once, for
+// the Qt program; the build turns those translations into string tables of
+// the executable's resources, one per language, and Windows loads the table
+// of the user's display language (US English where it has none).
+#pragma once
+
+#include "TextTable.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace varnel::win32 {
+
+// A text's string id, found by its English wording. A wording the
+// translations do not hold stops the build: run the Qt build's
+// update_translations target, and translate what it adds.
+consteval UINT textId(std::string_view english)
+{
+    for (std::size_t i = 0; i < kEnglishTexts.size(); ++i)
+        if (kEnglishTexts[i] == english)
+            return static_cast<UINT>(kFirstTextId + i);
+    throw "not in the translations";
+}
+
+template <std::size_t N> consteval std::array<UINT, N> textIds(const std::array<std::string_view, N>& english)
+{
+    std::array<UINT, N> ids{};
+    for (std::size_t i = 0; i < N; ++i)
+        ids[i] = textId(english[i]);
+    return ids;
+}
+
+// The text in the user's language, inside the executable's resources: it
+// lives as long as the program.
+std::wstring_view localText(UINT id);
+
+} // namespace varnel::win32
