@@ -21,6 +21,8 @@
 
 #include "Design.h"
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -328,69 +330,109 @@ long residentKib(pid_t pid)
 }
 
 // The prober owns the clipboard and answers the program's paste requests
-// with this text, so Ctrl+V pastes something real.
+// with this text, so Ctrl+V pastes something real. It answers from a thread
+// of its own, on a connection of its own, at once: a paste blocks the
+// program until the owner answers (for up to Qt's five-second timeout), and
+// an owner that answered only between batches left every key sent after a
+// paste queued inside the program, unhandled, where it counted as the
+// program's own memory.
 class Clipboard {
   public:
-    Clipboard(Display* dpy, const char* text) : dpy_(dpy), text_(text)
+    explicit Clipboard(const char* text) : text_(text)
     {
-        owner_ = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 1, 1, 0, 0, 0);
-        clipboard_ = XInternAtom(dpy, "CLIPBOARD", False);
-        targets_ = XInternAtom(dpy, "TARGETS", False);
-        utf8_ = XInternAtom(dpy, "UTF8_STRING", False);
-        plain_ = XInternAtom(dpy, "text/plain;charset=utf-8", False);
-        XSetSelectionOwner(dpy, clipboard_, owner_, CurrentTime);
+        dpy_ = XOpenDisplay(nullptr);
+        if (dpy_ == nullptr)
+            fail("cannot open a second connection for the clipboard");
+        if (pipe(stop_) != 0)
+            fail("pipe failed");
+        owner_ = XCreateSimpleWindow(dpy_, DefaultRootWindow(dpy_), 0, 0, 1, 1, 0, 0, 0);
+        targets_ = XInternAtom(dpy_, "TARGETS", False);
+        utf8_ = XInternAtom(dpy_, "UTF8_STRING", False);
+        plain_ = XInternAtom(dpy_, "text/plain;charset=utf-8", False);
+        XSetSelectionOwner(dpy_, XInternAtom(dpy_, "CLIPBOARD", False), owner_, CurrentTime);
+        XSync(dpy_, False);
+        server_ = std::thread([this] { serve(); });
+    }
+    Clipboard(const Clipboard&) = delete;
+    Clipboard& operator=(const Clipboard&) = delete;
+    ~Clipboard()
+    {
+        const char byte = 0;
+        if (write(stop_[1], &byte, 1) != 1)
+            std::perror("clipboard stop");
+        server_.join();
+        close(stop_[0]);
+        close(stop_[1]);
+        XCloseDisplay(dpy_);
     }
 
-    // Answers what has come in; the soak calls it while it waits.
+    // Requests answered so far: each paste the program makes asks at least
+    // once, so fewer answers than pastes means some never took effect.
+    long answered() const { return answered_.load(); }
+
+  private:
     void serve()
     {
-        while (XPending(dpy_) > 0) {
-            XEvent event;
-            XNextEvent(dpy_, &event);
-            if (event.type != SelectionRequest)
-                continue;
-            const XSelectionRequestEvent& request = event.xselectionrequest;
-            XSelectionEvent reply{};
-            reply.type = SelectionNotify;
-            reply.display = dpy_;
-            reply.requestor = request.requestor;
-            reply.selection = request.selection;
-            reply.target = request.target;
-            reply.time = request.time;
-            reply.property = request.property == None ? request.target : request.property;
-            if (request.target == targets_) {
-                const Atom offered[] = {targets_, utf8_, plain_, XA_STRING};
-                XChangeProperty(dpy_, request.requestor, reply.property, XA_ATOM, 32, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(offered), 4);
-            } else if (request.target == utf8_ || request.target == plain_ || request.target == XA_STRING) {
-                XChangeProperty(dpy_, request.requestor, reply.property, request.target, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(text_),
-                                static_cast<int>(std::strlen(text_)));
-            } else {
-                reply.property = None;
+        pollfd fds[2] = {{ConnectionNumber(dpy_), POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        for (;;) {
+            while (XPending(dpy_) > 0) {
+                XEvent event;
+                XNextEvent(dpy_, &event);
+                if (event.type == SelectionRequest)
+                    answer(event.xselectionrequest);
             }
-            XSendEvent(dpy_, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
-            XFlush(dpy_);
+            if (poll(fds, 2, -1) < 0 && errno != EINTR)
+                return;
+            if (fds[1].revents != 0)
+                return;
         }
     }
 
-  private:
-    Display* dpy_;
+    void answer(const XSelectionRequestEvent& request)
+    {
+        XSelectionEvent reply{};
+        reply.type = SelectionNotify;
+        reply.display = dpy_;
+        reply.requestor = request.requestor;
+        reply.selection = request.selection;
+        reply.target = request.target;
+        reply.time = request.time;
+        reply.property = request.property == None ? request.target : request.property;
+        if (request.target == targets_) {
+            const Atom offered[] = {targets_, utf8_, plain_, XA_STRING};
+            XChangeProperty(dpy_, request.requestor, reply.property, XA_ATOM, 32, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(offered), 4);
+        } else if (request.target == utf8_ || request.target == plain_ || request.target == XA_STRING) {
+            XChangeProperty(dpy_, request.requestor, reply.property, request.target, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text_),
+                            static_cast<int>(std::strlen(text_)));
+        } else {
+            reply.property = None;
+        }
+        XSendEvent(dpy_, request.requestor, False, 0, reinterpret_cast<XEvent*>(&reply));
+        XFlush(dpy_);
+        ++answered_;
+    }
+
+    Display* dpy_ = nullptr;
     const char* text_;
+    int stop_[2] = {-1, -1};
     Window owner_ = 0;
-    Atom clipboard_ = 0;
     Atom targets_ = 0;
     Atom utf8_ = 0;
     Atom plain_ = 0;
+    std::atomic<long> answered_{0};
+    std::thread server_;
 };
 
 struct Soaker {
     Display* dpy;
     Window window;
-    Clipboard& clipboard;
+    pid_t child;
     int originX = 0;
     int originY = 0;
     long keys = 0;
+    long pastes = 0;
 
     void key(const char* name, bool down)
     {
@@ -422,21 +464,21 @@ struct Soaker {
         button(false);
     }
 
-    // Waits until the red box shows this tint, answering paste requests
-    // meanwhile: once it shows, every edit sent before has been handled.
+    // Waits until the red box shows this tint.
     void waitFor(unsigned long rgb)
     {
         const varnel::design::Rect& red = varnel::design::kBoxRects[0];
         const Pixel spot{red.x + 4, red.y + red.height - 4, rgb};
         XFlush(dpy);
-        waitForPixels(Clock::now(), [&] {
-            clipboard.serve();
-            return shows(dpy, window, spot);
-        });
+        waitForPixels(Clock::now(), [&] { return shows(dpy, window, spot); });
     }
 
-    // Puts the red box in a known state: "90" (a red tint of 0x5A) and back
-    // to "0". Returns once the program has caught up with everything.
+    // Puts the red box in a known state, "90" (a red tint of 0x5A) and back
+    // to "0", and returns once the program has caught up with everything.
+    // The tints alone prove nothing: the same two can pass by while the
+    // program is still working through the batch before them. So the
+    // program must also have gone idle, which it does only once its queue
+    // is empty (it never waits on the clipboard, which answers at once).
     void settle()
     {
         clickBox(0, 0);
@@ -445,6 +487,7 @@ struct Soaker {
         waitFor(0x5A0000);
         tap("BackSpace");
         waitFor(0x000000);
+        waitForIdle(child);
     }
 
     // One edit of some kind, picked by n so that runs repeat exactly.
@@ -464,6 +507,7 @@ struct Soaker {
             chord("Shift_L", "Tab");
         } else if (kind < 88) {
             chord("Control_L", "v");
+            ++pastes;
         } else if (kind < 90) {
             chord("Control_L", "a");
         } else if (kind < 92) {
@@ -487,8 +531,8 @@ struct Soaker {
 
 void soak(Display* dpy, Window window, pid_t child, long edits)
 {
-    Clipboard clipboard(dpy, "12");
-    Soaker soaker{dpy, window, clipboard};
+    Clipboard clipboard("12");
+    Soaker soaker{dpy, window, child};
     Window unused = 0;
     XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), 0, 0, &soaker.originX, &soaker.originY,
                           &unused);
@@ -503,10 +547,11 @@ void soak(Display* dpy, Window window, pid_t child, long edits)
             soaker.settle();
     }
     soaker.settle();
-    waitForIdle(child);
     const long rssBefore = residentKib(child);
     const XResources before = xResources(dpy, window);
     const long keysBefore = soaker.keys;
+    const long pastesBefore = soaker.pastes;
+    const long answersBefore = clipboard.answered();
 
     const auto start = Clock::now();
     for (long n = 0; n < edits; ++n) {
@@ -516,14 +561,14 @@ void soak(Display* dpy, Window window, pid_t child, long edits)
     }
     soaker.settle();
     const double seconds = msSince(start) / 1000.0;
-    waitForIdle(child);
     const long rssAfter = residentKib(child);
     const XResources after = xResources(dpy, window);
     std::printf(
         " soak_edits=%ld soak_keys=%ld soak_s=%.1f rss_before_kib=%ld rss_after_kib=%ld xres_before=%ld "
-        "xres_after=%ld pixmap_bytes_before=%ld pixmap_bytes_after=%ld",
+        "xres_after=%ld pixmap_bytes_before=%ld pixmap_bytes_after=%ld soak_pastes=%ld clipboard_answers=%ld",
         edits, soaker.keys - keysBefore, seconds, rssBefore, rssAfter, before.total, after.total,
-        before.pixmapBytes, after.pixmapBytes);
+        before.pixmapBytes, after.pixmapBytes, soaker.pastes - pastesBefore,
+        clipboard.answered() - answersBefore);
 }
 
 } // namespace
