@@ -25,9 +25,8 @@ import argparse
 import subprocess
 import sys
 import time
-import traceback
 
-from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, wait_for
+from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, run_checks, wait_for
 
 ROLE_STATIC_TEXT = "41"
 ROLE_EDITABLE_TEXT = "42"
@@ -334,17 +333,10 @@ def main():
     failures = 0
     try:
         session.start()
-        for name, part in (("screen readers", screen_readers), ("change events", change_events),
-                           ("copying the code", copying), ("the user's language", languages),
-                           ("255 whole in every box", whole_values)):
-            try:
-                problems = part(session)
-            except Exception:
-                problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {name}")
-            for problem in problems:
-                print(f"     {problem}")
-            failures += bool(problems)
+        parts = (("screen readers", screen_readers), ("change events", change_events),
+                 ("copying the code", copying), ("the user's language", languages),
+                 ("255 whole in every box", whole_values))
+        failures = run_checks((name, lambda part=part: part(session)) for name, part in parts)
     finally:
         session.stop()
     return 1 if failures else 0

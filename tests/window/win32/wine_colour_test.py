@@ -18,10 +18,9 @@ import argparse
 import subprocess
 import sys
 import time
-import traceback
 
 from wine_access_test import expect_clipboard, expect_window, label_point
-from winesession import TIMEOUT, WINE, Session, check_colours, wait_for
+from winesession import TIMEOUT, WINE, Session, check_colours, run_checks, wait_for
 
 # Every row starts from this mix, so that "nothing changes" is no zero state;
 # the 7 goes in before the box's 0.
@@ -261,15 +260,7 @@ def main():
         parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
         parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
                   for name, keys, button in CANCELS]
-        for name, part in parts:
-            try:
-                problems = part()
-            except Exception:
-                problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {name}")
-            for problem in problems:
-                print(f"     {problem}")
-            failures += bool(problems)
+        failures = run_checks(parts)
     finally:
         if swatch and swatch.poll() is None:
             swatch.kill()

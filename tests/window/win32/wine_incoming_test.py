@@ -12,9 +12,8 @@ under Wine, far past it.
 import argparse
 import subprocess
 import sys
-import traceback
 
-from winesession import TIMEOUT, Session, wait_for
+from winesession import TIMEOUT, Session, run_checks, wait_for
 
 MIB = 1 << 20
 
@@ -76,15 +75,8 @@ def main():
     failures = 0
     try:
         session.start()
-        for name, text, shown in CASES:
-            try:
-                problems = run_case(session, text, shown)
-            except Exception:
-                problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {name}")
-            for problem in problems:
-                print(f"     {problem}")
-            failures += bool(problems)
+        failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
+                              for name, text, shown in CASES)
     finally:
         session.stop()
     return 1 if failures else 0

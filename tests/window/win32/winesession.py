@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import traceback
 
 TIMEOUT = 20.0  # seconds for any one thing to show; never a measure of speed
 
@@ -220,3 +221,18 @@ class Window:
         self.session.processes.remove(self.process)
 
 
+def run_checks(checks):
+    """Runs each (name, check) pair, where check() gives the problems it
+    found; prints each check as ok or FAIL with its problems, and gives the
+    number that failed. A check that raises fails with its traceback."""
+    failures = 0
+    for name, check in checks:
+        try:
+            problems = check()
+        except Exception:
+            problems = [traceback.format_exc()]
+        print(f"{'FAIL' if problems else 'ok  '} {name}")
+        for problem in problems:
+            print(f"     {problem}")
+        failures += bool(problems)
+    return failures
