@@ -7,6 +7,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import descendants, find_application, text_of
+
 PID = int(sys.argv[1])
 failures = []
 
@@ -28,30 +30,7 @@ def poll(read, expected, tries=100):
     return value
 
 
-def find_application():
-    for _ in range(200):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.get_process_id() == PID:
-                return app
-        time.sleep(0.05)
-    sys.exit(f"no accessible application with pid {PID}")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-app = find_application()
+app = find_application(PID)
 nodes = list(descendants(app))
 boxes = {n.name: n for n in nodes if n.name in ("Red", "Green", "Blue")}
 labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]

@@ -9,6 +9,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import descendants, find_application, text_of
+
 PID, LEFT, TOP = (int(a) for a in sys.argv[1:4])
 failures = []
 clipboard_owner = None
@@ -84,29 +86,7 @@ def pixel(x, y):
     return tuple(raw[:3])
 
 
-def find_application():
-    for _ in range(200):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == PID:
-                return app
-        time.sleep(0.05)
-    sys.exit(f"no accessible application with pid {PID}")
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-app = find_application()
+app = find_application(PID)
 nodes = list(descendants(app))
 boxes = [next(n for n in nodes if n.name == name) for name in ("Red", "Green", "Blue")]
 label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)

@@ -22,6 +22,9 @@ import traceback
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "atspi"))
+from atspi_tree import descendants  # noqa: E402
+
 pyatspi = None  # imported in the private session, in main()
 
 TIMEOUT = 10.0  # seconds for any one thing to show; never a measure of speed
@@ -99,14 +102,6 @@ class Session:
         if self.num_lock() != on:
             self.run("xdotool", "key", "Num_Lock")
             wait_for(f"Num Lock {'on' if on else 'off'}", lambda: self.num_lock() == on)
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def fresh(node):
