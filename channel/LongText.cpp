@@ -11,8 +11,13 @@ namespace {
 class ScratchBox : public Display {
   public:
     explicit ScratchBox(Text text) : text_(std::move(text)) {}
+    bool rewritten = false;
     Text boxText(Channel) const override { return text_; }
-    void assignBoxText(Channel, const Text& text) override { text_ = text; }
+    void assignBoxText(Channel, const Text& text) override
+    {
+        rewritten = rewritten || text != text_;
+        text_ = text;
+    }
     void setBoxColour(Channel, Colour) override {}
     void setWindowColour(Colour) override {}
     void setLabelCaption(const std::string&) override {}
@@ -32,14 +37,18 @@ Text FirstLine(const Text& text)
     return text.substr(0, text.find_first_of(u"\r\n"));
 }
 
-Text ShortForm(const Text& text)
+EditOutcome EditAlone(const Text& text)
 {
-    if (text.size() <= kLongestKeptText)
-        return text;
     MixState state;
     ScratchBox box(text);
     EditChannel(state, box, Channel::Red);
-    return box.take();
+    const bool rewritten = box.rewritten;
+    return {box.take(), rewritten};
+}
+
+Text ShortForm(const Text& text)
+{
+    return text.size() <= kLongestKeptText ? text : EditAlone(text).text;
 }
 
 } // namespace varnel

@@ -17,6 +17,15 @@ inline constexpr std::size_t kLongestKeptText = 1000;
 // a line break pasted into it ends what it takes.
 Text FirstLine(const Text& text);
 
+// What the rules make of a text in a box of their own, where no window sees
+// them: the text the box ends with, and whether an assignment of theirs
+// changed it on the way.
+struct EditOutcome {
+    Text text;
+    bool rewritten = false;
+};
+EditOutcome EditAlone(const Text& text);
+
 // What a box ends up holding once the rules have edited `text`, for a text
 // longer than kLongestKeptText; a shorter text as it is. One pass over the
 // text, so a front end can put the short form in a box in place of a huge

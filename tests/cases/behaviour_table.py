@@ -3,6 +3,7 @@ at its top), for the runners written in Python. The C++ runners read it
 through BehaviourTable.h; both reject the same malformed lines."""
 
 import re
+import traceback
 
 PATHS = ("logic", "offscreen", "x11", "wine")
 ESCAPES = {"s": " ", "t": "\t", "n": "\n", "\\": "\\"}
@@ -134,3 +135,26 @@ def compare(problems, column, actual, expected):
     """Adds a message naming the column when actual differs from expected."""
     if actual != expected:
         problems.append(f"column {column}: {actual!r}, expected {expected!r}")
+
+
+def run_rows(rows, path, run_row):
+    """Runs every row that path can carry through run_row(row), which gives
+    the problems it found, and reports each row: ok, FAIL with its problems,
+    or left out with the table's reason. Gives the number that failed."""
+    failed = left_out = 0
+    for row in rows:
+        why = row.left_out_by(path)
+        if why:
+            print(f"left out {row.name} ({path}: {why})")
+            left_out += 1
+            continue
+        try:
+            problems = run_row(row)
+        except Exception:
+            problems = [traceback.format_exc()]
+        print(f"{'FAIL' if problems else 'ok  '} {row.name}")
+        for problem in problems:
+            print(f"     {row.name}: {problem}")
+        failed += bool(problems)
+    print(f"{len(rows)} rows: {len(rows) - failed - left_out} passed, {failed} failed, {left_out} left out")
+    return failed

@@ -17,7 +17,6 @@ import os
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
@@ -292,26 +291,12 @@ def main():
     rows = behaviour_table.read(args.cases)
 
     session = Session(args.program)
-    failed = left_out = 0
+    failed = 0
     try:
         session.start()
-        for row in rows:
-            why = row.left_out_by("x11")
-            if why:
-                print(f"left out {row.name} (x11: {why})")
-                left_out += 1
-                continue
-            try:
-                problems = run_row(session, row)
-            except Exception:
-                problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {row.name}")
-            for problem in problems:
-                print(f"     {row.name}: {problem}")
-            failed += bool(problems)
+        failed = behaviour_table.run_rows(rows, "x11", lambda row: run_row(session, row))
     finally:
         session.stop()
-    print(f"{len(rows)} rows: {len(rows) - failed - left_out} passed, {failed} failed, {left_out} left out")
     return 1 if failed else 0
 
 

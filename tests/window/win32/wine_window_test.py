@@ -12,7 +12,6 @@ import argparse
 import os
 import subprocess
 import sys
-import traceback
 
 from winesession import BOXES, CLIENT, LAYOUT, TIMEOUT, WINE, Session, check_colours, wait_for
 
@@ -133,26 +132,12 @@ def main():
 
     rows = behaviour_table.read(args.cases)
     session = Session(args.program, args.probe)
-    failures = left_out = 0
+    failures = 0
     try:
         session.start()
-        for row in rows:
-            why = row.left_out_by("wine")
-            if why:
-                print(f"left out {row.name} (wine: {why})")
-                left_out += 1
-                continue
-            try:
-                problems = run_row(session, row)
-            except Exception:
-                problems = [traceback.format_exc()]
-            print(f"{'FAIL' if problems else 'ok  '} {row.name}")
-            for problem in problems:
-                print(f"     {row.name}: {problem}")
-            failures += bool(problems)
+        failures = behaviour_table.run_rows(rows, "wine", lambda row: run_row(session, row))
     finally:
         session.stop()
-    print(f"{len(rows)} rows: {len(rows) - failures - left_out} passed, {failures} failed, {left_out} left out")
     return 1 if failures else 0
 
 

@@ -19,6 +19,7 @@
 #include "Channel.h"
 #include "DriverEvents.h"
 #include "Form1.h"
+#include "LongText.h"
 #include "QtDesign.h"
 #include "ReadDecimal.h"
 #include "Shrink.h"
@@ -126,44 +127,15 @@ void followAccessibleEvent(QAccessibleEvent* event)
 
 // ---- The rules, asked about a text on their own ----
 
-// Stands for one box and only notes whether the rules rewrote its text.
-class RulesProbe : public varnel::Display {
-  public:
-    explicit RulesProbe(varnel::Text text) : text_(std::move(text)) {}
-    bool rewritten = false;
-
-    varnel::Text boxText(Channel) const override { return text_; }
-    void assignBoxText(Channel, const varnel::Text& text) override
-    {
-        rewritten = rewritten || text != text_;
-        text_ = text;
-    }
-    void setBoxColour(Channel, varnel::Colour) override {}
-    void setWindowColour(varnel::Colour) override {}
-    void setLabelCaption(const std::string&) override {}
-    void refreshBox(Channel) override {}
-    void refreshLabel() override {}
-    void refreshWindow() override {}
-
-  private:
-    varnel::Text text_;
-};
-
 // What a box ends with once the rules have run on a text the user made.
 varnel::Text textAfterRules(const varnel::Text& text)
 {
-    varnel::MixState state;
-    RulesProbe probe(text);
-    varnel::EditChannel(state, probe, Channel::Red);
-    return probe.boxText(Channel::Red);
+    return varnel::EditAlone(text).text;
 }
 
 bool keptByRules(const varnel::Text& text)
 {
-    varnel::MixState state;
-    RulesProbe probe(text);
-    varnel::EditChannel(state, probe, Channel::Red);
-    return !probe.rewritten;
+    return !varnel::EditAlone(text).rewritten;
 }
 
 QString colourText(const QColor& c)

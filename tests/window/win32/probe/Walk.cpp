@@ -11,6 +11,7 @@
 #include "Channel.h"
 #include "ControlIds.h"
 #include "Design.h"
+#include "LongText.h"
 #include "ReadDecimal.h"
 #include "Shrink.h"
 
@@ -137,35 +138,12 @@ class Walker {
 
 // ---- The rules, asked about a text on their own ----
 
-class RulesProbe : public varnel::Display {
-  public:
-    explicit RulesProbe(Text text) : text_(std::move(text)) {}
-    bool rewritten = false;
-    Text boxText(Channel) const override { return text_; }
-    void assignBoxText(Channel, const Text& text) override
-    {
-        rewritten = rewritten || text != text_;
-        text_ = text;
-    }
-    void setBoxColour(Channel, varnel::Colour) override {}
-    void setWindowColour(varnel::Colour) override {}
-    void setLabelCaption(const std::string&) override {}
-    void refreshBox(Channel) override {}
-    void refreshLabel() override {}
-    void refreshWindow() override {}
-
-  private:
-    Text text_;
-};
-
 Text afterRules(const Text& text, bool* rewritten = nullptr)
 {
-    varnel::MixState state;
-    RulesProbe probe(text);
-    varnel::EditChannel(state, probe, Channel::Red);
+    varnel::EditOutcome outcome = varnel::EditAlone(text);
     if (rewritten)
-        *rewritten = probe.rewritten;
-    return probe.boxText(Channel::Red);
+        *rewritten = outcome.rewritten;
+    return std::move(outcome.text);
 }
 
 Text toText(const std::wstring& w)
