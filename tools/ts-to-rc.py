@@ -22,21 +22,40 @@ FIRST_ID = 1
 MADE_BY = "// Made by tools/ts-to-rc.py from the translations at build time: edit those."
 
 # English is US English, the language Windows falls back to when it has
-# none of the user's; the others are neutral sublanguages, so that every
-# country of a language finds them.
+# none of the user's. A .ts file named by its language alone is a neutral
+# sublanguage, so that every country of that language finds it; one named
+# with a country is that country's (Simplified Chinese is not Taiwan's).
 ENGLISH = "LANG_ENGLISH, SUBLANG_ENGLISH_US"
 LANGUAGES = {
     "de": "LANG_GERMAN, SUBLANG_NEUTRAL",
+    "es": "LANG_SPANISH, SUBLANG_NEUTRAL",
+    "fr": "LANG_FRENCH, SUBLANG_NEUTRAL",
+    "it": "LANG_ITALIAN, SUBLANG_NEUTRAL",
     "ja": "LANG_JAPANESE, SUBLANG_NEUTRAL",
+    "ko": "LANG_KOREAN, SUBLANG_NEUTRAL",
+    "nl": "LANG_DUTCH, SUBLANG_NEUTRAL",
+    "pl": "LANG_POLISH, SUBLANG_NEUTRAL",
+    "pt_BR": "LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN",
+    "ru": "LANG_RUSSIAN, SUBLANG_NEUTRAL",
+    "tr": "LANG_TURKISH, SUBLANG_NEUTRAL",
+    "zh_CN": "LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED",
 }
+
+
+def language_of(path):
+    """The key of LANGUAGES a .ts file is for, from its name, as Qt finds it
+    by name too: varnel_pt_BR.ts is "pt_BR", varnel_de.ts "de"."""
+    stem = path.rsplit("/", 1)[-1].removesuffix(".ts")
+    code = stem.split("_", 1)[1] if "_" in stem else ""
+    if code not in LANGUAGES:
+        sys.exit(f"{path}: no Windows language id for {code!r}; add it to {__file__}")
+    return code
 
 
 def read_ts(path):
     """The file's language code and its {English: translation}, in file order."""
+    language = language_of(path)
     root = ElementTree.parse(path).getroot()
-    language = root.get("language", "").split("_")[0]
-    if language not in LANGUAGES:
-        sys.exit(f"{path}: no Windows language id for {root.get('language')!r}; add it to {__file__}")
     texts = {}
     for message in root.iter("message"):
         if message.get("numerus") == "yes":

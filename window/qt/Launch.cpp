@@ -62,9 +62,22 @@ std::string quoted(const std::string& text)
     return '"' + text + '"';
 }
 
-constexpr const char* kUsage = "Usage: varnel [--help | --version]\n"
-                               "Opens the colour mixer's window on the desktop session's display\n"
-                               "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+constexpr const char* kUsage =
+    QT_TRANSLATE_NOOP("varnel::qt::Launch", "Usage: varnel [--help | --version]\n"
+                                            "Opens the colour mixer's window on the desktop session's display\n"
+                                            "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n");
+
+// --help answers before there is an application to install translators in,
+// so it asks the program's own texts directly, in the same language the
+// window will speak.
+std::string localText(const char* context, const char* english)
+{
+    QTranslator texts;
+    if (texts.load(QLocale(), QStringLiteral("varnel"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        if (const QString translated = texts.translate(context, english); !translated.isEmpty())
+            return translated.toStdString();
+    return english;
+}
 
 } // namespace
 
@@ -143,7 +156,7 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << kUsage;
+            std::cout << localText("varnel::qt::Launch", kUsage);
             return 0;
         }
         if (std::strcmp(argv[i], "--version") == 0) {

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>varnel::qt::Form1</name>
-    <message>
-        <source>Red</source>
-        <translation>赤</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>緑</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>青</translation>
-    </message>
-    <message>
-        <source>Takes a whole number from 0 to 255</source>
-        <translation>0 から 255 までの整数を入力します</translation>
-    </message>
-</context>
-<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,6 +30,39 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>画面から取得(&amp;S)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>0 から 255 までの整数を入力します</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>使い方: varnel [--help | --version]
+デスクトップセッションのディスプレイ (WAYLAND_DISPLAY または DISPLAY) に
+カラーミキサーのウィンドウを開きます。
+赤、緑、青をそれぞれ 0 から 255 で入力します。
+</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <windowsx.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace varnel::win32 {
@@ -87,12 +88,20 @@ HMENU buildLabelMenu(bool canPaste)
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        wchar_t wording[64] = L"";
-        if (!systemItems || entry.systemCommand == 0 ||
-            GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
-            localText(entry.text).copy(wording, std::size(wording) - 1);
+        // Whole, however long a language words it.
+        std::wstring wording;
+        const int systemLength = systemItems && entry.systemCommand != 0
+                                     ? GetMenuStringW(systemItems, entry.systemCommand, nullptr, 0, MF_BYCOMMAND)
+                                     : 0;
+        if (systemLength > 0) {
+            wording.resize(static_cast<std::size_t>(systemLength) + 1);
+            GetMenuStringW(systemItems, entry.systemCommand, wording.data(), systemLength + 1, MF_BYCOMMAND);
+            wording.resize(static_cast<std::size_t>(systemLength));
+        } else {
+            wording = localText(entry.text);
+        }
         const bool enabled = entry.command != PasteColourCommand || canPaste;
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry.command, wording);
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry.command, wording.c_str());
     }
     if (systemMenu)
         DestroyMenu(systemMenu);

@@ -16,12 +16,16 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 RT_STRING = 6
+RT_VERSION = 16
 ENGLISH = 0x0409
-LANGUAGE_IDS = {"de": 0x0007, "ja": 0x0011}  # neutral sublanguages
+# By the .ts file's name, as Qt finds them: a language alone is its neutral
+# sublanguage, a language with a country that country's.
+LANGUAGE_IDS = {"de": 0x0007, "es": 0x000A, "fr": 0x000C, "it": 0x0010, "ja": 0x0011, "ko": 0x0012,
+                "nl": 0x0013, "pl": 0x0015, "pt_BR": 0x0416, "ru": 0x0019, "tr": 0x001F, "zh_CN": 0x0804}
 
 
-def string_tables(path):
-    """{language id: {string id: text}} from a PE file's resources."""
+def resources(path):
+    """{(type, name, language id): data} of a PE file's resources."""
     data = open(path, "rb").read()
     pe = struct.unpack_from("<I", data, 0x3C)[0]
     if data[pe : pe + 4] != b"PE\0\0":
@@ -43,22 +47,66 @@ def string_tables(path):
         for j in range(named + numbered):
             yield struct.unpack_from("<II", data, base + (offset & 0x7FFFFFFF) + 16 + 8 * j)
 
-    tables = {}
+    found = {}
     for kind, names in entries(0):
+        for name, languages in entries(names):
+            for language, leaf in entries(languages):
+                at, size = struct.unpack_from("<II", data, base + leaf)
+                found[(kind, name, language)] = data[at + rva_to_file : at + rva_to_file + size]
+    return found
+
+
+def string_tables(found):
+    """{language id: {string id: text}}."""
+    tables = {}
+    for (kind, block, language), data in found.items():
         if kind != RT_STRING:
             continue
-        for block, languages in entries(names):
-            for language, leaf in entries(languages):
-                at = struct.unpack_from("<I", data, base + leaf)[0] + rva_to_file
-                # A block holds 16 strings, each its length in UTF-16 units
-                # and those units; ids (block - 1) * 16 onwards.
-                for k in range(16):
-                    length = struct.unpack_from("<H", data, at)[0]
-                    if length:
-                        text = data[at + 2 : at + 2 + 2 * length].decode("utf-16-le")
-                        tables.setdefault(language, {})[(block - 1) * 16 + k] = text
-                    at += 2 + 2 * length
+        # A block holds 16 strings, each its length in UTF-16 units and
+        # those units; ids (block - 1) * 16 onwards.
+        at = 0
+        for k in range(16):
+            length = struct.unpack_from("<H", data, at)[0]
+            if length:
+                tables.setdefault(language, {})[(block - 1) * 16 + k] = data[at + 2 : at + 2 + 2 * length].decode(
+                    "utf-16-le")
+            at += 2 + 2 * length
     return tables
+
+
+def version_strings(found):
+    """({block key: {name: value}} of the StringFileInfo, [language ids] of
+    the VarFileInfo's Translation) of the version resource."""
+    data = next(data for (kind, _, _), data in found.items() if kind == RT_VERSION)
+
+    def node(at):
+        # Each node: its length, its value's length, its type (1: text),
+        # its key, then, each on a 4-byte boundary, its value and children.
+        length, value_length, kind = struct.unpack_from("<HHH", data, at)
+        end = data.index(b"\0\0", at + 6)
+        while (end - at - 6) % 2:
+            end = data.index(b"\0\0", end + 1)
+        key = data[at + 6 : end].decode("utf-16-le")
+        value_at = (end + 2 + 3) & ~3
+        value_size = value_length * 2 if kind == 1 else value_length
+        value = data[value_at : value_at + value_size]
+        children, child = [], (value_at + value_size + 3) & ~3
+        while child < at + length:
+            children.append(node(child))
+            child = (child + children[-1][3] + 3) & ~3
+        return key, value, children, length
+
+    _, _, children, _ = node(0)
+    strings, languages = {}, []
+    for key, _, blocks, _ in children:
+        if key == "StringFileInfo":
+            for block, _, values, _ in blocks:
+                strings[block] = {name: value.decode("utf-16-le").rstrip("\0") for name, value, _, _ in values}
+        elif key == "VarFileInfo":
+            for name, value, _, _ in blocks:
+                if name == "Translation":
+                    languages = [struct.unpack_from("<H", value, i)[0] for i in range(0, len(value), 4)]
+    return strings, languages
 
 
 def translations(path):
@@ -70,13 +118,34 @@ def translations(path):
         kind = translation.get("type")
         if kind not in ("obsolete", "vanished"):
             texts[message.findtext("source")] = message.findtext("source") if kind == "unfinished" else translation.text
-    return LANGUAGE_IDS[root.get("language").split("_")[0]], texts
+    return LANGUAGE_IDS[path.rsplit("/", 1)[-1].removesuffix(".ts").split("_", 1)[1]], texts
+
+
+def check_version(problems, found, languages):
+    """A block of version strings for English and for each language, in the
+    Translation list too, each describing the file in its own words."""
+    strings, listed = version_strings(found)
+    english = strings.get("040904B0", {}).get("FileDescription")
+    if not english:
+        problems.append(f"no English file description in the version: {sorted(strings)}")
+    for language in languages:
+        # The version names countries: a neutral language id as its main one.
+        specific = language if language >> 10 else language | 0x0400
+        if language == 0x000A:
+            specific = 0x0C0A  # Spanish, modern sort
+        description = strings.get(f"{specific:04X}04B0", {}).get("FileDescription")
+        if not description or description == english:
+            problems.append(f"{language:#06x}: version's file description {description!r}")
+        if specific not in listed:
+            problems.append(f"{language:#06x}: not in the version's Translation list {[hex(i) for i in listed]}")
 
 
 def main():
-    tables = string_tables(sys.argv[1])
+    found = resources(sys.argv[1])
+    tables = string_tables(found)
     files = [translations(path) for path in sys.argv[2:]]
     problems = []
+    check_version(problems, found, [language for language, _ in files])
     expected_languages = {ENGLISH, *(language for language, _ in files)}
     if set(tables) != expected_languages:
         problems.append(f"string tables for languages {sorted(map(hex, tables))}, "

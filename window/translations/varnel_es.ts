@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Código de color</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Copiar como CSS &amp;hexadecimal</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Copiar como CSS &amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>&amp;Pegar color</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>Capturar de la pa&amp;ntalla</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Admite un número entero de 0 a 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>Uso: varnel [--help | --version]
+Abre la ventana del mezclador de colores en la pantalla de la sesión
+de escritorio (WAYLAND_DISPLAY o DISPLAY). Escriba el rojo, el verde
+y el azul, cada uno de 0 a 255.
+</translation>
+    </message>
+</context>
+</TS>

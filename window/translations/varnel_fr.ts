@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Code couleur</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Copier en CSS &amp;hexadécimal</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Copier en CSS &amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>Co&amp;ller la couleur</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>&amp;Prélever à l&apos;écran</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Accepte un nombre entier de 0 à 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>Utilisation : varnel [--help | --version]
+Ouvre la fenêtre du mélangeur de couleurs sur l&apos;affichage de la session
+(WAYLAND_DISPLAY ou DISPLAY). Saisissez le rouge, le vert et le bleu,
+chacun de 0 à 255.
+</translation>
+    </message>
+</context>
+</TS>

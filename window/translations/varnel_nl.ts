@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Kleurcode</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Kopiëren als CSS-&amp;hex</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Kopiëren als CSS-&amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>Kleur &amp;plakken</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>Van het &amp;scherm kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Rood</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Groen</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blauw</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Neemt een geheel getal van 0 tot en met 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>Gebruik: varnel [--help | --version]
+Opent het venster van de kleurenmenger op het scherm van de bureaubladsessie
+(WAYLAND_DISPLAY of DISPLAY). Typ rood, groen en blauw, elk van 0 tot en
+met 255.
+</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>S&amp;kopiuj</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Kod koloru</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Skopiuj jako CSS &amp;hex</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Skopiuj jako CSS &amp;rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>&amp;Wklej kolor</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>&amp;Pobierz z ekranu</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Czerwony</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Zielony</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Niebieski</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Przyjmuje liczbę całkowitą od 0 do 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>Użycie: varnel [--help | --version]
+Otwiera okno miksera kolorów na ekranie sesji pulpitu (WAYLAND_DISPLAY
+lub DISPLAY). Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0
+do 255.
+</translation>
+    </message>
+</context>
+</TS>

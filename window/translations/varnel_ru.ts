@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>varnel::qt::CodeLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Colour code</source>
+        <translation>Код цвета</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;Hex</source>
+        <translation>Копировать как &amp;шестнадцатеричный код CSS</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;rgb()</source>
+        <translation>Копировать как &amp;функцию CSS rgb()</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Colour</source>
+        <translation>Вст&amp;авить цвет</translation>
+    </message>
+    <message>
+        <source>Pick from &amp;Screen</source>
+        <translation>Взять цвет с &amp;экрана</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>Принимает целое число от 0 до 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Launch</name>
+    <message>
+        <source>Usage: varnel [--help | --version]
+Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
+</source>
+        <translation>Использование: varnel [--help | --version]
+Открывает окно микшера цветов на дисплее сеанса рабочего стола
+(WAYLAND_DISPLAY или DISPLAY). Введите красный, зелёный и синий,
+каждый от 0 до 255.
+</translation>
+    </message>
+</context>
+</TS>
