@@ -1,15 +1,107 @@
 // The window in the user's language: Qt's own texts (the boxes' context
-// menu) and the program's (what a screen reader says).
+// menu) and the program's (what a screen reader says, the label's menu),
+// every text in every language and each one whole.
+#include "CodeLabel.h"
 #include "Form1.h"
 #include "Launch.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
+#include <map>
 #include <memory>
+#include <set>
+
+namespace {
+
+// One message of a .ts file, as lupdate keeps it.
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "", "unfinished", "obsolete", "vanished"
+};
+
+std::vector<Message> readTs(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("TS") || xml.name() == QLatin1String("context"))
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Message message{context, {}, {}, {}};
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    message.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    message.type = xml.attributes().value(QLatin1String("type")).toString();
+                    message.translation = xml.readElementText();
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            messages.push_back(message);
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return messages;
+}
+
+// The translations in the tree, by the code their file is named with
+// (varnel_pt_BR.ts: "pt_BR"), as Qt finds them.
+std::map<QString, QString> translationFiles()
+{
+    std::map<QString, QString> files;
+    for (const QFileInfo& file :
+         QDir(QStringLiteral(VARNEL_TRANSLATIONS)).entryInfoList({QStringLiteral("varnel_*.ts")}, QDir::Files))
+        files[file.completeBaseName().mid(int(qstrlen("varnel_")))] = file.filePath();
+    return files;
+}
+
+// The placeholders a text fills in (%1, %L2, %n), in order of number.
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    static const QRegularExpression placeholder(QStringLiteral("%L?(\\d+|n)"));
+    for (const QRegularExpressionMatch& match : placeholder.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+// How many mnemonics a text marks: each '&' that is not "&&".
+int mnemonics(QString text)
+{
+    return int(text.remove(QStringLiteral("&&")).count(QLatin1Char('&')));
+}
+
+// The whole installed set of translators, so that a language never hears
+// the last one's texts where its own have none.
+void speak(const QString& locale)
+{
+    qDeleteAll(qApp->findChildren<QTranslator*>());
+    QLocale::setDefault(QLocale(locale));
+    varnel::qt::prepareApplication(*qApp);
+}
+
+} // namespace
 
 class TranslationTest : public QObject {
     Q_OBJECT
@@ -17,10 +109,11 @@ class TranslationTest : public QObject {
   private slots:
     void texts_data();
     void texts();
+    void everyTextInEveryLanguage();
+    void labelMenu_data();
+    void labelMenu();
 };
 
-// Rows in this order: each installs its language's translators over the
-// last one's.
 void TranslationTest::texts_data()
 {
     QTest::addColumn<QString>("locale");
@@ -28,6 +121,8 @@ void TranslationTest::texts_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("description");
 
+    const QStringList english{"Red", "Green", "Blue"};
+    const QString englishDescription = QStringLiteral("Takes a whole number from 0 to 255");
     QTest::newRow("German") << "de_DE"
                             << QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                            "Einfügen",   "Löschen",          "Alles auswählen"}
@@ -35,6 +130,58 @@ void TranslationTest::texts_data()
     QTest::newRow("Japanese") << "ja_JP" << QStringList{"元に戻す", "やり直す", "切り取り",    "コピー",
                                                         "貼り付け", "削除",     "すべてを選択"}
                               << QStringList{"赤", "緑", "青"} << "0 から 255 までの整数を入力します";
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"Annuler", "Rétablir",  "Couper",           "Copier",
+                                           "Coller",  "Supprimer", "Tout sélectionner"}
+                            << QStringList{"Rouge", "Vert", "Bleu"} << "Accepte un nombre entier de 0 à 255";
+    QTest::newRow("Spanish") << "es_ES"
+                             << QStringList{"Deshacer", "Rehacer", "Cortar",          "Copiar",
+                                            "Pegar",    "Borrar",  "Seleccionar todo"}
+                             << QStringList{"Rojo", "Verde", "Azul"} << "Admite un número entero de 0 a 255";
+    QTest::newRow("Italian") << "it_IT"
+                             << QStringList{"Annulla", "Rifai",   "Taglia",         "Copia",
+                                            "Incolla", "Elimina", "Seleziona tutto"}
+                             << QStringList{"Rosso", "Verde", "Blu"} << "Accetta un numero intero da 0 a 255";
+    QTest::newRow("Brazilian Portuguese")
+        << "pt_BR"
+        << QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}
+        << QStringList{"Vermelho", "Verde", "Azul"} << "Aceita um número inteiro de 0 a 255";
+    QTest::newRow("Dutch") << "nl_NL"
+                           << QStringList{"Ongedaan maken", "Opnieuw",     "Knippen",         "Kopiëren",
+                                          "Plakken",        "Verwijderen", "Alles selecteren"}
+                           << QStringList{"Rood", "Groen", "Blauw"} << "Neemt een geheel getal van 0 tot en met 255";
+    QTest::newRow("Polish") << "pl_PL"
+                            << QStringList{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
+                                           "Wklej",  "Usuń",     "Zaznacz wszystko"}
+                            << QStringList{"Czerwony", "Zielony", "Niebieski"}
+                            << "Przyjmuje liczbę całkowitą od 0 do 255";
+    QTest::newRow("Russian") << "ru_RU"
+                             << QStringList{"Отменить действие", "Повторить действие", "Вырезать",    "Копировать",
+                                            "Вставить",          "Удалить",            "Выделить всё"}
+                             << QStringList{"Красный", "Зелёный", "Синий"} << "Принимает целое число от 0 до 255";
+    QTest::newRow("Simplified Chinese")
+        << "zh_CN" << QStringList{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}
+        << QStringList{"红色", "绿色", "蓝色"} << "接受 0 到 255 之间的整数";
+    QTest::newRow("Korean") << "ko_KR"
+                            << QStringList{"실행 취소", "다시 실행", "잘라내기", "복사", "붙여넣기", "삭제",
+                                           "모두 선택"}
+                            << QStringList{"빨강", "초록", "파랑"} << "0부터 255까지의 정수를 입력합니다";
+    QTest::newRow("Turkish") << "tr_TR"
+                             << QStringList{"Geri al", "Yinele", "Kes", "Kopyala", "Yapıştır", "Sil", "Tümünü Seç"}
+                             << QStringList{"Kırmızı", "Yeşil", "Mavi"} << "0 ile 255 arasında bir tam sayı alır";
+    // Other countries: Brazil's Portuguese and mainland China's Chinese are
+    // theirs only, as Qt's own catalogues are; Austria's German is German.
+    QTest::newRow("Portuguese of Portugal")
+        << "pt_PT" << QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"} << english
+        << englishDescription;
+    QTest::newRow("Chinese of Taiwan") << "zh_TW"
+                                       << QStringList{"復原", "重做", "剪下", "複製", "貼上", "刪除", "全部選擇"}
+                                       << english << englishDescription;
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden",
+                                                    "Kopieren",   "Einfügen",         "Löschen",
+                                                    "Alles auswählen"}
+                                     << QStringList{"Rot", "Grün", "Blau"} << "Nimmt eine ganze Zahl von 0 bis 255";
 }
 
 void TranslationTest::texts()
@@ -44,8 +191,7 @@ void TranslationTest::texts()
     QFETCH(QStringList, names);
     QFETCH(QString, description);
 
-    QLocale::setDefault(QLocale(locale));
-    varnel::qt::prepareApplication(*qApp);
+    speak(locale);
     varnel::qt::Form1 window;
 
     // The menu Qt builds for every line edit: its entries without their
@@ -65,6 +211,102 @@ void TranslationTest::texts()
         actual << window.box(c)->accessibleName();
     QCOMPARE(actual, names);
     QCOMPARE(window.box(varnel::Channel::Green)->accessibleDescription(), description);
+}
+
+// Every language has every text the sources mark, finished, with the same
+// placeholders and mnemonics as the English, and the program carries it.
+void TranslationTest::everyTextInEveryLanguage()
+{
+    const std::map<QString, QString> files = translationFiles();
+    QVERIFY2(files.size() >= 12, qPrintable(QStringLiteral("%1 translations").arg(files.size())));
+    std::set<std::pair<QString, QString>> all;
+    std::map<QString, std::vector<Message>> read;
+    for (const auto& [code, path] : files) {
+        for (const Message& message : read[code] = readTs(path))
+            if (message.type != QLatin1String("obsolete") && message.type != QLatin1String("vanished"))
+                all.emplace(message.context, message.source);
+    }
+    QVERIFY(!all.empty());
+
+    QStringList problems;
+    for (const auto& [code, messages] : read) {
+        QTranslator compiled;
+        if (!compiled.load(QStringLiteral(":/i18n/varnel_%1.qm").arg(code)))
+            problems << QStringLiteral("%1: not in the program").arg(code);
+        std::set<std::pair<QString, QString>> present;
+        for (const Message& message : messages) {
+            if (message.type == QLatin1String("obsolete") || message.type == QLatin1String("vanished"))
+                continue;
+            present.emplace(message.context, message.source);
+            const QString what = QStringLiteral("%1: %2 \"%3\"").arg(code, message.context, message.source);
+            if (message.type == QLatin1String("unfinished") || message.translation.isEmpty())
+                problems << what + QStringLiteral(" is not translated");
+            else if (placeholders(message.translation) != placeholders(message.source))
+                problems << what + QStringLiteral(" fills in %1").arg(placeholders(message.translation).join(' '));
+            else if (mnemonics(message.translation) != mnemonics(message.source))
+                problems << what + QStringLiteral(" marks %1 mnemonics: \"%2\"")
+                                       .arg(mnemonics(message.translation))
+                                       .arg(message.translation);
+            else if (compiled.translate(message.context.toUtf8(), message.source.toUtf8()) != message.translation)
+                problems << what + QStringLiteral(" is not the program's");
+        }
+        for (const auto& [context, source] : all)
+            if (!present.count({context, source}))
+                problems << QStringLiteral("%1: %2 \"%3\" is missing").arg(code, context, source);
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TranslationTest::labelMenu_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("path");
+    for (const auto& [code, path] : translationFiles())
+        QTest::newRow(qPrintable(code)) << code << path;
+}
+
+// The label's menu in each language, every entry it can hold (the picker's
+// too, which a screen without picking leaves out): each reached by a key of
+// its own, and the menu whole on a small screen. A menu never shortens its
+// entries: its widest one sets its width, and past the screen's edge the
+// rest is lost. Half the width of an 800 x 600 screen leaves room for it on
+// either side of the pointer.
+void TranslationTest::labelMenu()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, path);
+    QStringList entries;
+    for (const Message& message : readTs(path))
+        if (message.context == QLatin1String("varnel::qt::CodeLabel") && mnemonics(message.source) > 0)
+            entries << message.translation;
+    QVERIFY(entries.size() >= 4);
+
+    QStringList keys;
+    for (const QString& entry : entries) {
+        const QString key = QKeySequence::mnemonic(entry).toString();
+        QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" shares its key %2").arg(entry, key)));
+        keys << key;
+    }
+
+    speak(locale);
+    varnel::qt::Form1 window;
+    window.show();
+    auto* label = qobject_cast<varnel::qt::CodeLabel*>(window.label());
+    QVERIFY(label);
+    std::unique_ptr<QMenu> menu(label->openMenu(label->mapToGlobal(QPoint(0, 0))));
+    menu->setAttribute(Qt::WA_DeleteOnClose, false);
+    const QFontMetrics metrics = menu->fontMetrics();
+    const auto advance = [&](QString text) { return metrics.horizontalAdvance(text.remove(QLatin1Char('&'))); };
+    int widestShown = 0;
+    for (const QAction* action : menu->actions())
+        widestShown = std::max(widestShown, advance(action->text()));
+    // What the menu adds around its widest text: margins, icon, shortcut.
+    const int around = menu->sizeHint().width() - widestShown;
+    for (const QString& entry : entries) {
+        const int width = advance(entry) + around;
+        QVERIFY2(width <= 400, qPrintable(QStringLiteral("with \"%1\" the menu is %2 px wide").arg(entry).arg(width)));
+    }
+    menu->close();
 }
 
 QTEST_MAIN(TranslationTest)

@@ -6,8 +6,10 @@ and the .ts files, and checks that there is a US English table and one per
 .ts file, that each string id holds the same text in English as a source of
 the translations, and in each other language that source's translation
 (its English where the translation is unfinished), and that every text the
-translations hold has an id. The Wine test hears a few of them through a
-screen reader; this covers the rest, the label menu's among them.
+translations hold has an id; and that the version resource describes the
+file in English and in each of those languages. The Wine test hears a few
+of the texts through a screen reader; this covers the rest, the label
+menu's among them.
 
 Usage: string_tables_test.py VARNEL.EXE TRANSLATION.ts...
 """
@@ -129,14 +131,15 @@ def check_version(problems, found, languages):
     if not english:
         problems.append(f"no English file description in the version: {sorted(strings)}")
     for language in languages:
-        # The version names countries: a neutral language id as its main one.
-        specific = language if language >> 10 else language | 0x0400
-        if language == 0x000A:
-            specific = 0x0C0A  # Spanish, modern sort
-        description = strings.get(f"{specific:04X}04B0", {}).get("FileDescription")
-        if not description or description == english:
-            problems.append(f"{language:#06x}: version's file description {description!r}")
-        if specific not in listed:
+        # The version names countries: a neutral language is any of its own.
+        def of_language(block):
+            return block == language or (language < 0x400 and block & 0x3FF == language)
+
+        descriptions = [values.get("FileDescription") for key, values in strings.items()
+                        if key.endswith("04B0") and of_language(int(key[:4], 16))]
+        if len(descriptions) != 1 or not descriptions[0] or descriptions[0] == english:
+            problems.append(f"{language:#06x}: version's file descriptions {descriptions}")
+        if not any(of_language(listed_language) for listed_language in listed):
             problems.append(f"{language:#06x}: not in the version's Translation list {[hex(i) for i in listed]}")
 
 
