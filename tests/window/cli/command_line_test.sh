@@ -24,14 +24,19 @@ rows=(
     "version|DISPLAY=$gone|--version|0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
     "help|DISPLAY=$gone|--help|0|^Usage: varnel \[--help . --version\]$|0|"
     "help wins over the rest|DISPLAY=$gone|-x --help|0|^Usage: varnel|0|"
+    "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help|0|^Utilisation : varnel \[--help . --version\]$|0|"
+    "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help|0|^Uso: varnel \[--help|0|"
+    "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help|0|^Usage: varnel|0|"
 )
 
 failures=0
 for row in "${rows[@]}"; do
     IFS='|' read -r name environment arguments status out lines word <<<"$row"
     actual=0
+    # English unless a row asks for a language.
     # shellcheck disable=SC2086
-    (cd "$work" && ulimit -c 0 && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $environment \
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment \
         "$program" $arguments >"$work/out" 2>"$work/err") || actual=$?
     problems=()
     [ "$actual" = "$status" ] || problems+=("status $actual, expected $status")
