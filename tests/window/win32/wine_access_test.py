@@ -11,10 +11,10 @@
 - Copying: a click on the label focuses it, Ctrl+C and the label menu's Copy
   put the code on X's CLIPBOARD (read with xclip), Tab goes back to the
   boxes only, Select All marks the label.
-- The user's language: in windows started under German, Japanese, US
-  English and French locales, the boxes' names and descriptions and the
-  label's description are the German, Japanese and English (twice: French
-  has no texts of its own) ones.
+- The user's language: in windows started under locales of several
+  languages and countries, the boxes' names and descriptions and the
+  label's description are that language's, or English where the
+  translations have none for it.
 - Whole values: "255" is drawn whole and right-aligned in each box with the
   insertion point at its start and at its end (the ink columns of a
   screenshot).
@@ -87,14 +87,24 @@ def check_readers(problems, read, texts, code, what):
 
 # A locale, then the boxes' names left to right, their description and the
 # label's, as read in a window started under that locale. Austrian German
-# finds the German texts, French, which has none, the English ones.
+# and Canadian French find their language's texts; Brazil's Portuguese and
+# mainland China's Chinese are those countries' own, and Swedish, which has
+# none, reads English.
 ENGLISH = (CHANNEL_NAMES, BOX_DESCRIPTION, "Colour code")
+FRENCH = (("Rouge", "Vert", "Bleu"), "Accepte un nombre entier de 0 à 255", "Code couleur")
 LANGUAGES = [
     ("de_DE.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
     ("de_AT.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
     ("ja_JP.UTF-8", ("赤", "緑", "青"), "0 から 255 までの整数を入力します", "カラーコード"),
     ("en_US.UTF-8", *ENGLISH),
-    ("fr_FR.UTF-8", *ENGLISH),
+    ("fr_FR.UTF-8", *FRENCH),
+    ("fr_CA.UTF-8", *FRENCH),
+    ("es_ES.UTF-8", ("Rojo", "Verde", "Azul"), "Admite un número entero de 0 a 255", "Código de color"),
+    ("pt_BR.UTF-8", ("Vermelho", "Verde", "Azul"), "Aceita um número inteiro de 0 a 255", "Código de cor"),
+    ("pt_PT.UTF-8", *ENGLISH),
+    ("zh_CN.UTF-8", ("红色", "绿色", "蓝色"), "接受 0 到 255 之间的整数", "颜色代码"),
+    ("zh_TW.UTF-8", *ENGLISH),
+    ("sv_SE.UTF-8", *ENGLISH),
 ]
 
 
