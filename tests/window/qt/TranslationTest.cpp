@@ -112,6 +112,8 @@ class TranslationTest : public QObject {
     void everyTextInEveryLanguage();
     void labelMenu_data();
     void labelMenu();
+    void rightToLeft_data();
+    void rightToLeft();
 };
 
 void TranslationTest::texts_data()
@@ -307,6 +309,39 @@ void TranslationTest::labelMenu()
         QVERIFY2(width <= 400, qPrintable(QStringLiteral("with \"%1\" the menu is %2 px wide").arg(entry).arg(width)));
     }
     menu->close();
+}
+
+// The window as drawn in a language, with a value in each box.
+QImage drawnIn(const QString& locale)
+{
+    speak(locale);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    varnel::qt::Form1 window;
+    // Short values, so that a box drawing its digits flush left would show.
+    const QStringList values{"7", "25", "1"};
+    for (varnel::Channel c : varnel::AllChannels)
+        QTest::keyClicks(window.box(c), values[static_cast<int>(c)]);
+    return window.grab().toImage();
+}
+
+void TranslationTest::rightToLeft_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("Arabic") << "ar_EG";
+    QTest::newRow("Hebrew") << "he_IL";
+}
+
+// Where Qt's own catalogue turns the application right to left, the window
+// keeps its designed layout: red on the left, digits flush right, the code
+// reading left to right.
+void TranslationTest::rightToLeft()
+{
+    QFETCH(QString, locale);
+    const QImage english = drawnIn(QStringLiteral("en_US"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    const QImage drawn = drawnIn(locale);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(drawn == english);
 }
 
 QTEST_MAIN(TranslationTest)
