@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Select All</source>
-        <translation>すべて選択</translation>
+        <translation>すべてを選択</translation>
     </message>
     <message>
         <source>Colour code</source>

@@ -269,7 +269,8 @@ void TranslationTest::labelMenu_data()
 
 // The label's menu in each language, every entry it can hold (the picker's
 // too, which a screen without picking leaves out): each reached by a key of
-// its own, and the menu whole on a small screen. A menu never shortens its
+// its own, the standard ones worded as Qt words them, and the menu whole on
+// a small screen. A menu never shortens its
 // entries: its widest one sets its width, and past the screen's edge the
 // rest is lost. Half the width of an 800 x 600 screen leaves room for it on
 // either side of the pointer.
@@ -290,7 +291,12 @@ void TranslationTest::labelMenu()
         keys << key;
     }
 
+    // Copy and Select All in Qt's own words, as in the boxes' menu.
     speak(locale);
+    for (const Message& message : readTs(path))
+        if (message.source == QLatin1String("&Copy") || message.source == QLatin1String("Select All"))
+            QCOMPARE(message.translation, QCoreApplication::translate("QLineEdit", qPrintable(message.source)));
+
     varnel::qt::Form1 window;
     window.show();
     auto* label = qobject_cast<varnel::qt::CodeLabel*>(window.label());
