@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Takes a whole number from 0 to 255</source>
-        <translation>Neemt een geheel getal van 0 tot en met 255</translation>
+        <translation>Accepteert een geheel getal van 0 tot en met 255</translation>
     </message>
 </context>
 <context>

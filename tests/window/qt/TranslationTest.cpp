@@ -151,7 +151,7 @@ void TranslationTest::texts_data()
     QTest::newRow("Dutch") << "nl_NL"
                            << QStringList{"Ongedaan maken", "Opnieuw",     "Knippen",         "Kopiëren",
                                           "Plakken",        "Verwijderen", "Alles selecteren"}
-                           << QStringList{"Rood", "Groen", "Blauw"} << "Neemt een geheel getal van 0 tot en met 255";
+                           << QStringList{"Rood", "Groen", "Blauw"} << "Accepteert een geheel getal van 0 tot en met 255";
     QTest::newRow("Polish") << "pl_PL"
                             << QStringList{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
                                            "Wklej",  "Usuń",     "Zaznacz wszystko"}
