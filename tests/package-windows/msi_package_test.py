@@ -4,7 +4,8 @@
 - Signing: with a throwaway certificate made here by openssl, varnel.exe
   inside the MSI and the MSI itself carry SHA-256 signatures that
   `osslsigncode verify` accepts against that certificate and rejects against
-  another; the password never shows on osslsigncode's command line (a stand-in
+  another, each with a timestamp from a timestamp authority run here on the
+  loopback; the password never shows on osslsigncode's command line (a stand-in
   osslsigncode earlier on PATH records its arguments) nor in the output; a
   wrong password fails the build. Without a certificate the build says in one
   line that it is unsigned, and the MSI carries no signature.
@@ -21,6 +22,7 @@
 import argparse
 import copy
 import hashlib
+import http.server
 import os
 import re
 import secrets
@@ -28,6 +30,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 
 import yaml
 
@@ -167,6 +170,56 @@ BROKEN = [
 ]
 
 
+class TimestampServer:
+    """An RFC 3161 timestamp authority on this machine's loopback, answering
+    with `openssl ts -reply` under a throwaway certificate of its own."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.cert = os.path.join(folder, "tsa.pem")
+        key = os.path.join(folder, "tsa.key")
+        run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", self.cert,
+             "-days", "2", "-subj", "/CN=Varnel test timestamps",
+             "-addext", "extendedKeyUsage=critical,timeStamping", "-addext", "keyUsage=critical,digitalSignature"])
+        with open(os.path.join(folder, "tsa-serial"), "w") as serial:
+            serial.write("01\n")
+        self.config = os.path.join(folder, "tsa.cnf")
+        with open(self.config, "w") as config:
+            config.write("[tsa]\ndefault_tsa = here\n[here]\n"
+                         f"serial = {folder}/tsa-serial\nsigner_cert = {self.cert}\nsigner_key = {key}\n"
+                         "signer_digest = sha256\ndefault_policy = 1.2.3.4.1\ndigests = sha256\n"
+                         "ess_cert_id_alg = sha256\n")
+        self.requests = 0
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_POST(self):
+                query = os.path.join(server.folder, "tsa-query")
+                with open(query, "wb") as out:
+                    out.write(self.rfile.read(int(self.headers["Content-Length"])))
+                reply = subprocess.run(["openssl", "ts", "-reply", "-config", server.config, "-queryfile", query],
+                                       capture_output=True).stdout
+                server.requests += 1
+                self.send_response(200)
+                self.send_header("Content-Type", "application/timestamp-reply")
+                self.send_header("Content-Length", str(len(reply)))
+                self.end_headers()
+                self.wfile.write(reply)
+
+            def log_message(self, *args):
+                pass
+
+        self.http = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+        self.url = f"http://127.0.0.1:{self.http.server_port}/"
+        self.thread = threading.Thread(target=self.http.serve_forever)
+        self.thread.start()
+
+    def stop(self):
+        self.http.shutdown()
+        self.thread.join()
+        self.http.server_close()
+
+
 def run(command, env=None, check=True):
     result = subprocess.run(command, env=env, capture_output=True, text=True)
     if check and result.returncode != 0:
@@ -236,6 +289,8 @@ class Checks:
         return cert, p12, password
 
     def verify(self, path, ca):
+        # No timestamp is looked for here: the throwaway certificates are
+        # checked as they are.
         return run(["osslsigncode", "verify", "-CAfile", ca, "-in", path], check=False)
 
     def extracted_exe(self, msi, name):
@@ -261,7 +316,15 @@ class Checks:
         os.chmod(os.path.join(shims, "osslsigncode"), 0o755)
         env = dict(self.env, VARNEL_SIGN_PKCS12=p12, VARNEL_SIGN_PASSWORD=password,
                    PATH=shims + os.pathsep + os.environ["PATH"])
-        result, _, msi = self.package("signed", env=env)
+        timestamps = TimestampServer(self.folder)
+        try:
+            # The loopback is reached directly, whatever proxy is set.
+            stamped = {k: v for k, v in env.items() if k.lower() not in ("http_proxy", "https_proxy")}
+            result, _, msi = self.package("signed", env=dict(stamped, VARNEL_SIGN_TIMESTAMP_URL=timestamps.url))
+        finally:
+            timestamps.stop()
+        if timestamps.requests != 2:
+            problems.append(f"{timestamps.requests} timestamp requests, expected one for each signature")
         output = result.stdout + result.stderr
         if password in output:
             problems.append("the build printed the password")
@@ -280,6 +343,10 @@ class Checks:
                 problems.append(f"{what}: osslsigncode verify rejects it:\n{accepted.stdout}{accepted.stderr}")
             elif not re.search(r"Message digest algorithm\s*:\s*SHA256", accepted.stdout):
                 problems.append(f"{what}: not signed with SHA-256:\n{accepted.stdout}")
+            stamp = run(["osslsigncode", "verify", "-CAfile", cert, "-TSA-CAfile", timestamps.cert, "-in", path],
+                        check=False).stdout
+            if "Timestamp Server Signature verification: ok" not in stamp:
+                problems.append(f"{what}: no timestamp verified against the timestamp server's certificate")
             if self.verify(path, other).returncode == 0:
                 problems.append(f"{what}: verify accepts it against another certificate too")
 
@@ -382,7 +449,8 @@ def main():
     try:
         checks = Checks(args, folder)
         failures = run_checks([
-            ("signed with a throwaway certificate: verify accepts it, the password stays hidden", checks.signing),
+            ("signed and timestamped with throwaway certificates: verify accepts it, the password stays hidden",
+             checks.signing),
             ("unsigned: one line says so, no signature, the build's own varnel.exe", checks.unsigned),
             ("the project's version, per-user package, a product code per version", checks.versions),
             ("the winget manifest against the schema's rules and the MSI", checks.manifest),
