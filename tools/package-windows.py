@@ -16,6 +16,7 @@ The password reaches osslsigncode through a pipe, never on a command line.
 """
 import argparse
 import hashlib
+import json
 import os
 import re
 import shutil
@@ -105,45 +106,35 @@ def sign(certificate, unsigned, signed, description):
         fail(f"signing {os.path.basename(signed)} failed:\n{output}")
 
 
-def yaml_scalar(value):
-    """A YAML scalar for any string: double-quoted, JSON's escapes being YAML's."""
-    if isinstance(value, str):
-        return '"' + value.replace("\\", "\\\\").replace('"', '\\"') + '"'
-    return str(value)
+def yaml_lines(value, indent=0):
+    """Block-style YAML of nested mappings, lists and scalars, the form
+    winget's own manifests take. Texts are double-quoted with JSON's
+    escapes, which are YAML's too, so any text reads back as it was."""
+    pad = "  " * indent
+    if isinstance(value, dict):
+        lines = []
+        for key, item in value.items():
+            if isinstance(item, (dict, list)):
+                lines.append(f"{pad}{key}:")
+                lines += yaml_lines(item, indent + (1 if isinstance(item, dict) else 0))
+            else:
+                lines.append(f"{pad}{key}: {json.dumps(item, ensure_ascii=False)}")
+        return lines
+    if isinstance(value, list):
+        lines = []
+        for item in value:
+            if isinstance(item, (dict, list)):
+                inner = yaml_lines(item, indent + 1)
+                lines += [f"{pad}- {inner[0].lstrip()}"] + inner[1:]
+            else:
+                lines.append(f"{pad}- {json.dumps(item, ensure_ascii=False)}")
+        return lines
+    raise TypeError(f"not a mapping or a list: {value!r}")
 
 
 def yaml_document(schema, fields):
-    lines = [f"# yaml-language-server: $schema=https://aka.ms/winget-manifest.{schema}.{MANIFEST_VERSION}.schema.json",
-             ""]
-
-    def emit(key, value, indent):
-        pad = "  " * indent
-        if isinstance(value, list):
-            lines.append(f"{pad}{key}:")
-            for item in value:
-                if isinstance(item, dict):
-                    first = True
-                    for k, v in item.items():
-                        prefix = f"{pad}- " if first else f"{pad}  "
-                        if isinstance(v, (list, dict)):
-                            lines.append(f"{prefix}{k}:")
-                            for kk, vv in (v.items() if isinstance(v, dict) else []):
-                                emit(kk, vv, indent + 2)
-                        else:
-                            lines.append(f"{prefix}{k}: {yaml_scalar(v)}")
-                        first = False
-                else:
-                    lines.append(f"{pad}- {yaml_scalar(item)}")
-        elif isinstance(value, dict):
-            lines.append(f"{pad}{key}:")
-            for k, v in value.items():
-                emit(k, v, indent + 1)
-        else:
-            lines.append(f"{pad}{key}: {yaml_scalar(value)}")
-
-    for key, value in fields.items():
-        emit(key, value, 0)
-    return "\n".join(lines) + "\n"
+    header = f"# yaml-language-server: $schema=https://aka.ms/winget-manifest.{schema}.{MANIFEST_VERSION}.schema.json"
+    return "\n".join([header, "", *yaml_lines(fields)]) + "\n"
 
 
 def write_manifests(folder, version, msi, sha256, code, release_url):
@@ -197,6 +188,9 @@ def main():
     version = args.version or cached_version(args.build)
     check_version(version)
     code = product_code(version)
+    release_url = os.environ.get("VARNEL_RELEASE_URL") or DEFAULT_RELEASE_URL.format(version=version)
+    if not re.match(r"https?://.", release_url, re.I):
+        fail(f"VARNEL_RELEASE_URL {release_url!r} is no http(s) address")
     program = os.path.join(args.build, "varnel.exe")
     icon = os.path.join(args.build, "window", "win32", "varnel.ico")
     for needed in (program, icon):
@@ -233,7 +227,6 @@ def main():
 
     with open(msi, "rb") as package:
         sha256 = hashlib.sha256(package.read()).hexdigest().upper()
-    release_url = os.environ.get("VARNEL_RELEASE_URL") or DEFAULT_RELEASE_URL.format(version=version)
     manifests = os.path.join(out, "manifests", "v", "Varnel", "Varnel", version)
     write_manifests(manifests, version, msi, sha256, code, release_url)
 
