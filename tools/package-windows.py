@@ -36,6 +36,7 @@ RELEASE = {
     "name": "Varnel",
     "publisher": "The Varnel developers",
     "license": "MIT",
+    "copyright": "Copyright 2026 The Varnel developers",
     "short_description": "A tiny colour mixer",
     "description": ("Type the red, green and blue parts of a screen colour, each a whole number from 0 to 255, "
                     "and Varnel shows the mixed colour, tints each box with its own channel and shows the "
@@ -147,6 +148,10 @@ def write_manifests(folder, version, msi, sha256, code, release_url):
             **common,
             "InstallerType": "msi",
             "Scope": "user",
+            # Per-monitor DPI awareness v2, which the program's manifest asks
+            # for, came with Windows 10.
+            "Platform": ["Windows.Desktop"],
+            "MinimumOSVersion": "10.0.0.0",
             "InstallModes": ["interactive", "silent", "silentWithProgress"],
             "UpgradeBehavior": "install",
             "ProductCode": code,
@@ -165,6 +170,7 @@ def write_manifests(folder, version, msi, sha256, code, release_url):
             "Publisher": RELEASE["publisher"],
             "PackageName": RELEASE["name"],
             "License": RELEASE["license"],
+            "Copyright": RELEASE["copyright"],
             "ShortDescription": RELEASE["short_description"],
             "Description": RELEASE["description"],
             "Tags": RELEASE["tags"],

@@ -46,6 +46,8 @@ _PART = r"(0|[1-9][0-9]{0,3}|[1-5][0-9]{4}|6[0-4][0-9]{3}|65[0-4][0-9]{2}|655[0-
 MANIFEST_VERSION = re.compile(rf"^{_PART}(\.{_PART}){{2}}$")
 SHA256 = re.compile(r"^[A-Fa-f0-9]{64}$")
 URL = re.compile(r"^([Hh][Tt][Tt][Pp][Ss]?)://.+$")
+MINIMUM_OS_VERSION = re.compile(rf"^{_PART}(\.{_PART}){{0,3}}$")
+PLATFORMS = {"Windows.Desktop", "Windows.Universal"}
 INSTALLER_TYPES = {"msix", "msi", "appx", "exe", "zip", "inno", "nullsoft", "wix", "burn", "pwa", "portable",
                    "advancedInstaller"}
 SCOPES = {"user", "machine"}
@@ -126,6 +128,11 @@ def check_manifest(kind, document):
             modes = scope.get("InstallModes", [])
             if len(set(modes)) != len(modes) or not set(modes) <= INSTALL_MODES:
                 problems.append(f"{kind}: InstallModes {modes!r}")
+            if "MinimumOSVersion" in scope:
+                pattern("MinimumOSVersion", MINIMUM_OS_VERSION, scope["MinimumOSVersion"])
+            platforms = scope.get("Platform", [])
+            if len(set(platforms)) != len(platforms) or not set(platforms) <= PLATFORMS:
+                problems.append(f"{kind}: Platform {platforms!r}")
             if "ProductCode" in scope and not (isinstance(scope["ProductCode"], str)
                                                and 1 <= len(scope["ProductCode"]) <= 255):
                 problems.append(f"{kind}: ProductCode {scope['ProductCode']!r}")
@@ -160,6 +167,8 @@ BROKEN = [
     ("short SHA-256", "installer", lambda d: d["Installers"][0].update(InstallerSha256="ABC")),
     ("unknown installer type", "installer", lambda d: d.update(InstallerType="msi-per-user")),
     ("unknown scope", "installer", lambda d: d.update(Scope="both")),
+    ("unknown platform", "installer", lambda d: d.update(Platform=["Windows.Server"])),
+    ("five-part system version", "installer", lambda d: d.update(MinimumOSVersion="10.0.0.0.1")),
     ("no installer address", "installer", lambda d: d["Installers"][0].pop("InstallerUrl")),
     ("an address that is not http(s)", "installer", lambda d: d["Installers"][0].update(InstallerUrl="ftp://x/y.msi")),
     ("wrong manifest type", "defaultLocale", lambda d: d.update(ManifestType="locale")),
