@@ -11,7 +11,8 @@ the project's version and a newer one. In one Wine prefix on its own Xvfb
   publisher, version, size, folder and the icon, registered for this user
   alone; the program started through the shortcut opens its window.
 - Upgrade: the newer package over it leaves one uninstall entry, the newer
-  version's, and one product under the upgrade code.
+  version's, and one product under the upgrade code; the older package,
+  tried again, refuses to replace the newer one.
 - Uninstall (`msiexec /x`): every file, folder and registry key the install
   added is gone again, against listings of the prefix's drive and of the
   registry made before the install.
@@ -100,10 +101,11 @@ class Install:
         return subprocess.run([WINE, *command], env=self.session.env, capture_output=True, text=True,
                               timeout=timeout)
 
-    def msiexec(self, *command):
+    def msiexec(self, *command, check=True):
         result = self.wine("msiexec", *command, "/qn", timeout=INSTALL_TIMEOUT)
-        if result.returncode != 0:
+        if check and result.returncode != 0:
             raise AssertionError(f"msiexec {' '.join(command)} exited with {result.returncode}")
+        return result.returncode
 
     def windows_folder(self, variable):
         return self.wine("cmd", "/c", f"echo %{variable}%").stdout.strip()
@@ -177,8 +179,9 @@ class Install:
         target, working, icon = shortcut_fields(lnk)
         if target != self.exe or (working or "").rstrip("\\") != self.install_dir:
             problems.append(f"the shortcut runs {target!r} in {working!r}")
-        if not icon or not icon.lower().endswith(".ico") or not os.path.isfile(self.unix(icon)):
-            problems.append(f"the shortcut's icon {icon!r} is not an installed .ico")
+        with open(os.path.join(self.args.build, "window", "win32", "varnel.ico"), "rb") as built:
+            if not icon or not os.path.isfile(self.unix(icon)) or open(self.unix(icon), "rb").read() != built.read():
+                problems.append(f"the shortcut's icon {icon!r} is not the program's icon, installed")
 
         entries = self.uninstall_entries()
         if list(entries) not in ([("HKCU", first["code"])], [("HKLM", first["code"])]):
@@ -239,6 +242,12 @@ class Install:
                 problems.append(f"{key} lists {products}")
         if not os.path.isfile(self.unix(self.exe)) or not os.path.isfile(self.unix(self.shortcut)):
             problems.append("the upgrade lost the program or its shortcut")
+
+        # The older package, tried over the newer one, refuses.
+        if self.msiexec("/i", first["path"], check=False) == 0:
+            problems.append("the older package installed over the newer one")
+        if [code for _, code in self.uninstall_entries()] != [second["code"]]:
+            problems.append(f"after the older package the entries are {sorted(self.uninstall_entries())}")
         return problems
 
     def uninstalled(self):
@@ -282,7 +291,8 @@ def main():
         failures = run_checks([
             (f"msiexec /i {install.version}: program, shortcut and uninstall entry for this user", install.installed),
             ("the Start Menu shortcut opens the window", install.opens_through_shortcut),
-            (f"msiexec /i {install.newer} over it: one entry, the newer one", install.upgraded),
+            (f"msiexec /i {install.newer} over it: one entry, the newer one; {install.version} refuses to go back",
+             install.upgraded),
             ("msiexec /x: no file, folder or registry key left", install.uninstalled),
         ])
     finally:
