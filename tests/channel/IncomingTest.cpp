@@ -66,7 +66,7 @@ const IncomingCase kIncoming[] = {
     {"bound exceeded by the insertion", u"12", {2, 2}, Text(999, u'0'), u"255", false},
     {"bound exceeded by the box's own text", Text(999, u'0'), {999, 999}, u"12", u"12", false},
     {"thousands of zeros in front of the box's digit", u"7", {0, 0}, Text(5000, u'0'), u"7", false},
-    {"thousands of zeros, then a second line", u"0", {0, 1}, Text(5000, u'0') + u"3\n" + kMegabyte, u"3", false},
+    {"zeros, 3, then a line", u"0", {0, 1}, Text(5000, u'0') + u"3\n" + kMegabyte, u"3", false},
     {"a short line, then a megabyte", u"0", {0, 0}, u"5\n" + kMegabyte, u"50", false},
 };
 

@@ -1,8 +1,8 @@
 #include "ChannelBox.h"
 
 #include "AccessibleChannelBox.h"
-#include "KeyCodes.h"
 #include "Incoming.h"
+#include "KeyCodes.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -114,8 +114,8 @@ void ChannelBox::insertIncoming(const QString& text)
 
 void ChannelBox::write(int start, int end, const QString& text)
 {
-    put(incomingEdit({static_cast<std::size_t>(std::max(start, 0)), static_cast<std::size_t>(std::max(end, 0))},
-                     text));
+    put(incomingEdit(
+        {static_cast<std::size_t>(std::max(start, 0)), static_cast<std::size_t>(std::max(end, 0))}, text));
 }
 
 int ChannelBox::characterX(int offset) const
@@ -204,7 +204,8 @@ void ChannelBox::dropEvent(QDropEvent* event)
     // lands where it was dropped.
     const QMimeData* data = event->mimeData();
     if (event->source() != this && data->hasText()) {
-        const Replacement edit = incomingEdit(at(cursorPositionAt(event->position().toPoint())), data->text());
+        const Replacement edit =
+            incomingEdit(at(cursorPositionAt(event->position().toPoint())), data->text());
         if (!edit.asIs) {
             put(edit);
             event->acceptProposedAction();

@@ -56,7 +56,10 @@ class ChannelBox : public QLineEdit {
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
-    static Selection at(int position) { return {static_cast<std::size_t>(position), static_cast<std::size_t>(position)}; }
+    static Selection at(int position)
+    {
+        return {static_cast<std::size_t>(position), static_cast<std::size_t>(position)};
+    }
     Selection selection() const;
     // What IncomingEdit makes of text from outside over a selection of this
     // box; where it is the text as it came, the line edit's own handling of

@@ -116,7 +116,8 @@ void ChannelBox::replaceSelection(const Text& incoming, bool undoable)
     if (edit.replaced != selection)
         DefSubclassProc(edit_, EM_SETSEL, edit.replaced.start, static_cast<LPARAM>(edit.replaced.end));
     // The control's own insertion, whatever the text: it keeps the undo.
-    DefSubclassProc(edit_, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(edit.text.c_str()));
+    DefSubclassProc(edit_, EM_REPLACESEL, undoable ? TRUE : FALSE,
+                    reinterpret_cast<LPARAM>(edit.text.c_str()));
 }
 
 Text ChannelBox::text() const
