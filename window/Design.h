@@ -73,13 +73,18 @@ inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Te
 
 // What a screen reader says of each control, in English; the front ends
 // translate them.
-inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{
-    VARNEL_TRANSLATABLE("varnel::qt::Form1", "Red"), VARNEL_TRANSLATABLE("varnel::qt::Form1", "Green"),
-    VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
+inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRANSLATABLE("varnel::qt::Form1", "Red"),
+                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Green"),
+                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
+
+constexpr const Rect& boxRect(Channel channel)
+{
+    return kBoxRects[static_cast<std::size_t>(channel)];
+}
 
 // The label's menu, top to bottom. Adding an entry is a line here and its
 // action in each front end's CodeLabel.
@@ -116,11 +121,6 @@ inline constexpr std::array kLabelMenu{
 constexpr bool enabled(MenuAction action, bool clipboardHoldsColour)
 {
     return action != MenuAction::PasteColour || clipboardHoldsColour;
-}
-
-constexpr const Rect& boxRect(Channel channel)
-{
-    return kBoxRects[static_cast<std::size_t>(channel)];
 }
 
 } // namespace varnel::design

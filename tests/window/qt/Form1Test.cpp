@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using varnel::Channel;
 using varnel::qt::Form1;
@@ -545,8 +546,13 @@ void Form1Test::aColourFromTheLabelIsPaintedBeforeItsEventReturns()
     label->setFocus();
     QCoreApplication::processEvents();
     PaintRecorder recorder(window.get());
+    // What was painted once the window has taken the colour: connected after
+    // the window's own slot, this runs when that slot has returned, inside
+    // the handler that brought the colour, whether a paste's text came at
+    // once or later from the clipboard's owner.
+    std::optional<QRegion> paintedWhenTaken;
+    connect(label, &varnel::qt::CodeLabel::colourChosen, this, [&] { paintedWhenTaken = recorder.painted; });
 
-    // Each is handled without the event loop running, as a key is.
     if (how == QLatin1String("paste")) {
         label->pasteColour();
     } else if (how == QLatin1String("ctrl+v")) {
@@ -562,12 +568,13 @@ void Form1Test::aColourFromTheLabelIsPaintedBeforeItsEventReturns()
         QApplication::sendEvent(label, &drop);
     }
 
+    QTRY_VERIFY(paintedWhenTaken.has_value());
     QCOMPARE(window->label()->text(), QStringLiteral("1E90FF"));
     // The label, every box and the band changed.
     QList<QRegion> parts{window->label()->geometry(), band(window.get())};
     for (Channel c : varnel::AllChannels)
         parts << box(c)->geometry();
-    const QString unpainted = unpaintedPart(window.get(), recorder.painted, parts);
+    const QString unpainted = unpaintedPart(window.get(), *paintedWhenTaken, parts);
     QVERIFY2(unpainted.isEmpty(), qPrintable(unpainted));
 }
 
