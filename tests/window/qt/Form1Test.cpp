@@ -28,10 +28,8 @@ namespace design = varnel::design;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the 9 px band between the
-// label and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 QColor pixel(const QImage& image, QPoint at)
 {
@@ -209,7 +207,7 @@ void Form1Test::opensInTheAllZeroState()
     QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
 
     const QImage image = grab();
-    QCOMPARE(pixel(image, {2, 2}), toQColor(design::kLabelBackground));
+    QCOMPARE(pixel(image, varnel::qt::toQPoint(design::kLabelSpot)), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
     QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));

@@ -4,6 +4,7 @@
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 #include "ScreenPicker.h"
 
 #include <QApplication>
@@ -23,10 +24,8 @@ using varnel::Channel;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the band between the label
-// and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 QStringList plainTexts(const QMenu* menu)
 {

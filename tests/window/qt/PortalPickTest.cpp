@@ -1,7 +1,8 @@
-// Picking through the desktop portal, against a stand-in portal on a private
-// session bus (run under dbus-run-session, offscreen): the menu offers the
-// pick only where the portal has PickColor, and the colour it answers with
-// becomes the mix; a cancel or a colour out of range changes nothing.
+// Picking through the desktop portal, against a stand-in portal on a session
+// bus of the test's own (run under tests/window/common/xsession.py --bus,
+// offscreen): the menu offers the pick only where the portal has PickColor,
+// and the colour it answers with becomes the mix; a cancel or a colour out of
+// range changes nothing.
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "OpenWindow.h"
@@ -47,7 +48,7 @@ class PortalPickTest : public QObject {
 
 void PortalPickTest::init()
 {
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run inside dbus-run-session");
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under xsession.py --bus");
 }
 
 void PortalPickTest::cleanup()

@@ -62,11 +62,9 @@ using namespace varnel::driver;
 
 namespace {
 
-// Where the pixels show plain colours: in the band under the label, inside
-// a box clear of its frame and digits, and in the label's corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxSpot{5, 3};
-constexpr QPoint kLabelSpot{2, 2};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
+constexpr QPoint kLabelSpot = varnel::qt::toQPoint(varnel::design::kLabelSpot);
 
 // ---- What an assistive tool believes each box holds ----
 
