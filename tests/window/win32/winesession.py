@@ -123,6 +123,8 @@ class Session(xsession.Session):
             fields = line.rstrip("\r").split("\t")
             if fields[0] in ("focus", "capture", "menu"):
                 window[fields[0]] = fields[1]
+                if len(fields) == 3:
+                    window[fields[0] + ".place"] = tuple(int(v) for v in fields[2].split())
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:
