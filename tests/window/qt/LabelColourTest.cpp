@@ -21,6 +21,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 namespace {
 
