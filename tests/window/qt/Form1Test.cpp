@@ -157,6 +157,8 @@ void Form1Test::cleanup()
     window.reset();
 }
 
+// What the table of behaviour cannot say of the window as it opens (its row
+// "the window as it opens" holds the texts, the code and the colours).
 void Form1Test::opensInTheAllZeroState()
 {
     QCOMPARE(window->windowTitle(), toQString(design::kTitle));
@@ -181,7 +183,6 @@ void Form1Test::opensInTheAllZeroState()
 
     QLabel* label = window->label();
     QCOMPARE(label->objectName(), toQString(design::kLabelName));
-    QCOMPARE(label->text(), toQString(design::kInitialCode));
     QCOMPARE(label->geometry(), toQRect(design::kLabelRect));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(QFontInfo(label->font()).pixelSize(), design::kLabelFont.pixelsAt96Dpi());
@@ -194,7 +195,6 @@ void Form1Test::opensInTheAllZeroState()
         QLineEdit* b = box(c);
         const auto i = static_cast<std::size_t>(c);
         QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
-        QCOMPARE(b->text(), toQString(design::kInitialBoxText));
         QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
         QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(b->cursorPosition(), 0);
@@ -210,10 +210,7 @@ void Form1Test::opensInTheAllZeroState()
     const QImage image = grab();
     QCOMPARE(pixel(image, varnel::qt::toQPoint(design::kLabelSpot)), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
-    QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
     QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
-    for (Channel c : varnel::AllChannels)
-        QCOMPARE(boxPixel(image, box(c)), QColor(Qt::black));
     // The white "0" is drawn in every box, the black code in the label.
     for (Channel c : varnel::AllChannels)
         QVERIFY(!inkColumns(image.copy(box(c)->geometry())).isEmpty());

@@ -238,6 +238,7 @@ def main():
     with open(CASES, encoding="utf-8") as table:
         lines = [line.rstrip("\n").split("\t") for line in table if line.strip() and not line.startswith("#")]
     for name, keys, text1, text2, text3, code, *_ in lines:
+        keys = "" if keys == "-" else keys  # nothing done: the window as it opens
         why = left_out(keys)
         if why:
             skipped.append(f"{name}: {why}")
