@@ -101,6 +101,8 @@ label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)
 LABEL_SPOT = DESIGN.label_middle()
 LAVENDER_SPOT = DESIGN.label_spot  # the bar's own colour, clear of the glyphs
 ROOT_SPOT = (5, 5)  # on the painted root, far from the centred window
+BAR = DESIGN.label_background  # the code bar's own colour, and its code
+BAR_CODE = "".join(f"{c:02X}" for c in BAR)
 
 
 def shown():
@@ -171,7 +173,7 @@ try:
     open_menu()
     key("s")
     click(*on_screen(*LAVENDER_SPOT))
-    expect_mix("pick of the code bar", (192, 192, 255), "C0C0FF")
+    expect_mix("pick of the code bar", BAR, BAR_CODE)
 
     # Escape or a right click cancel; the click after is an ordinary one.
     for cancel in ("Escape", "right click"):
@@ -182,7 +184,7 @@ try:
         else:
             click(*ROOT_SPOT, button=3)
         click(*ROOT_SPOT)
-        expect_mix(f"pick cancelled by {cancel}", (192, 192, 255), "C0C0FF")
+        expect_mix(f"pick cancelled by {cancel}", BAR, BAR_CODE)
 finally:
     stop_clipboard_owner()
 

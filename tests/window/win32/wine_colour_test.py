@@ -21,7 +21,7 @@ import sys
 import time
 
 from wine_access_test import expect_clipboard, expect_window, label_point
-from winesession import TIMEOUT, WINE, Session, check_colours, run_checks, wait_for
+from winesession import TIMEOUT, WINE, Session, check_colours, design, run_checks, wait_for
 
 # Every row starts from this mix, so that "nothing changes" is no zero state;
 # the 7 goes in before the box's 0.
@@ -60,7 +60,7 @@ COPIES = [
 
 SWATCH = (64, 128, 192)
 SWATCH_PLACE = (800, 100, 40)  # left, top, size on the screen
-LAVENDER = (192, 192, 255)  # the label's background
+LAVENDER = design().label_background
 
 
 def set_clipboard(session, text):
