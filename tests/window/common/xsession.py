@@ -84,6 +84,7 @@ class Session:
         # rather than the desktop's the test was started from.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.folder, "no-bus")
         self.env.pop("AT_SPI_BUS_ADDRESS", None)
+        self.own_display = False
 
     def __enter__(self):
         return self
@@ -109,6 +110,7 @@ class Session:
         if not number:
             raise AssertionError("Xvfb did not start")
         self.env["DISPLAY"] = f":{number}"
+        self.own_display = True
         # An X session: no Wayland display of the desktop around the test.
         for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
             self.env.pop(name, None)
@@ -141,7 +143,13 @@ class Session:
         start_bus started."""
         # A desktop's settings (dconf) would be asked over the bus, which
         # has none: the launcher's few reads take the defaults in memory.
-        self.spawn([AT_SPI_LAUNCHER, "--launch-immediately"], env=dict(self.env, GSETTINGS_BACKEND="memory"),
+        launcher_env = dict(self.env, GSETTINGS_BACKEND="memory")
+        if not self.own_display:
+            # The launcher marks the X server's root window with the bus's
+            # address: never a display the test did not start.
+            for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+                launcher_env.pop(name, None)
+        self.spawn([AT_SPI_LAUNCHER, "--launch-immediately"], env=launcher_env,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for("the accessibility bus's launcher", lambda: self.has_owner("org.a11y.Bus"))
         reply = wait_for("the accessibility bus", lambda: subprocess.run(
