@@ -131,6 +131,11 @@ class Session:
             raise AssertionError("the session bus did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.services = services
+        # The bus itself is all it may start.
+        listed = self.run("dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus", "/",
+                          "org.freedesktop.DBus.ListActivatableNames").stdout.split()
+        if [name for name in listed if name not in ("array", "[", "]")] != ["org.freedesktop.DBus"]:
+            raise AssertionError(f"the test's session bus would start {listed}")
 
     def has_owner(self, name, bus="--session"):
         reply = subprocess.run(["dbus-send", bus, "--print-reply=literal", "--dest=org.freedesktop.DBus", "/",
