@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 #include "ScreenPicker.h"
 
 #include <QApplication>
@@ -25,10 +26,8 @@ using varnel::qt::Form1;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the band between the label
-// and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 } // namespace
 
