@@ -1,6 +1,12 @@
 #include "ColourCode.h"
 
+#include "ColourSpace.h"
+#include "CssColour.h"
+#include "CssNumber.h"
+#include "NamedColours.h"
+
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace varnel {
@@ -9,12 +15,15 @@ namespace {
 
 using View = std::u16string_view;
 
-// Blanks a copied line may carry: spaces, tabs and the line end a terminal
-// or an editor copies with it. Nothing wider: a full-width space is no blank
-// here, as a full-width digit is no digit.
+// Longer than any colour anyone copies, short enough that a pasted page is
+// turned down before it is read.
+constexpr std::size_t kLongestColourText = 256;
+
+// CSS's blanks: spaces, tabs and line ends, nothing wider; a full-width
+// space is no blank here, as a full-width digit is no digit.
 bool isBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
 View trimmed(View text)
@@ -37,84 +46,72 @@ int hexDigit(char16_t c)
     return -1;
 }
 
-std::optional<Colour> readHex(View digits)
+// RRGGBB as the label shows it, which CSS does not read without its #.
+std::optional<Colour> readBareHex(View digits)
 {
     std::array<int, 6> d{};
-    if (digits.size() != 3 && digits.size() != 6)
+    if (digits.size() != d.size())
         return std::nullopt;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
+    for (std::size_t i = 0; i < d.size(); ++i) {
         d[i] = hexDigit(digits[i]);
         if (d[i] < 0)
             return std::nullopt;
     }
-    if (digits.size() == 3) // #RGB stands for #RRGGBB
-        return Colour{d[0] * 17, d[1] * 17, d[2] * 17};
     return Colour{d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]};
 }
 
-// One number of rgb(): blanks, ASCII digits, blanks, then the separator.
-// Leading zeros are allowed (007), as CSS allows them.
-std::optional<int> readComponent(View& rest, char16_t separator)
+// The fewest decimals for each of three numbers with which the text reads
+// back as the colour: every number starts at the most it may need, then
+// each in turn takes the fewest that still give the colour.
+struct Written {
+    std::array<double, 3> exact;
+    std::array<int, 3> most;
+};
+
+template <typename Resolve>
+std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve)
 {
-    rest = trimmed(rest);
-    int value = 0;
-    std::size_t digits = 0;
-    while (digits < rest.size() && rest[digits] >= u'0' && rest[digits] <= u'9') {
-        value = value * 10 + (rest[digits] - u'0');
-        if (value > 255)
-            return std::nullopt;
-        ++digits;
+    std::array<int, 3> decimals = numbers.most;
+    const auto digits = [&](std::size_t i, int places) {
+        return static_cast<std::uint64_t>(std::llround(numbers.exact[i] * std::pow(10.0, places)));
+    };
+    const auto readsBack = [&](const std::array<int, 3>& places) {
+        std::array<double, 3> read{};
+        for (std::size_t i = 0; i < 3; ++i)
+            read[i] = SinglePrecision(DecimalValue(digits(i, places[i]), places[i]));
+        return resolve(read) == colour;
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        for (int places = 0; places < decimals[i]; ++places) {
+            std::array<int, 3> trial = decimals;
+            trial[i] = places;
+            if (readsBack(trial)) {
+                decimals = trial;
+                break;
+            }
+        }
     }
-    if (digits == 0)
-        return std::nullopt;
-    rest.remove_prefix(digits);
-    rest = trimmed(rest);
-    if (rest.empty() || rest.front() != separator)
-        return std::nullopt;
-    rest.remove_prefix(1);
-    return value;
+    std::array<std::string, 3> text;
+    for (std::size_t i = 0; i < 3; ++i)
+        text[i] = FormatDecimal(digits(i, decimals[i]), decimals[i]);
+    return text;
 }
 
-bool startsWithRgb(View text)
+double linearLight(int channel)
 {
-    // CSS function names are ASCII case-insensitive: RGB( is rgb(.
-    constexpr View name = u"rgb(";
-    if (text.size() < name.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != name[i])
-            return false;
-    }
-    return true;
-}
-
-std::optional<Colour> readRgb(View text)
-{
-    text.remove_prefix(4);
-    const std::optional<int> r = readComponent(text, u',');
-    const std::optional<int> g = r ? readComponent(text, u',') : std::nullopt;
-    const std::optional<int> b = g ? readComponent(text, u')') : std::nullopt;
-    if (!b || !text.empty())
-        return std::nullopt;
-    return Colour{*r, *g, *b};
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
 
 std::optional<Colour> ReadColour(const Text& text)
 {
-    const View code = trimmed(text);
-    if (startsWithRgb(code))
-        return readRgb(code);
-    if (!code.empty() && code.front() == u'#')
-        return readHex(code.substr(1));
-    // Without the # only the six-digit form: three digits could be a number.
-    if (code.size() == 6)
-        return readHex(code);
-    return std::nullopt;
+    if (text.size() > kLongestColourText)
+        return std::nullopt;
+    if (const std::optional<Colour> bare = readBareHex(trimmed(text)))
+        return bare;
+    return ReadCssColour(text);
 }
 
 std::string FormatCssHex(Colour colour)
@@ -131,6 +128,53 @@ std::string FormatCssRgb(Colour colour)
 {
     return "rgb(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
            std::to_string(colour.b) + ")";
+}
+
+std::string FormatCssHsl(Colour colour)
+{
+    const Hsl hsl = HslFromColour(colour);
+    const auto n = shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}}, colour,
+                                   [](const std::array<double, 3>& v) { return ResolveHsl(v[0], v[1], v[2]); });
+    return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
+}
+
+std::string FormatCssOklch(Colour colour)
+{
+    Lch lch = OklchFromColour(colour);
+    if (colour.r == colour.g && colour.g == colour.b)
+        lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
+    const auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour,
+                                   [](const std::array<double, 3>& v) { return ResolveOklch(v[0] / 100, v[1], v[2]); });
+    return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
+}
+
+double RelativeLuminance(Colour colour)
+{
+    return 0.2126 * linearLight(colour.r) + 0.7152 * linearLight(colour.g) + 0.0722 * linearLight(colour.b);
+}
+
+double ContrastRatio(Colour one, Colour other)
+{
+    const double a = RelativeLuminance(one);
+    const double b = RelativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::string FormatContrastRatio(double ratio)
+{
+    // Down, so that 4.499 never shows as the 4.50 it does not reach; a
+    // billionth allowed for arithmetic that lands just under an exact 21.
+    const auto hundredths = static_cast<long long>(std::floor(ratio * 100 + 1e-9));
+    return std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+           std::to_string(hundredths % 10) + ":1";
+}
+
+std::optional<std::string> CssColourName(Colour colour)
+{
+    for (const NamedColour& named : NamedColours())
+        if (named.colour == colour)
+            return std::string(named.name);
+    return std::nullopt;
 }
 
 } // namespace varnel

@@ -1,0 +1,133 @@
+#include "CssNumber.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace varnel {
+
+namespace {
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Exactly representable, so one multiplication or division by one of them
+// is correctly rounded.
+constexpr std::array<double, 23> kExactPowers{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Nineteen significant digits always fit in 64 bits.
+constexpr int kKeptDigits = 19;
+// Beyond this every exponent gives zero or an infinity alike.
+constexpr long kExponentLimit = 100000;
+
+double scaled(std::uint64_t digits, long exponent)
+{
+    if (digits == 0)
+        return 0.0;
+    const double mantissa = static_cast<double>(digits);
+    constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
+    if (digits <= exactIntegers && exponent >= -22 && exponent <= 22) {
+        const double power = kExactPowers[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
+        return exponent < 0 ? mantissa / power : mantissa * power;
+    }
+    if (exponent > 400)
+        return HUGE_VAL;
+    if (exponent < -400)
+        return 0.0;
+    // Two roundings at most, a unit in the last place or two.
+    return exponent < 0 ? mantissa / std::pow(10.0, static_cast<double>(-exponent))
+                        : mantissa * std::pow(10.0, static_cast<double>(exponent));
+}
+
+} // namespace
+
+std::optional<double> ConsumeCssNumber(std::u16string_view& rest)
+{
+    const std::size_t n = rest.size();
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < n && (rest[i] == u'+' || rest[i] == u'-')) {
+        negative = rest[i] == u'-';
+        ++i;
+    }
+    std::uint64_t digits = 0;
+    int kept = 0;
+    long exponent = 0;
+    bool any = false;
+    const auto take = [&](char16_t c, bool fraction) {
+        any = true;
+        const int d = c - u'0';
+        if (kept < kKeptDigits) {
+            if (digits != 0 || d != 0) {
+                digits = digits * 10 + static_cast<std::uint64_t>(d);
+                ++kept;
+            }
+            if (fraction)
+                --exponent;
+        } else if (!fraction && exponent < kExponentLimit) {
+            ++exponent; // a dropped integer digit still counts for the size
+        }
+    };
+    while (i < n && isDigit(rest[i]))
+        take(rest[i++], false);
+    if (i + 1 < n && rest[i] == u'.' && isDigit(rest[i + 1])) {
+        ++i;
+        while (i < n && isDigit(rest[i])) {
+            take(rest[i++], true);
+            if (exponent < -kExponentLimit)
+                exponent = -kExponentLimit;
+        }
+    }
+    if (!any)
+        return std::nullopt;
+
+    std::size_t e = i;
+    if (e < n && (rest[e] == u'e' || rest[e] == u'E')) {
+        ++e;
+        bool negativeExponent = false;
+        if (e < n && (rest[e] == u'+' || rest[e] == u'-')) {
+            negativeExponent = rest[e] == u'-';
+            ++e;
+        }
+        if (e < n && isDigit(rest[e])) {
+            long written = 0;
+            while (e < n && isDigit(rest[e])) {
+                if (written < kExponentLimit)
+                    written = written * 10 + (rest[e] - u'0');
+                ++e;
+            }
+            exponent += negativeExponent ? -written : written;
+            i = e;
+        }
+    }
+    rest.remove_prefix(i);
+    const double value = scaled(digits, exponent);
+    return negative ? -value : value;
+}
+
+double DecimalValue(std::uint64_t digits, int decimals)
+{
+    return scaled(digits, -static_cast<long>(decimals));
+}
+
+std::string FormatDecimal(std::uint64_t digits, int decimals)
+{
+    std::string text = std::to_string(digits);
+    if (decimals <= 0)
+        return text;
+    const auto places = static_cast<std::size_t>(decimals);
+    if (text.size() <= places)
+        text.insert(0, places + 1 - text.size(), '0');
+    text.insert(text.size() - places, 1, '.');
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+} // namespace varnel
