@@ -5,6 +5,7 @@
 #include "CssNumber.h"
 #include "NamedColours.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -61,8 +62,10 @@ std::optional<Colour> readBareHex(View digits)
 }
 
 // The fewest decimals for each of three numbers with which the text reads
-// back as the colour: every number starts at the most it may need, then
-// each in turn takes the fewest that still give the colour.
+// back as the colour. Every number starts at the most it may need; then, as
+// long as that shortens the text, each in turn takes the fewest places that
+// still give the colour, the exact value rounded to the nearest or else the
+// other way (one number's fewer places may leave another more room).
 struct Written {
     std::array<double, 3> exact;
     std::array<int, 3> most;
@@ -71,29 +74,52 @@ struct Written {
 template <typename Resolve>
 std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve)
 {
-    std::array<int, 3> decimals = numbers.most;
-    const auto digits = [&](std::size_t i, int places) {
-        return static_cast<std::uint64_t>(std::llround(numbers.exact[i] * std::pow(10.0, places)));
+    struct Choice {
+        int places;
+        std::uint64_t digits;
     };
-    const auto readsBack = [&](const std::array<int, 3>& places) {
+    constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    std::array<Choice, 3> chosen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto most = static_cast<std::size_t>(numbers.most[i]);
+        chosen[i] = {numbers.most[i], static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
+    }
+    const auto readsBack = [&](const std::array<Choice, 3>& trial) {
         std::array<double, 3> read{};
         for (std::size_t i = 0; i < 3; ++i)
-            read[i] = SinglePrecision(DecimalValue(digits(i, places[i]), places[i]));
+            read[i] = SinglePrecision(DecimalValue(trial[i].digits, trial[i].places));
         return resolve(read) == colour;
     };
-    for (std::size_t i = 0; i < 3; ++i) {
-        for (int places = 0; places < decimals[i]; ++places) {
-            std::array<int, 3> trial = decimals;
-            trial[i] = places;
-            if (readsBack(trial)) {
-                decimals = trial;
-                break;
+    // The number settled last need not be tried again until another moves.
+    std::size_t settled = 3;
+    for (bool shortened = true; shortened;) {
+        shortened = false;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (i == settled)
+                continue;
+            for (int places = 0; places < chosen[i].places; ++places) {
+                const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
+                const double nearest = std::round(scaled);
+                const double other = nearest > scaled ? nearest - 1 : nearest + 1;
+                std::array<Choice, 3> trial = chosen;
+                trial[i] = {places, static_cast<std::uint64_t>(nearest)};
+                bool found = readsBack(trial);
+                if (!found && other >= 0) {
+                    trial[i].digits = static_cast<std::uint64_t>(other);
+                    found = readsBack(trial);
+                }
+                if (found) {
+                    chosen = trial;
+                    shortened = true;
+                    settled = i;
+                    break;
+                }
             }
         }
     }
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
-        text[i] = FormatDecimal(digits(i, decimals[i]), decimals[i]);
+        text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
     return text;
 }
 
@@ -143,8 +169,28 @@ std::string FormatCssOklch(Colour colour)
     Lch lch = OklchFromColour(colour);
     if (colour.r == colour.g && colour.g == colour.b)
         lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
-    const auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour,
-                                   [](const std::array<double, 3>& v) { return ResolveOklch(v[0] / 100, v[1], v[2]); });
+    // The text must also give the colour where a chroma past the gamut's
+    // edge is merely clipped, as browsers draw oklch() today, so that it
+    // means this colour there too. Most tries miss the colour by far, which
+    // linear light shows without the transfer curve's powers.
+    std::array<std::pair<double, double>, 3> linearBounds{};
+    const std::array<int, 3> channels{colour.r, colour.g, colour.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+        linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
+                           channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
+    }
+    const auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, [&](const std::array<double, 3>& v) {
+        const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
+        const Rgb linear = LinearSrgbFromOklab(lab);
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double clipped = std::clamp(light[i], 0.0, 1.0);
+            if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
+                return Colour{-1, -1, -1};
+        }
+        const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
+        return clipped == colour ? ResolveOklch(v[0] / 100, v[1], v[2]) : clipped;
+    });
     return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
 }
 

@@ -203,6 +203,8 @@ Rgb SrgbFromColorFunction(ColorFunctionSpace space, Rgb c)
     }
     case ColorFunctionSpace::DisplayP3:
         return srgbFromXyz(times(kLinearP3ToXyz, apply(linearFromSrgb, v)));
+    case ColorFunctionSpace::DisplayP3Linear:
+        return srgbFromXyz(times(kLinearP3ToXyz, v));
     case ColorFunctionSpace::A98Rgb:
         return srgbFromXyz(times(kLinearA98ToXyz, apply(linearFromA98, v)));
     case ColorFunctionSpace::ProphotoRgb:
@@ -230,10 +232,23 @@ Rgb SrgbFromLab(Lab lab)
     return srgbFromXyz(times(kD50ToD65, {x * kD50[0], y * kD50[1], z * kD50[2]}));
 }
 
-Rgb SrgbFromOklab(Lab oklab)
+Rgb LinearSrgbFromOklab(Lab oklab)
 {
     const Vector lms = times(kOklabToLms, {oklab.l, oklab.a, oklab.b});
-    return srgbFromXyz(times(kLmsToXyz, {lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2]}));
+    const Vector linear = times(kXyzToLinearSrgb, times(kLmsToXyz, {lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1],
+                                                                   lms[2] * lms[2] * lms[2]}));
+    return {linear[0], linear[1], linear[2]};
+}
+
+Rgb SrgbFromOklab(Lab oklab)
+{
+    const Rgb linear = LinearSrgbFromOklab(oklab);
+    return {srgbFromLinear(linear.r), srgbFromLinear(linear.g), srgbFromLinear(linear.b)};
+}
+
+double LinearFromSrgb(double component)
+{
+    return linearFromSrgb(component);
 }
 
 Lab OklabFromSrgb(Rgb srgb)

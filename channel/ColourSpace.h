@@ -37,7 +37,17 @@ struct Hsl {
 };
 
 // The spaces of color(); the XYZ ones take X, Y and Z for red, green, blue.
-enum class ColorFunctionSpace { Srgb, SrgbLinear, DisplayP3, A98Rgb, ProphotoRgb, Rec2020, XyzD50, XyzD65 };
+enum class ColorFunctionSpace {
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    DisplayP3Linear,
+    A98Rgb,
+    ProphotoRgb,
+    Rec2020,
+    XyzD50,
+    XyzD65,
+};
 
 // A hue in degrees brought into [0, 360).
 double NormalisedHue(double degrees);
@@ -51,6 +61,11 @@ Rgb SrgbFromColorFunction(ColorFunctionSpace space, Rgb components);
 Rgb SrgbFromLab(Lab lab);
 Rgb SrgbFromOklab(Lab oklab);
 Lab OklabFromSrgb(Rgb srgb);
+
+// The linear light of an sRGB component, and an Oklab colour's linear-light
+// sRGB: what SrgbFromOklab gives before its transfer curve.
+double LinearFromSrgb(double component);
+Rgb LinearSrgbFromOklab(Lab oklab);
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
 

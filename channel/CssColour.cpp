@@ -73,8 +73,7 @@ class Tokenizer {
     // colour they mean nothing.
     Token next()
     {
-        if (!skipBlanksAndComments())
-            return {};
+        skipBlanksAndComments();
         if (pos_ == text_.size())
             return {Kind::End};
         const char16_t c = text_[pos_];
@@ -102,18 +101,16 @@ class Tokenizer {
   private:
     char16_t at(std::size_t i) const { return i < text_.size() ? text_[i] : u'\0'; }
 
-    // False on a comment left open.
-    bool skipBlanksAndComments()
+    // A comment left open runs to the end of the text, as in a style sheet.
+    void skipBlanksAndComments()
     {
         for (;;) {
             while (pos_ < text_.size() && isWhitespace(text_[pos_]))
                 ++pos_;
             if (at(pos_) != u'/' || at(pos_ + 1) != u'*')
-                return true;
+                return;
             const std::size_t end = text_.find(u"*/", pos_ + 2);
-            if (end == View::npos)
-                return false;
-            pos_ = end + 2;
+            pos_ = end == View::npos ? text_.size() : end + 2;
         }
     }
 
@@ -403,6 +400,7 @@ std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
         {u"srgb", ColorFunctionSpace::Srgb},
         {u"srgb-linear", ColorFunctionSpace::SrgbLinear},
         {u"display-p3", ColorFunctionSpace::DisplayP3},
+        {u"display-p3-linear", ColorFunctionSpace::DisplayP3Linear},
         {u"a98-rgb", ColorFunctionSpace::A98Rgb},
         {u"prophoto-rgb", ColorFunctionSpace::ProphotoRgb},
         {u"rec2020", ColorFunctionSpace::Rec2020},

@@ -13,8 +13,8 @@ namespace varnel {
 // One colour and nothing else, blanks and comments around it allowed:
 // #RGB, #RGBA, #RRGGBB, #RRGGBBAA; rgb(), rgba(), hsl() and hsla() in the
 // comma and the space syntax; hwb(), lab(), lch(), oklab(), oklch(), and
-// color() in srgb, srgb-linear, display-p3, a98-rgb, prophoto-rgb, rec2020,
-// xyz, xyz-d50 and xyz-d65; the named colours. Nothing when the colour is
+// color() in srgb, srgb-linear, display-p3, display-p3-linear, a98-rgb,
+// prophoto-rgb, rec2020, xyz, xyz-d50 and xyz-d65; the named colours. Nothing when the colour is
 // not opaque (transparent, an alpha below 1, #RGBA with A below F) or is
 // no fixed colour (currentColor, system colours), and nothing for calc()
 // and the other math functions, relative colours (rgb(from ...)),

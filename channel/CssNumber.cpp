@@ -28,9 +28,9 @@ double scaled(std::uint64_t digits, long exponent)
 {
     if (digits == 0)
         return 0.0;
-    const double mantissa = static_cast<double>(digits);
     constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
     if (digits <= exactIntegers && exponent >= -22 && exponent <= 22) {
+        const double mantissa = static_cast<double>(digits);
         const double power = kExactPowers[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
         return exponent < 0 ? mantissa / power : mantissa * power;
     }
@@ -38,9 +38,11 @@ double scaled(std::uint64_t digits, long exponent)
         return HUGE_VAL;
     if (exponent < -400)
         return 0.0;
-    // Two roundings at most, a unit in the last place or two.
-    return exponent < 0 ? mantissa / std::pow(10.0, static_cast<double>(-exponent))
-                        : mantissa * std::pow(10.0, static_cast<double>(exponent));
+    // In long double where it is wider than double, so that the result is
+    // within a unit in the last place.
+    const long double power = std::pow(10.0L, static_cast<long double>(exponent < 0 ? -exponent : exponent));
+    const long double wide = static_cast<long double>(digits);
+    return static_cast<double>(exponent < 0 ? wide / power : wide * power);
 }
 
 } // namespace
