@@ -82,7 +82,8 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
     std::array<Choice, 3> chosen{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
-        chosen[i] = {numbers.most[i], static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
+        chosen[i] = {numbers.most[i],
+                     static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
     }
     const auto readsBack = [&](const std::array<Choice, 3>& trial) {
         std::array<double, 3> read{};
@@ -90,30 +91,31 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
             read[i] = SinglePrecision(DecimalValue(trial[i].digits, trial[i].places));
         return resolve(read) == colour;
     };
+    // Number i with the fewest places it can take below its present ones.
+    const auto fewerPlaces = [&](std::size_t i) {
+        for (int places = 0; places < chosen[i].places; ++places) {
+            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
+            const double nearest = std::round(scaled);
+            const double other = nearest > scaled ? nearest - 1 : nearest + 1;
+            std::array<Choice, 3> trial = chosen;
+            for (const double digits : {nearest, other}) {
+                trial[i] = {places, static_cast<std::uint64_t>(std::max(0.0, digits))};
+                if (digits >= 0 && readsBack(trial)) {
+                    chosen = trial;
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     // The number settled last need not be tried again until another moves.
     std::size_t settled = 3;
     for (bool shortened = true; shortened;) {
         shortened = false;
         for (std::size_t i = 0; i < 3; ++i) {
-            if (i == settled)
-                continue;
-            for (int places = 0; places < chosen[i].places; ++places) {
-                const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
-                const double nearest = std::round(scaled);
-                const double other = nearest > scaled ? nearest - 1 : nearest + 1;
-                std::array<Choice, 3> trial = chosen;
-                trial[i] = {places, static_cast<std::uint64_t>(nearest)};
-                bool found = readsBack(trial);
-                if (!found && other >= 0) {
-                    trial[i].digits = static_cast<std::uint64_t>(other);
-                    found = readsBack(trial);
-                }
-                if (found) {
-                    chosen = trial;
-                    shortened = true;
-                    settled = i;
-                    break;
-                }
+            if (i != settled && fewerPlaces(i)) {
+                shortened = true;
+                settled = i;
             }
         }
     }
@@ -159,8 +161,9 @@ std::string FormatCssRgb(Colour colour)
 std::string FormatCssHsl(Colour colour)
 {
     const Hsl hsl = HslFromColour(colour);
-    const auto n = shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}}, colour,
-                                   [](const std::array<double, 3>& v) { return ResolveHsl(v[0], v[1], v[2]); });
+    const auto n =
+        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}}, colour,
+                        [](const std::array<double, 3>& v) { return ResolveHsl(v[0], v[1], v[2]); });
     return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
 }
 
@@ -179,18 +182,19 @@ std::string FormatCssOklch(Colour colour)
         linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
                            channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
     }
-    const auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, [&](const std::array<double, 3>& v) {
-        const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
-        const Rgb linear = LinearSrgbFromOklab(lab);
-        const std::array<double, 3> light{linear.r, linear.g, linear.b};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const double clipped = std::clamp(light[i], 0.0, 1.0);
-            if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
-                return Colour{-1, -1, -1};
-        }
-        const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
-        return clipped == colour ? ResolveOklch(v[0] / 100, v[1], v[2]) : clipped;
-    });
+    const auto n = shortestNumbers(
+        {{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, [&](const std::array<double, 3>& v) {
+            const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
+            const Rgb linear = LinearSrgbFromOklab(lab);
+            const std::array<double, 3> light{linear.r, linear.g, linear.b};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const double clipped = std::clamp(light[i], 0.0, 1.0);
+                if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
+                    return Colour{-1, -1, -1};
+            }
+            const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
+            return clipped == colour ? ResolveOklch(v[0] / 100, v[1], v[2]) : clipped;
+        });
     return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
 }
 

@@ -15,7 +15,8 @@ using Vector = std::array<double, 3>;
 
 Vector times(const Matrix& m, const Vector& v)
 {
-    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2], m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
             m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
 }
 
@@ -121,14 +122,14 @@ double linearFrom2020(double v)
     return std::copysign(std::pow((a + alpha - 1) / alpha, 1 / 0.45), v);
 }
 
-Vector apply(double (*curve)(double), const Vector& v)
+Vector eachComponent(double (*curve)(double), const Vector& v)
 {
     return {curve(v[0]), curve(v[1]), curve(v[2])};
 }
 
 Rgb srgbFromXyz(const Vector& xyzD65)
 {
-    const Vector rgb = apply(srgbFromLinear, times(kXyzToLinearSrgb, xyzD65));
+    const Vector rgb = eachComponent(srgbFromLinear, times(kXyzToLinearSrgb, xyzD65));
     return {rgb[0], rgb[1], rgb[2]};
 }
 
@@ -198,19 +199,20 @@ Rgb SrgbFromColorFunction(ColorFunctionSpace space, Rgb c)
     case ColorFunctionSpace::Srgb:
         return c;
     case ColorFunctionSpace::SrgbLinear: {
-        const Vector rgb = apply(srgbFromLinear, v);
+        const Vector rgb = eachComponent(srgbFromLinear, v);
         return {rgb[0], rgb[1], rgb[2]};
     }
     case ColorFunctionSpace::DisplayP3:
-        return srgbFromXyz(times(kLinearP3ToXyz, apply(linearFromSrgb, v)));
+        return srgbFromXyz(times(kLinearP3ToXyz, eachComponent(linearFromSrgb, v)));
     case ColorFunctionSpace::DisplayP3Linear:
         return srgbFromXyz(times(kLinearP3ToXyz, v));
     case ColorFunctionSpace::A98Rgb:
-        return srgbFromXyz(times(kLinearA98ToXyz, apply(linearFromA98, v)));
+        return srgbFromXyz(times(kLinearA98ToXyz, eachComponent(linearFromA98, v)));
     case ColorFunctionSpace::ProphotoRgb:
-        return srgbFromXyz(times(kD50ToD65, times(kLinearProphotoToXyzD50, apply(linearFromProphoto, v))));
+        return srgbFromXyz(
+            times(kD50ToD65, times(kLinearProphotoToXyzD50, eachComponent(linearFromProphoto, v))));
     case ColorFunctionSpace::Rec2020:
-        return srgbFromXyz(times(kLinear2020ToXyz, apply(linearFrom2020, v)));
+        return srgbFromXyz(times(kLinear2020ToXyz, eachComponent(linearFrom2020, v)));
     case ColorFunctionSpace::XyzD50:
         return srgbFromXyz(times(kD50ToD65, v));
     case ColorFunctionSpace::XyzD65:
@@ -235,8 +237,9 @@ Rgb SrgbFromLab(Lab lab)
 Rgb LinearSrgbFromOklab(Lab oklab)
 {
     const Vector lms = times(kOklabToLms, {oklab.l, oklab.a, oklab.b});
-    const Vector linear = times(kXyzToLinearSrgb, times(kLmsToXyz, {lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1],
-                                                                   lms[2] * lms[2] * lms[2]}));
+    const Vector linear = times(
+        kXyzToLinearSrgb,
+        times(kLmsToXyz, {lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2]}));
     return {linear[0], linear[1], linear[2]};
 }
 
@@ -253,7 +256,8 @@ double LinearFromSrgb(double component)
 
 Lab OklabFromSrgb(Rgb srgb)
 {
-    const Vector lms = times(kXyzToLms, times(kLinearSrgbToXyz, apply(linearFromSrgb, {srgb.r, srgb.g, srgb.b})));
+    const Vector lms =
+        times(kXyzToLms, times(kLinearSrgbToXyz, eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b})));
     const Vector lab = times(kLmsToOklab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
     return {lab[0], lab[1], lab[2]};
 }

@@ -246,35 +246,31 @@ bool isComponent(const Token& t)
     return t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension || isNone(t);
 }
 
-// Everything up to the closing parenthesis, as "a b c [/ alpha]" or, where
-// allowed, "a, b, c[, alpha]" without none.
-std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
+// "a, b, c[, alpha]", without none.
+std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
 {
-    std::vector<Token> list;
-    for (Token t = tokens.next(); t.kind != Kind::Close; t = tokens.next()) {
-        if (t.kind != Kind::Comma && t.kind != Kind::Slash && !isComponent(t))
-            return std::nullopt; // also a nested function, an open end, a stray token
-        list.push_back(std::move(t));
+    if (list.size() != 5 && list.size() != 7)
+        return std::nullopt;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const bool wantComma = i % 2 == 1;
+        if (wantComma != (list[i].kind == Kind::Comma) || isNone(list[i]) || list[i].kind == Kind::Slash)
+            return std::nullopt;
     }
     Arguments args;
-    const bool commas = std::any_of(list.begin(), list.end(), [](const Token& t) { return t.kind == Kind::Comma; });
-    if (commas) {
-        if (!legacyAllowed || (list.size() != 5 && list.size() != 7))
-            return std::nullopt;
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const bool wantComma = i % 2 == 1;
-            if (wantComma != (list[i].kind == Kind::Comma) || isNone(list[i]) || list[i].kind == Kind::Slash)
-                return std::nullopt;
-        }
-        args.legacy = true;
-        for (std::size_t i = 0; i < 3; ++i)
-            args.components[i] = list[2 * i];
-        if (list.size() == 7)
-            args.alpha = list[6];
-        return args;
-    }
+    args.legacy = true;
+    for (std::size_t i = 0; i < 3; ++i)
+        args.components[i] = list[2 * i];
+    if (list.size() == 7)
+        args.alpha = list[6];
+    return args;
+}
+
+// "a b c [/ alpha]".
+std::optional<Arguments> modernArguments(const std::vector<Token>& list)
+{
     if (list.size() != 3 && list.size() != 5)
         return std::nullopt;
+    Arguments args;
     for (std::size_t i = 0; i < 3; ++i) {
         if (list[i].kind == Kind::Slash)
             return std::nullopt;
@@ -286,6 +282,25 @@ std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
         args.alpha = list[4];
     }
     return args;
+}
+
+// Everything up to the closing parenthesis, in the space syntax or, where
+// allowed, the comma syntax.
+std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
+{
+    std::vector<Token> list;
+    for (Token t = tokens.next(); t.kind != Kind::Close; t = tokens.next()) {
+        if (t.kind != Kind::Comma && t.kind != Kind::Slash && !isComponent(t))
+            return std::nullopt; // also a nested function, an open end, a stray token
+        list.push_back(std::move(t));
+    }
+    const bool commas =
+        std::any_of(list.begin(), list.end(), [](const Token& t) { return t.kind == Kind::Comma; });
+    if (!commas)
+        return modernArguments(list);
+    if (!legacyAllowed)
+        return std::nullopt;
+    return legacyArguments(list);
 }
 
 // A number or a percentage, none as zero; percentages scaled so that 100%
@@ -396,7 +411,7 @@ std::optional<Colour> labFunction(const Arguments& args, bool ok, bool polar)
 
 std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
 {
-    static constexpr std::pair<std::u16string_view, ColorFunctionSpace> spaces[] = {
+    static constexpr std::array<std::pair<std::u16string_view, ColorFunctionSpace>, 10> spaces{{
         {u"srgb", ColorFunctionSpace::Srgb},
         {u"srgb-linear", ColorFunctionSpace::SrgbLinear},
         {u"display-p3", ColorFunctionSpace::DisplayP3},
@@ -407,7 +422,7 @@ std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
         {u"xyz", ColorFunctionSpace::XyzD65},
         {u"xyz-d50", ColorFunctionSpace::XyzD50},
         {u"xyz-d65", ColorFunctionSpace::XyzD65},
-    };
+    }};
     for (const auto& [spaceName, space] : spaces)
         if (name == spaceName)
             return space;

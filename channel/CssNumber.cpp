@@ -30,7 +30,7 @@ double scaled(std::uint64_t digits, long exponent)
         return 0.0;
     constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
     if (digits <= exactIntegers && exponent >= -22 && exponent <= 22) {
-        const double mantissa = static_cast<double>(digits);
+        const auto mantissa = static_cast<double>(digits);
         const double power = kExactPowers[static_cast<std::size_t>(exponent < 0 ? -exponent : exponent)];
         return exponent < 0 ? mantissa / power : mantissa * power;
     }
@@ -41,8 +41,53 @@ double scaled(std::uint64_t digits, long exponent)
     // In long double where it is wider than double, so that the result is
     // within a unit in the last place.
     const long double power = std::pow(10.0L, static_cast<long double>(exponent < 0 ? -exponent : exponent));
-    const long double wide = static_cast<long double>(digits);
+    const auto wide = static_cast<long double>(digits);
     return static_cast<double>(exponent < 0 ? wide / power : wide * power);
+}
+
+// The digits of a number: the first nineteen significant ones, and the
+// power of ten they are to be scaled by.
+struct Significand {
+    std::uint64_t digits = 0;
+    int kept = 0;
+    long exponent = 0;
+
+    void take(char16_t c, bool fraction)
+    {
+        const int d = c - u'0';
+        if (kept < kKeptDigits) {
+            if (digits != 0 || d != 0) {
+                digits = digits * 10 + static_cast<std::uint64_t>(d);
+                ++kept;
+            }
+            if (fraction && exponent > -kExponentLimit)
+                --exponent;
+        } else if (!fraction && exponent < kExponentLimit) {
+            ++exponent; // a dropped integer digit still counts for the size
+        }
+    }
+};
+
+// The exponent written at rest[i] ("e", a sign, digits), moving i past it;
+// 0, i left alone, where none is written.
+long consumeExponent(std::u16string_view rest, std::size_t& i)
+{
+    std::size_t e = i;
+    if (e >= rest.size() || (rest[e] != u'e' && rest[e] != u'E'))
+        return 0;
+    ++e;
+    const bool negative = e < rest.size() && rest[e] == u'-';
+    if (e < rest.size() && (rest[e] == u'+' || rest[e] == u'-'))
+        ++e;
+    if (e >= rest.size() || !isDigit(rest[e]))
+        return 0;
+    long written = 0;
+    for (; e < rest.size() && isDigit(rest[e]); ++e) {
+        if (written < kExponentLimit)
+            written = written * 10 + (rest[e] - u'0');
+    }
+    i = e;
+    return negative ? -written : written;
 }
 
 } // namespace
@@ -51,63 +96,24 @@ std::optional<double> ConsumeCssNumber(std::u16string_view& rest)
 {
     const std::size_t n = rest.size();
     std::size_t i = 0;
-    bool negative = false;
-    if (i < n && (rest[i] == u'+' || rest[i] == u'-')) {
-        negative = rest[i] == u'-';
+    const bool negative = i < n && rest[i] == u'-';
+    if (i < n && (rest[i] == u'+' || rest[i] == u'-'))
         ++i;
-    }
-    std::uint64_t digits = 0;
-    int kept = 0;
-    long exponent = 0;
-    bool any = false;
-    const auto take = [&](char16_t c, bool fraction) {
-        any = true;
-        const int d = c - u'0';
-        if (kept < kKeptDigits) {
-            if (digits != 0 || d != 0) {
-                digits = digits * 10 + static_cast<std::uint64_t>(d);
-                ++kept;
-            }
-            if (fraction)
-                --exponent;
-        } else if (!fraction && exponent < kExponentLimit) {
-            ++exponent; // a dropped integer digit still counts for the size
-        }
-    };
-    while (i < n && isDigit(rest[i]))
-        take(rest[i++], false);
+    const std::size_t integerBegin = i;
+    Significand significand;
+    for (; i < n && isDigit(rest[i]); ++i)
+        significand.take(rest[i], false);
+    bool any = i > integerBegin;
     if (i + 1 < n && rest[i] == u'.' && isDigit(rest[i + 1])) {
-        ++i;
-        while (i < n && isDigit(rest[i])) {
-            take(rest[i++], true);
-            if (exponent < -kExponentLimit)
-                exponent = -kExponentLimit;
-        }
+        any = true;
+        for (++i; i < n && isDigit(rest[i]); ++i)
+            significand.take(rest[i], true);
     }
     if (!any)
         return std::nullopt;
-
-    std::size_t e = i;
-    if (e < n && (rest[e] == u'e' || rest[e] == u'E')) {
-        ++e;
-        bool negativeExponent = false;
-        if (e < n && (rest[e] == u'+' || rest[e] == u'-')) {
-            negativeExponent = rest[e] == u'-';
-            ++e;
-        }
-        if (e < n && isDigit(rest[e])) {
-            long written = 0;
-            while (e < n && isDigit(rest[e])) {
-                if (written < kExponentLimit)
-                    written = written * 10 + (rest[e] - u'0');
-                ++e;
-            }
-            exponent += negativeExponent ? -written : written;
-            i = e;
-        }
-    }
+    const long exponent = significand.exponent + consumeExponent(rest, i);
     rest.remove_prefix(i);
-    const double value = scaled(digits, exponent);
+    const double value = scaled(significand.digits, exponent);
     return negative ? -value : value;
 }
 

@@ -7,7 +7,8 @@ namespace varnel {
 
 namespace {
 
-// Checked against a browser's computed values; the order is the search's.
+// In alphabetical order, which the lookup relies on; checked against a
+// browser's computed values.
 constexpr std::array<NamedColour, 148> kNamed{{
     {"aliceblue", {240, 248, 255}},
     {"antiquewhite", {250, 235, 215}},
@@ -174,15 +175,15 @@ std::span<const NamedColour> NamedColours()
 
 const NamedColour* FindNamedColour(std::u16string_view lowerCaseName)
 {
-    const auto found = std::lower_bound(kNamed.begin(), kNamed.end(), lowerCaseName,
-                                        [](const NamedColour& named, std::u16string_view key) {
-                                            return lessThan(named.name, key);
-                                        });
-    if (found == kNamed.end() || found->name.size() != lowerCaseName.size() ||
+    const NamedColour* const end = kNamed.data() + kNamed.size();
+    const NamedColour* const found = std::lower_bound(
+        kNamed.data(), end, lowerCaseName,
+        [](const NamedColour& named, std::u16string_view key) { return lessThan(named.name, key); });
+    if (found == end || found->name.size() != lowerCaseName.size() ||
         !std::equal(found->name.begin(), found->name.end(), lowerCaseName.begin(),
                     [](char a, char16_t b) { return static_cast<char16_t>(a) == b; }))
         return nullptr;
-    return &*found;
+    return found;
 }
 
 } // namespace varnel

@@ -15,7 +15,7 @@ namespace varnel::cases {
 struct CssColourRow {
     int line = 0;
     std::u16string text;
-    std::string written; // the text as the table spells it, for messages
+    std::string written;       // the text as the table spells it, for messages
     std::optional<Rgb> colour; // nothing: no colour
     std::string source;
 };

@@ -62,9 +62,9 @@ TEST(NamedColours, AllOfThemInAnyCaseAndOneNameForEachColour)
 TEST(NamedColours, NamesOfExactlyNamedColoursOnly)
 {
     const std::pair<Colour, const char*> rows[] = {
-        {{255, 0, 0}, "red"},       {{0, 255, 255}, "aqua"},          {{255, 0, 255}, "fuchsia"},
+        {{255, 0, 0}, "red"},       {{0, 255, 255}, "aqua"},         {{255, 0, 255}, "fuchsia"},
         {{128, 128, 128}, "gray"},  {{47, 79, 79}, "darkslategray"}, {{102, 51, 153}, "rebeccapurple"},
-        {{255, 165, 0}, "orange"},  {{255, 128, 0}, nullptr},         {{255, 0, 1}, nullptr},
+        {{255, 165, 0}, "orange"},  {{255, 128, 0}, nullptr},        {{255, 0, 1}, nullptr},
         {{127, 127, 127}, nullptr},
     };
     for (const auto& [colour, name] : rows) {
@@ -163,11 +163,11 @@ TEST(Contrast, ARatioJustShortOfAThresholdNeverShowsAsReachingIt)
 TEST(CssNumber, ReadsAsTheCssTokenizerDoes)
 {
     const std::tuple<const char16_t*, double, const char16_t*> rows[] = {
-        {u"0", 0, u""},         {u"12", 12, u""},         {u"+1.5", 1.5, u""},     {u"-.5", -0.5, u""},
-        {u"1e3", 1000, u""},    {u"1E-3", 0.001, u""},    {u"2e+2", 200, u""},     {u"5.", 5, u"."},
-        {u"1e", 1, u"e"},       {u"1e+", 1, u"e+"},       {u"1.5.5", 1.5, u".5"},  {u"007", 7, u""},
-        {u"10%", 10, u"%"},     {u"3deg", 3, u"deg"},     {u"1-2", 1, u"-2"},      {u"1e999", HUGE_VAL, u""},
-        {u"1e-999", 0, u""},    {u"0.000001", 1e-6, u""},
+        {u"0", 0, u""},      {u"12", 12, u""},         {u"+1.5", 1.5, u""},    {u"-.5", -0.5, u""},
+        {u"1e3", 1000, u""}, {u"1E-3", 0.001, u""},    {u"2e+2", 200, u""},    {u"5.", 5, u"."},
+        {u"1e", 1, u"e"},    {u"1e+", 1, u"e+"},       {u"1.5.5", 1.5, u".5"}, {u"007", 7, u""},
+        {u"10%", 10, u"%"},  {u"3deg", 3, u"deg"},     {u"1-2", 1, u"-2"},     {u"1e999", HUGE_VAL, u""},
+        {u"1e-999", 0, u""}, {u"0.000001", 1e-6, u""},
     };
     for (const auto& [text, value, rest] : rows) {
         std::u16string_view view = text;
@@ -198,7 +198,8 @@ TEST(CssNumber, WithinAUnitInTheLastPlaceOfTheCorrectlyRoundedDouble)
         const Text wide(text.begin(), text.end());
         view = wide;
         const double read = *ConsumeCssNumber(view);
-        EXPECT_LE(std::fabs(read - expected), std::fabs(std::nextafter(expected, HUGE_VAL) - expected)) << text;
+        EXPECT_LE(std::fabs(read - expected), std::fabs(std::nextafter(expected, HUGE_VAL) - expected))
+            << text;
     }
     // Long runs of digits, in the integer and in the fraction.
     const std::string manyDigits = "1234567890123456789012345678901234567890.123456789012345678901234567890";
