@@ -86,4 +86,41 @@ constexpr const Rect& boxRect(Channel channel)
     return kBoxRects[static_cast<std::size_t>(channel)];
 }
 
+// The label's menu, top to bottom. Adding an entry is a line here and its
+// action in each front end's CodeLabel.
+enum class MenuAction { Separator, Copy, CopyCssHex, CopyCssRgb, PasteColour, PickFromScreen, SelectAll };
+
+struct MenuEntry {
+    MenuAction action;
+    // What tests and tools find the entry by.
+    std::string_view name;
+    // In English, with "&" before the letter that chooses it; the front ends
+    // translate it.
+    std::string_view text;
+};
+
+inline constexpr MenuEntry kMenuSeparator{MenuAction::Separator, {}, {}};
+inline constexpr std::array kLabelMenu{
+    MenuEntry{MenuAction::Copy, "edit-copy", VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Copy")},
+    MenuEntry{MenuAction::CopyCssHex, "copy-css-hex",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &Hex")},
+    MenuEntry{MenuAction::CopyCssRgb, "copy-css-rgb",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &rgb()")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::PasteColour, "paste-colour",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Paste Colour")},
+    // Left out where nothing on this desktop can read the screen.
+    MenuEntry{MenuAction::PickFromScreen, "pick-from-screen",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Pick from &Screen")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::SelectAll, "select-all",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Select All")},
+};
+
+// Paste Colour is enabled only when the clipboard holds a colour.
+constexpr bool enabled(MenuAction action, bool clipboardHoldsColour)
+{
+    return action != MenuAction::PasteColour || clipboardHoldsColour;
+}
+
 } // namespace varnel::design

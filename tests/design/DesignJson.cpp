@@ -62,6 +62,23 @@ std::string font(const Font& f)
            ", \"bold\": " + (f.bold ? "true" : "false") + "}";
 }
 
+// The label's menu, top to bottom: null for a separator.
+std::string labelMenu()
+{
+    std::string entries;
+    for (const MenuEntry& entry : kLabelMenu) {
+        entries += entries.empty() ? "" : ", ";
+        if (entry.action == MenuAction::Separator) {
+            entries += "null";
+            continue;
+        }
+        const bool needsColour = !enabled(entry.action, false);
+        entries += "{\"name\": " + quoted(entry.name) + ", \"text\": " + quoted(entry.text) +
+                   ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") + "}";
+    }
+    return "[" + entries + "]";
+}
+
 } // namespace
 
 int main()
@@ -91,12 +108,14 @@ int main()
                 "  \"box_font\": %s,\n"
                 "  \"box_accessible_names\": [%s],\n"
                 "  \"box_accessible_description\": %s,\n"
-                "  \"label_accessible_description\": %s\n"
+                "  \"label_accessible_description\": %s,\n"
+                "  \"label_menu\": %s\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
                 quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
                 quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
                 colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
                 colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
-                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str());
+                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
+                labelMenu().c_str());
 }

@@ -151,6 +151,8 @@ void AbusePasteTest::incomingTextReachesTheBoxCut_data()
         {"1 MiB of digits, a line break, more", QString(kMiB, u'1') + "\n12", QStringLiteral("255"),
          QStringLiteral("255")},
         {"a short line, then 1 MiB", "5\n" + QString(kMiB, u'x'), QStringLiteral("5"), QStringLiteral("50")},
+        // Within the bound alone, past it with the zero it lands in front of.
+        {"1000 zeros then 7", QString(999, u'0') + "7", QString(999, u'0') + "7", QStringLiteral("70")},
     };
     for (const auto& t : texts) {
         for (const char* way : {"menu", "input method"})

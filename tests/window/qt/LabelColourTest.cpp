@@ -3,6 +3,7 @@
 // in the boxes, the code, the tints and the window's pixels.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "LabelMenu.h"
 #include "OpenWindow.h"
 #include "ScreenPicker.h"
 
@@ -28,15 +29,6 @@ namespace {
 // and the boxes, and in a box's top-left corner.
 constexpr QPoint kBandSpot{50, 35};
 constexpr QPoint kBoxCornerSpot{5, 3};
-
-QStringList plainTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text().remove(QLatin1Char('&'));
-    return texts;
-}
 
 } // namespace
 
@@ -145,10 +137,7 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
     QVERIFY(menu);
     // Offscreen, with no portal on the bus, nothing can be picked, so the
     // entry is left out rather than offered in vain.
-    const QStringList expected{QStringLiteral("Copy"), QStringLiteral("Copy as CSS Hex"),
-                               QStringLiteral("Copy as CSS rgb()"), QStringLiteral("Paste Colour"),
-                               QStringLiteral("Select All")};
-    QCOMPARE(plainTexts(menu), expected);
+    QCOMPARE(shownEntries(menu), designedEntries(false));
     // One menu, however it was asked for.
     menu->close();
     QVERIFY(!QApplication::activePopupWidget());

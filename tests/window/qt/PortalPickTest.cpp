@@ -4,6 +4,7 @@
 // becomes the mix; a cancel or a colour out of range changes nothing.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "LabelMenu.h"
 #include "OpenWindow.h"
 
 #include <QApplication>
@@ -129,15 +130,7 @@ void PortalPickTest::pickThroughThePortal()
 
     auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
     QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
-    QStringList entries;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text().remove(QLatin1Char('&'));
-    QStringList expected{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour"};
-    if (offered)
-        expected << "Pick from Screen";
-    expected << "Select All";
-    QCOMPARE(entries, expected);
+    QCOMPARE(shownEntries(menu), designedEntries(offered));
     if (!offered)
         return;
 

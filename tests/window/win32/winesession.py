@@ -57,6 +57,21 @@ def wait_for(what, poll, timeout=TIMEOUT, step=0.1):
         time.sleep(step)
 
 
+def hex_text(text):
+    """A text for the probe's command line: UTF-16 units as hex."""
+    units = text.encode("utf-16-le")
+    return "".join(f"{units[i + 1]:02X}{units[i]:02X}" for i in range(0, len(units), 2)) or "-"
+
+
+def probe_act(session, *args):
+    """Has varnel_probe act on the window; it returns once the window has
+    handled the message."""
+    result = subprocess.run([WINE, session.probe_exe, *args], env=session.env, capture_output=True,
+                            timeout=TIMEOUT)
+    if result.returncode != 0:
+        raise AssertionError(f"varnel_probe {' '.join(args)} failed with {result.returncode}")
+
+
 def check_region(problems, at, origin, offset, points, expected, what):
     wrong = {}
     for x, y in points:
