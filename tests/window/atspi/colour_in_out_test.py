@@ -139,7 +139,7 @@ try:
     expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
 
     # No colour, no change.
-    for text in ("hello", "123", "rgb(256, 0, 0)"):
+    for text in ("hello", "123", "hsl(120 30% 50% / 0.5)"):
         set_clipboard(text)
         key("ctrl+v")
         time.sleep(0.2)
