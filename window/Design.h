@@ -81,6 +81,22 @@ inline constexpr std::string_view kBoxAccessibleDescription =
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
 
+// Where the tests read the colours: spots clear of every glyph, caret,
+// selection and frame. The band's and the label's are relative to the
+// client area, a box's corner to the box's top-left.
+struct Point {
+    int x;
+    int y;
+};
+inline constexpr Point kBandSpot{50, 35};
+inline constexpr Point kLabelSpot{2, 2};
+inline constexpr Point kBoxCornerSpot{5, 3};
+// What the Windows program's tests read whole: the band less a rim of a
+// pixel or two, and a box's bottom-left inside its sunken edge, where the
+// digits and the caret, which end two rows above the edge, never reach.
+inline constexpr Rect kBandArea{2, 32, 100, 7};
+inline constexpr Rect kBoxCornerArea{2, 20, 7, 2};
+
 constexpr const Rect& boxRect(Channel channel)
 {
     return kBoxRects[static_cast<std::size_t>(channel)];

@@ -1,17 +1,29 @@
-"""Drives colours into and out of the real window with X events, and checks
-what it then holds: box texts and the code over AT-SPI, the tints and the
-window from the screen's pixels, copies from the clipboard.
-Usage: colour_in_out_test.py PID LEFT TOP (the client area on the screen)"""
+"""Colours in and out of the real program on an X server of the test's own,
+through real X events: a code pasted with Ctrl+V and from the label's menu,
+the CSS forms copied, and pixels picked from the screen (the root painted
+with a known colour) and from the window itself. Boxes and code are read
+over AT-SPI, the tints and the window from the screen's pixels, copies from
+the clipboard (xclip). Usage: colour_in_out_test.py VARNEL_BINARY DESIGN_JSON"""
 
 import subprocess
 import sys
 import time
 
-import pyatspi
+from atspi_tree import Design, descendants, find_application, program_window, text_of
 
-from atspi_tree import descendants, find_application, text_of
+DESIGN = Design(sys.argv[2])
 
-PID, LEFT, TOP = (int(a) for a in sys.argv[1:4])
+
+def letter(name):
+    """The key that chooses a menu entry in the open menu."""
+    return DESIGN.menu_entry(name).letter
+# An X11 session (no Wayland display): picking grabs the pointer and reads
+# the screen itself.
+WINDOW = program_window(sys.argv[1], DESIGN)
+PID, LEFT, TOP = WINDOW.process.pid, WINDOW.left, WINDOW.top
+subprocess.run(["xsetroot", "-solid", "#4080C0"], check=True)
+import pyatspi  # noqa: E402  (a client of the test's own accessibility bus)
+
 failures = []
 clipboard_owner = None
 
@@ -91,11 +103,11 @@ nodes = list(descendants(app))
 boxes = [next(n for n in nodes if n.name == name) for name in ("Red", "Green", "Blue")]
 label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)
 
-LABEL_SPOT = (52, 15)   # the middle of the code bar
-LAVENDER_SPOT = (3, 3)  # the bar's own colour, clear of the glyphs
-BAND_SPOT = (50, 35)    # the band of the mixed colour between bar and boxes
-CORNERS = [(6, 43), (40, 43), (74, 43)]  # each box's top-left, clear of text
-ROOT_SPOT = (5, 5)      # on the painted root, far from the centred window
+LABEL_SPOT = DESIGN.label_middle()
+LAVENDER_SPOT = DESIGN.label_spot  # the bar's own colour, clear of the glyphs
+ROOT_SPOT = (5, 5)  # on the painted root, far from the centred window
+BAR = DESIGN.label_background  # the code bar's own colour, and its code
+BAR_CODE = "".join(f"{c:02X}" for c in BAR)
 
 
 def shown():
@@ -105,8 +117,8 @@ def shown():
 def expect_mix(what, values, code):
     want = (tuple(str(v) for v in values), code)
     check(f"{what}: boxes and code", poll(shown, want), want)
-    check(f"{what}: window colour", pixel(*BAND_SPOT), tuple(values))
-    for i, corner in enumerate(CORNERS):
+    check(f"{what}: window colour", pixel(*DESIGN.band_spot), tuple(values))
+    for i, corner in enumerate(DESIGN.box_spots):
         tint = tuple(v if j == i else 0 for j, v in enumerate(values))
         check(f"{what}: tint of box {i + 1}", pixel(*corner), tint)
 
@@ -127,26 +139,26 @@ try:
     expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
 
     # No colour, no change.
-    for text in ("hello", "123", "rgb(256, 0, 0)"):
+    for text in ("hello", "123", "hsl(120 30% 50% / 0.5)"):
         set_clipboard(text)
         key("ctrl+v")
         time.sleep(0.2)
         expect_mix(f"Ctrl+V of {text!r}", (30, 144, 255), "1E90FF")
 
     # The menu's copies, each chosen by its key letter.
-    for letter, copied in (("h", "#1E90FF"), ("r", "rgb(30, 144, 255)"), ("c", "1E90FF")):
+    for name, copied in (("copy-css-hex", "#1E90FF"), ("copy-css-rgb", "rgb(30, 144, 255)"), ("edit-copy", "1E90FF")):
         set_clipboard("before")
         open_menu()
-        key(letter)
-        check(f"copy by menu letter {letter}", poll(read_clipboard, copied), copied)
+        key(letter(name))
+        check(f"copy by the menu's {name}", poll(read_clipboard, copied), copied)
 
     # The keyboard opens the same menu on the clicked label, once.
-    for opener, letter, copied in (("Menu", "h", "#1E90FF"), ("shift+F10", "r", "rgb(30, 144, 255)")):
+    for opener, name, copied in (("Menu", "copy-css-hex", "#1E90FF"), ("shift+F10", "copy-css-rgb", "rgb(30, 144, 255)")):
         set_clipboard("before")
         click(*on_screen(*LABEL_SPOT))
         key(opener)
-        key(letter)
-        check(f"copy after {opener}, {letter}", poll(read_clipboard, copied), copied)
+        key(letter(name))
+        check(f"copy after {opener}, {name}", poll(read_clipboard, copied), copied)
         # A second menu left open would take this Escape and leave the
         # first one to eat the click that follows.
         key("Escape")
@@ -154,30 +166,30 @@ try:
     # Paste Colour from the menu.
     set_clipboard(" rgb(1, 2, 3) ")
     open_menu()
-    key("p")
+    key(letter("paste-colour"))
     expect_mix("Paste Colour of rgb(1, 2, 3)", (1, 2, 3), "010203")
     stop_clipboard_owner()
 
     # Picking: the root painted #4080C0, then the window's own lavender.
     open_menu()
-    key("s")
+    key(letter("pick-from-screen"))
     click(*ROOT_SPOT)
     expect_mix("pick of the root", (64, 128, 192), "4080C0")
     open_menu()
-    key("s")
+    key(letter("pick-from-screen"))
     click(*on_screen(*LAVENDER_SPOT))
-    expect_mix("pick of the code bar", (192, 192, 255), "C0C0FF")
+    expect_mix("pick of the code bar", BAR, BAR_CODE)
 
     # Escape or a right click cancel; the click after is an ordinary one.
     for cancel in ("Escape", "right click"):
         open_menu()
-        key("s")
+        key(letter("pick-from-screen"))
         if cancel == "Escape":
             key("Escape")
         else:
             click(*ROOT_SPOT, button=3)
         click(*ROOT_SPOT)
-        expect_mix(f"pick cancelled by {cancel}", (192, 192, 255), "C0C0FF")
+        expect_mix(f"pick cancelled by {cancel}", BAR, BAR_CODE)
 finally:
     stop_clipboard_owner()
 

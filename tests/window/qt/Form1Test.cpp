@@ -32,10 +32,8 @@ namespace design = varnel::design;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the 9 px band between the
-// label and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 QColor pixel(const QImage& image, QPoint at)
 {
@@ -186,6 +184,8 @@ void Form1Test::cleanup()
     window.reset();
 }
 
+// What the table of behaviour cannot say of the window as it opens (its row
+// "the window as it opens" holds the texts, the code and the colours).
 void Form1Test::opensInTheAllZeroState()
 {
     QCOMPARE(window->windowTitle(), toQString(design::kTitle));
@@ -210,7 +210,6 @@ void Form1Test::opensInTheAllZeroState()
 
     QLabel* label = window->label();
     QCOMPARE(label->objectName(), toQString(design::kLabelName));
-    QCOMPARE(label->text(), toQString(design::kInitialCode));
     QCOMPARE(label->geometry(), toQRect(design::kLabelRect));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(QFontInfo(label->font()).pixelSize(), design::kLabelFont.pixelsAt96Dpi());
@@ -223,7 +222,6 @@ void Form1Test::opensInTheAllZeroState()
         QLineEdit* b = box(c);
         const auto i = static_cast<std::size_t>(c);
         QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
-        QCOMPARE(b->text(), toQString(design::kInitialBoxText));
         QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
         QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(b->cursorPosition(), 0);
@@ -237,12 +235,9 @@ void Form1Test::opensInTheAllZeroState()
     QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
 
     const QImage image = grab();
-    QCOMPARE(pixel(image, {2, 2}), toQColor(design::kLabelBackground));
+    QCOMPARE(pixel(image, varnel::qt::toQPoint(design::kLabelSpot)), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
-    QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
     QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
-    for (Channel c : varnel::AllChannels)
-        QCOMPARE(boxPixel(image, box(c)), QColor(Qt::black));
     // The white "0" is drawn in every box, the black code in the label.
     for (Channel c : varnel::AllChannels)
         QVERIFY(!inkColumns(image.copy(box(c)->geometry())).isEmpty());

@@ -5,6 +5,7 @@
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 #include "ScreenPicker.h"
 
 #include <QApplication>
@@ -25,10 +26,8 @@ using varnel::qt::Form1;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the band between the label
-// and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 } // namespace
 
@@ -210,7 +209,8 @@ void LabelColourTest::colourComesIn_data()
         row("black") << path << "000000" << QStringList{"0", "0", "0"} << "000000";
         row("no colour") << path << "hello" << orange << "FF8000";
         row("a number") << path << "123" << orange << "FF8000";
-        row("above 255") << path << "rgb(256, 0, 0)" << orange << "FF8000";
+        row("above 255 is clamped") << path << "rgb(256, 0, 0)" << QStringList{"255", "0", "0"} << "FF0000";
+        row("not opaque") << path << "hsl(120 30% 50% / 0.5)" << orange << "FF8000";
     }
 }
 

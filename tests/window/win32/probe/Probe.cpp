@@ -8,7 +8,8 @@
 //                        end), then
 //                        "focus <control>", then "capture <control>" (the
 //                        control that holds the mouse, or "none"), then
-//                        "menu open" or "menu none" (a popup menu shows);
+//                        "menu open <left> <top> <width> <height>" with the
+//                        popup menu's place on the screen, or "menu none";
 //                        tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
@@ -361,6 +362,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("capture\t%s\n",
                 thread.hwndCapture ? controlName(GetDlgCtrlID(thread.hwndCapture)).c_str() : "none");
     HWND menu = FindWindowW(L"#32768", nullptr);
-    std::printf("menu\t%s\n", menu && IsWindowVisible(menu) ? "open" : "none");
+    RECT place{};
+    if (menu && IsWindowVisible(menu) && GetWindowRect(menu, &place))
+        std::printf("menu\topen\t%ld %ld %ld %ld\n", place.left, place.top, place.right - place.left,
+                    place.bottom - place.top);
+    else
+        std::printf("menu\tnone\n");
     return 0;
 }
