@@ -1,5 +1,6 @@
 #include "CodeLabel.h"
 
+#include "Clipboard.h"
 #include "ColourCode.h"
 #include "Design.h"
 #include "ScreenPicker.h"
@@ -39,7 +40,8 @@ void putOnClipboard(const std::string& text)
 
 } // namespace
 
-CodeLabel::CodeLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+CodeLabel::CodeLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent), clipboard_(new ClipboardText(this))
 {
     // Mouse selection only: keyboard selection would put a text cursor in
     // the label. setTextInteractionFlags also picks a focus policy, so the
@@ -80,8 +82,10 @@ void CodeLabel::copyCssRgb() const
 
 void CodeLabel::pasteColour()
 {
-    if (const std::optional<Colour> colour = colourIn(QGuiApplication::clipboard()->text()))
-        emit colourChosen(*colour);
+    clipboard_->read([this](const std::optional<QString>& text) {
+        if (const std::optional<Colour> colour = text ? colourIn(*text) : std::nullopt)
+            emit colourChosen(*colour);
+    });
 }
 
 ScreenPicker* CodeLabel::picker()
@@ -150,7 +154,13 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
                                      this, &CodeLabel::pasteColour);
     paste->setObjectName(QStringLiteral("paste-colour"));
     paste->setShortcut(QKeySequence::Paste);
-    paste->setEnabled(colourIn(QGuiApplication::clipboard()->text()).has_value());
+    // The menu never waits on the clipboard's owner: the entry is enabled
+    // once that has answered with a colour.
+    paste->setEnabled(false);
+    clipboard_->read([paste = QPointer<QAction>(paste)](const std::optional<QString>& text) {
+        if (paste)
+            paste->setEnabled(text && colourIn(*text));
+    });
     if (picker()) {
         // Started once the menu is gone, so its own grab of the pointer is
         // over before the picker takes one.

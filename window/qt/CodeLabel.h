@@ -12,6 +12,7 @@ class QMenu;
 
 namespace varnel::qt {
 
+class ClipboardText;
 class ScreenPicker;
 
 // The colour-code label, where colours go out and come in. The code can be
@@ -29,7 +30,8 @@ class CodeLabel : public QLabel {
     void copy() const;
     void copyCssHex() const;
     void copyCssRgb() const;
-    // The clipboard's text, when it reads as a colour; else nothing happens.
+    // The clipboard's text, when it reads as a colour, once its owner has
+    // answered; else nothing happens.
     void pasteColour();
     // Lets the user point at a pixel, where this desktop allows it.
     void pickFromScreen();
@@ -52,6 +54,7 @@ class CodeLabel : public QLabel {
     std::optional<varnel::Colour> shownColour() const;
     ScreenPicker* picker();
 
+    ClipboardText* clipboard_;
     QPointer<QMenu> menu_;
     std::unique_ptr<ScreenPicker> picker_;
     bool pickerLooked_ = false;

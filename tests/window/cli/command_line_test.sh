@@ -32,7 +32,7 @@ while True:
     held.append(s.accept()[0])
 ' >"$work/mute" &
 mute_pid=$!
-trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
 mute="127.0.0.1:$(head -n1 "$work/mute")"
 
