@@ -154,9 +154,9 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
                                      this, &CodeLabel::pasteColour);
     paste->setObjectName(QStringLiteral("paste-colour"));
     paste->setShortcut(QKeySequence::Paste);
-    // The menu never waits on the clipboard's owner: the entry is enabled
-    // once that has answered with a colour.
-    paste->setEnabled(false);
+    // The menu never waits on the clipboard's owner: the entry is offered
+    // until the owner's answer is in, and taken back when that is no colour
+    // or does not come, so that a quick P still pastes.
     clipboard_->read([paste = QPointer<QAction>(paste)](const std::optional<QString>& text) {
         if (paste)
             paste->setEnabled(text && colourIn(*text));

@@ -239,8 +239,9 @@ void ClipboardOwnerTest::menuOpensAtOnce_data()
     QTest::newRow("an owner that answers late") << "answers late" << true;
 }
 
-// The menu key on the clicked label: the menu is up at once, and Paste
-// Colour waits for the answer, enabled when it is a colour. (Nothing is
+// The menu key on the clicked label: the menu is up at once with Paste
+// Colour offered, which stays so when the answer is a colour and is taken
+// back when none comes. (Nothing is
 // copied here: Qt takes the clipboard with the time of the last X event it
 // saw, which the test's own events do not advance, so the owner's claim
 // would win.)
@@ -261,16 +262,12 @@ void ClipboardOwnerTest::menuOpensAtOnce()
     QVERIFY(menu->isVisible());
     auto* paste = menu->findChild<QAction*>(QStringLiteral("paste-colour"));
     QVERIFY(paste);
-    QVERIFY(!paste->isEnabled());
+    QVERIFY(paste->isEnabled());
     QVERIFY2(clock.elapsed() < kAnswersWithinMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
 
     QTRY_VERIFY(owner->requests() > 0);
-    if (pasteEnabled) {
-        QTRY_VERIFY(paste->isEnabled());
-    } else {
-        QTest::qWait(int(ClipboardText::kBound.count()) + 300);
-        QVERIFY(!paste->isEnabled());
-    }
+    QTest::qWait(int(ClipboardText::kBound.count()) + 300);
+    QCOMPARE(paste->isEnabled(), pasteEnabled);
     QVERIFY(menu->isVisible());
 }
 
@@ -334,16 +331,17 @@ void ClipboardOwnerTest::pasteTakesTheOwnersText()
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     auto* paste = menu->findChild<QAction*>(QStringLiteral("paste-colour"));
-    const bool colour = code != QLatin1String("000000");
+    QVERIFY(paste);
     QTRY_VERIFY(owner.requests() > 0);
-    if (!colour) {
-        // Read, and found wanting: a second read would not change that.
-        QTest::qWait(300);
-        QVERIFY(!paste->isEnabled());
+    if (code == QLatin1String("000000")) {
+        // Read, and found wanting; a paste asked for all the same reads again.
+        QTRY_VERIFY(!paste->isEnabled());
         QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(owner.requests() > 1);
         QTest::qWait(300);
     } else {
-        QTRY_VERIFY(paste->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(paste->isEnabled());
         paste->trigger();
     }
     QTRY_COMPARE(label()->text(), code);
