@@ -175,6 +175,13 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
                         [this] { setSelection(0, int(text().size())); });
     selectAll->setObjectName(QStringLiteral("select-all"));
     selectAll->setShortcut(QKeySequence::SelectAll);
+    // A right-to-left language would move the closing marks of a
+    // left-to-right text to its start ("()Copy as CSS rgb"): each entry
+    // reads in the direction of its own first letter, the menu keeps its side.
+    if (menu->isRightToLeft())
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                action->setText(QChar(0x2068) + action->text() + QChar(0x2069)); // FIRST STRONG ISOLATE
     menu_ = menu;
     menu->popup(at);
     return menu;
