@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "CommandLine.h"
 #include "Icon.h"
 
 #include <QApplication>
@@ -77,9 +78,10 @@ std::string quoted(const std::string& text)
     return '"' + text + '"';
 }
 
-constexpr const char* kUsage = "Usage: varnel [--help | --version]\n"
-                               "Opens the colour mixer's window on the desktop session's display\n"
-                               "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+const std::string kUsage = std::string(kUsageLine) +
+                          "\n"
+                          "Opens the colour mixer's window on the desktop session's display\n"
+                          "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
 
 // A server that takes the connection and never sends its greeting would
 // leave xcb_connect, and Qt after it, waiting for ever.
@@ -237,33 +239,16 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 
-CommandLine readCommandLine(int argc, const char* const argv[])
-{
-    // Each argument the program knows ends the reading, so only the first
-    // one counts.
-    if (argc < 2)
-        return {};
-    if (std::strcmp(argv[1], "--help") == 0)
-        return {CommandLine::Help, {}};
-    if (std::strcmp(argv[1], "--version") == 0)
-        return {CommandLine::Version, {}};
-    // Qt's own options (-platform, -style, -reverse...) are unknown too:
-    // they would change the window the design fixes.
-    return {CommandLine::Unknown, argv[1]};
-}
-
 std::optional<int> exitBeforeStart(int argc, char* argv[])
 {
-    const CommandLine command = readCommandLine(argc, argv);
+    const CommandLine command = ReadCommandLine({argv + std::min(argc, 1), argv + argc});
     switch (command.request) {
     case CommandLine::Help:
-        return writeOut(kUsage);
+        return writeOut(kUsage.c_str());
     case CommandLine::Version:
         return writeOut("varnel " VARNEL_VERSION "\n");
     case CommandLine::Unknown:
-        std::fprintf(stderr, "varnel: %s %s\n%s",
-                     command.unknown.starts_with('-') ? "unknown option" : "unexpected argument",
-                     quoted(command.unknown).c_str(), kUsage);
+        std::fprintf(stderr, "%s\n%s", UnknownArgumentLine(command.unknown).c_str(), kUsage.c_str());
         return 2;
     case CommandLine::Start:
         break;

@@ -40,14 +40,6 @@ std::vector<std::string> availablePlatforms();
 // displays tried and what to do; nothing when one opens.
 std::optional<std::string> displayProblem(const DisplayEnvironment& environment, const PlatformOpens& opens);
 
-// What the command line asks for. Arguments are read in order and the first
-// that decides wins: --help, --version, or one the program does not know.
-struct CommandLine {
-    enum Request { Start, Help, Version, Unknown } request = Start;
-    std::string unknown; // the argument not understood
-};
-CommandLine readCommandLine(int argc, const char* const argv[]);
-
 // --help and --version answer and exit, 0 when their text was written and 1
 // when it could not be; an argument not understood, one line and the usage
 // on stderr, status 2. Then, without a display, one line and status 1,

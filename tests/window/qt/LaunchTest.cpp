@@ -1,5 +1,6 @@
 // Which displays the start-up tries before Qt does, the one line it prints
-// when none opens, and how it reads its command line.
+// when none opens, and how both programs read their command line.
+#include "CommandLine.h"
 #include "Launch.h"
 
 #include <QtTest>
@@ -217,7 +218,7 @@ void LaunchTest::commandLine_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("request");
     QTest::addColumn<QString>("unknown");
-    using varnel::qt::CommandLine;
+    using varnel::CommandLine;
     QTest::newRow("nothing") << QStringList{} << int(CommandLine::Start) << "";
     QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Help) << "";
     QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Version) << "";
@@ -236,13 +237,10 @@ void LaunchTest::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, request);
     QFETCH(QString, unknown);
-    std::vector<std::string> texts{"varnel"};
+    std::vector<std::string> texts;
     for (const QString& argument : arguments)
         texts.push_back(argument.toStdString());
-    std::vector<const char*> argv;
-    for (const std::string& text : texts)
-        argv.push_back(text.c_str());
-    const varnel::qt::CommandLine command = varnel::qt::readCommandLine(int(argv.size()), argv.data());
+    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
     QCOMPARE(int(command.request), request);
     QCOMPARE(QString::fromStdString(command.unknown), unknown);
 }
