@@ -17,8 +17,8 @@ namespace {
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return value;
@@ -66,7 +66,8 @@ class ClipboardText::X11Request : public QObject {
   private:
     void ask()
     {
-        xcb_convert_selection(connection_, window_, clipboard_, targets_[target_], property_, XCB_CURRENT_TIME);
+        xcb_convert_selection(connection_, window_, clipboard_, targets_[target_], property_,
+                              XCB_CURRENT_TIME);
         xcb_flush(connection_);
     }
 
@@ -119,7 +120,8 @@ class ClipboardText::X11Request : public QObject {
     void takeProperty(bool first)
     {
         xcb_get_property_reply_t* reply = xcb_get_property_reply(
-            connection_, xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, 0x1fffffff),
+            connection_,
+            xcb_get_property(connection_, 1, window_, property_, XCB_GET_PROPERTY_TYPE_ANY, 0, 0x1fffffff),
             nullptr);
         if (!reply) {
             end(std::nullopt);

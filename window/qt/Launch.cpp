@@ -79,9 +79,9 @@ std::string quoted(const std::string& text)
 }
 
 const std::string kUsage = std::string(kUsageLine) +
-                          "\n"
-                          "Opens the colour mixer's window on the desktop session's display\n"
-                          "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+                           "\n"
+                           "Opens the colour mixer's window on the desktop session's display\n"
+                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
 
 // A server that takes the connection and never sends its greeting would
 // leave xcb_connect, and Qt after it, waiting for ever.
@@ -181,9 +181,12 @@ std::vector<std::string> availablePlatforms()
         const QDir dir(folder);
         for (const QString& file : dir.entryList(QDir::Files)) {
             const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
-            if (!meta.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPlatformIntegrationFactory")))
+            if (!meta.value(QStringLiteral("IID"))
+                     .toString()
+                     .contains(QStringLiteral("QPlatformIntegrationFactory")))
                 continue;
-            for (const QJsonValue key : meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+            for (const QJsonValue key :
+                 meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
                 names.insert(pluginOf(key.toString().toStdString()));
         }
     }
@@ -214,12 +217,13 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
         const PlatformState state = opens(platform);
         if (state == PlatformState::Opens)
             return std::nullopt;
-        std::string display;
         if (state == PlatformState::NoPlugin) {
             pluginMissing = true;
-            tried.push_back("the platform " + quoted(pluginOf(platform)) + ", which this Qt has no plugin for");
+            tried.push_back("the platform " + quoted(pluginOf(platform)) +
+                            ", which this Qt has no plugin for");
             continue;
         }
+        std::string display;
         if (isWayland(platform))
             display = "the Wayland display " + quoted(environment.waylandDisplay.value_or("wayland-0"));
         else if (!environment.display)
@@ -235,7 +239,8 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
     for (std::size_t i = 0; i < tried.size(); ++i)
         line += (i == 0 ? "" : " nor ") + tried[i];
     if (pluginMissing)
-        return line + "; set QT_QPA_PLATFORM to one it has (" + joined(availablePlatforms()) + ") or leave it unset";
+        return line + "; set QT_QPA_PLATFORM to one it has (" + joined(availablePlatforms()) +
+               ") or leave it unset";
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 

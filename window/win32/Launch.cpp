@@ -46,8 +46,8 @@ HANDLE standardHandle(DWORD which)
     // ERROR_ACCESS_DENIED: attached already, for the other handle.
     if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
         return nullptr;
-    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                         OPEN_EXISTING, 0, nullptr);
+    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
@@ -60,7 +60,8 @@ bool write(DWORD which, const std::string& text)
     DWORD mode = 0;
     if (GetConsoleMode(handle, &mode)) {
         const std::wstring wide = fromUtf8(text);
-        return WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) && written == wide.size();
+        return WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) &&
+               written == wide.size();
     }
     return WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size();
 }

@@ -38,8 +38,8 @@ constexpr qint64 kAnswersWithinMs = 1000;
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return value;
@@ -70,8 +70,8 @@ class Owner {
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
         xcb_set_selection_owner(connection_, window_, clipboard_, XCB_CURRENT_TIME);
-        xcb_get_selection_owner_reply_t* owner =
-            xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr);
+        xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
+            connection_, xcb_get_selection_owner(connection_, clipboard_), nullptr);
         owns_ = owner && owner->owner == window_;
         std::free(owner);
         thread_ = std::thread([this] { serve(); });
@@ -114,8 +114,8 @@ class Owner {
             property_ = request->property;
             if (request->target == targets_) {
                 const xcb_atom_t offered[] = {targets_, utf8_};
-                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor_, property_, XCB_ATOM_ATOM, 32,
-                                    2, offered);
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor_, property_, XCB_ATOM_ATOM,
+                                    32, 2, offered);
                 notify(*request, property_);
                 return;
             }
@@ -130,14 +130,15 @@ class Owner {
                 const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
                 xcb_change_window_attributes(connection_, requestor_, XCB_CW_EVENT_MASK, &events);
                 const std::uint32_t size = std::uint32_t(text_.size());
-                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor_, property_, incr_, 32, 1, &size);
+                xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, requestor_, property_, incr_, 32, 1,
+                                    &size);
                 sent_ = 0;
             }
             notify(*request, property_);
         } else if (type == XCB_PROPERTY_NOTIFY && way_ == AnswerIncr) {
             const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (change->window != requestor_ || change->atom != property_ || change->state != XCB_PROPERTY_DELETE ||
-                sent_ > text_.size())
+            if (change->window != requestor_ || change->atom != property_ ||
+                change->state != XCB_PROPERTY_DELETE || sent_ > text_.size())
                 return;
             // The last part is the empty one.
             const QByteArray part = text_.mid(sent_, 3);
@@ -162,7 +163,8 @@ class Owner {
         answer.selection = request.selection;
         answer.target = request.target;
         answer.property = property;
-        xcb_send_event(connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&answer));
+        xcb_send_event(connection_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&answer));
         xcb_flush(connection_);
     }
 
@@ -170,7 +172,8 @@ class Owner {
     const QByteArray text_;
     const std::chrono::milliseconds delay_;
     xcb_connection_t* connection_;
-    xcb_atom_t clipboard_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, targets_ = XCB_ATOM_NONE, incr_ = XCB_ATOM_NONE;
+    xcb_atom_t clipboard_ = XCB_ATOM_NONE, utf8_ = XCB_ATOM_NONE, targets_ = XCB_ATOM_NONE,
+               incr_ = XCB_ATOM_NONE;
     xcb_window_t window_ = XCB_WINDOW_NONE, requestor_ = XCB_WINDOW_NONE;
     xcb_atom_t property_ = XCB_ATOM_NONE;
     qsizetype sent_ = 0;
@@ -227,7 +230,8 @@ std::unique_ptr<Owner> ClipboardOwnerTest::ownerFor(const QString& way) const
         return std::make_unique<Owner>(Owner::Silent);
     if (way == QLatin1String("stalls a large transfer"))
         return std::make_unique<Owner>(Owner::StallIncr, QByteArray(1 << 20, ' '));
-    return std::make_unique<Owner>(Owner::Answer, QByteArrayLiteral("#1E90FF"), std::chrono::milliseconds(400));
+    return std::make_unique<Owner>(Owner::Answer, QByteArrayLiteral("#1E90FF"),
+                                   std::chrono::milliseconds(400));
 }
 
 void ClipboardOwnerTest::menuOpensAtOnce_data()
@@ -275,9 +279,12 @@ void ClipboardOwnerTest::pasteLeavesTheWindowAnswering_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("code");
-    QTest::newRow("an owner that never answers") << "never answers" << "000007";
-    QTest::newRow("an owner that stalls a large transfer") << "stalls a large transfer" << "000007";
-    QTest::newRow("an owner that answers late") << "answers late" << "1E90FF";
+    QTest::newRow("an owner that never answers") << "never answers"
+                                                 << "000007";
+    QTest::newRow("an owner that stalls a large transfer") << "stalls a large transfer"
+                                                           << "000007";
+    QTest::newRow("an owner that answers late") << "answers late"
+                                                << "1E90FF";
 }
 
 // Ctrl+V on the label, then a key into the blue box before the owner has

@@ -1,7 +1,7 @@
 // Which displays the start-up tries before Qt does, the one line it prints
 // when none opens, and how both programs read their command line.
-#include "CommandLine.h"
 #include "Launch.h"
+#include "CommandLine.h"
 
 #include <QtTest>
 
@@ -144,19 +144,22 @@ void LaunchTest::problem_data()
     QTest::newRow("offscreen needs no display") << "offscreen"
                                                 << "-"
                                                 << "-" << QStringList{"offscreen"} << "";
-    QTest::newRow("separators only") << ";;"
-                                     << "-"
-                                     << ":0" << QStringList{"xcb"}
-                                     << "varnel: QT_QPA_PLATFORM \";;\" names no platform; name one, such as xcb "
-                                        "or wayland, or leave it unset";
-    QTest::newRow("no plugin, then one that opens") << "bogus;offscreen"
-                                                    << "-"
-                                                    << "-" << QStringList{"bogus=no plugin", "offscreen"} << "";
+    QTest::newRow("separators only")
+        << ";;"
+        << "-"
+        << ":0" << QStringList{"xcb"}
+        << "varnel: QT_QPA_PLATFORM \";;\" names no platform; name one, such as xcb "
+           "or wayland, or leave it unset";
+    QTest::newRow("no plugin, then one that opens")
+        << "bogus;offscreen"
+        << "-"
+        << "-" << QStringList{"bogus=no plugin", "offscreen"} << "";
     QTest::newRow("an x server that never answers")
         << "-"
         << "-"
         << ":7" << QStringList{"xcb=mute"}
-        << "varnel: cannot open the X display \":7\" (it took the connection but did not answer in 5 s)" + advice;
+        << "varnel: cannot open the X display \":7\" (it took the connection but did not answer in 5 s)" +
+               advice;
 }
 
 void LaunchTest::problem()
@@ -197,9 +200,11 @@ void LaunchTest::noPlugin()
     QString available;
     for (const std::string& name : varnel::qt::availablePlatforms())
         available += (available.isEmpty() ? "" : ", ") + QString::fromStdString(name);
-    QCOMPARE(QString::fromStdString(*problem),
-             "varnel: cannot open the platform \"bogus\", which this Qt has no plugin for; set QT_QPA_PLATFORM to "
-             "one it has (" + available + ") or leave it unset");
+    QCOMPARE(
+        QString::fromStdString(*problem),
+        "varnel: cannot open the platform \"bogus\", which this Qt has no plugin for; set QT_QPA_PLATFORM to "
+        "one it has (" +
+            available + ") or leave it unset");
 }
 
 // The plugins the tests run on are found by their keys, in any case.
@@ -223,7 +228,8 @@ void LaunchTest::commandLine_data()
     QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Help) << "";
     QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Version) << "";
     QTest::newRow("help first") << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << "";
-    QTest::newRow("unknown first") << QStringList{"--bogus", "--help"} << int(CommandLine::Unknown) << "--bogus";
+    QTest::newRow("unknown first") << QStringList{"--bogus", "--help"} << int(CommandLine::Unknown)
+                                   << "--bogus";
     QTest::newRow("qt's own option") << QStringList{"-platform", "offscreen"} << int(CommandLine::Unknown)
                                      << "-platform";
     QTest::newRow("a single dash") << QStringList{"-"} << int(CommandLine::Unknown) << "-";

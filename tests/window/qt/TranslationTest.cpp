@@ -6,8 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLineEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QTranslator>

@@ -38,8 +38,10 @@ def lines(data):
 def row(session, arguments, full, status, out, err):
     target = "/dev/full" if full else os.path.join(session.folder, "out")
     with open(target, "wb") as stdout:
+        # Generous: a loaded machine once took 20 s to start one; only a
+        # program that opened its window instead of answering runs on.
         result = subprocess.run([WINE, session.program, *arguments], env=session.env, stdout=stdout,
-                                stderr=subprocess.PIPE, timeout=TIMEOUT)
+                                stderr=subprocess.PIPE, timeout=3 * TIMEOUT)
     got_out = [] if full else lines(open(target, "rb").read())
     got_err = lines(result.stderr)
     problems = []
