@@ -2,7 +2,7 @@
 
 #include "Clipboard.h"
 #include "ColourCode.h"
-#include "Design.h"
+#include "QtDesign.h"
 #include "ScreenPicker.h"
 
 #include <QClipboard>
@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace varnel::qt {
 
@@ -38,10 +41,51 @@ void putOnClipboard(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+using design::MenuAction;
+
+// What each action of the design's menu does here, with the icon of the
+// theme and the standard shortcut that the same action has in Qt's text
+// menus, where it has them.
+struct QtAction {
+    MenuAction action;
+    const char* icon;
+    QKeySequence::StandardKey shortcut;
+    void (*run)(CodeLabel&);
+};
+
+constexpr QtAction kActions[] = {
+    {MenuAction::Copy, "edit-copy", QKeySequence::Copy, [](CodeLabel& l) { l.copy(); }},
+    {MenuAction::CopyCssHex, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHex(); }},
+    {MenuAction::CopyCssRgb, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssRgb(); }},
+    {MenuAction::PasteColour, "edit-paste", QKeySequence::Paste, [](CodeLabel& l) { l.pasteColour(); }},
+    // Started once the menu is gone, so its own grab of the pointer is over
+    // before the picker takes one.
+    {MenuAction::PickFromScreen, "color-picker", QKeySequence::UnknownKey,
+     [](CodeLabel& l) { QTimer::singleShot(0, &l, &CodeLabel::pickFromScreen); }},
+    {MenuAction::SelectAll, "edit-select-all", QKeySequence::SelectAll,
+     [](CodeLabel& l) { l.setSelection(0, int(l.text().size())); }},
+};
+
+constexpr const QtAction& qtAction(MenuAction action)
+{
+    for (const QtAction& a : kActions)
+        if (a.action == action)
+            return a;
+    throw "an action of the design's menu has no row in kActions";
+}
+
+// Every entry of the design's menu is in the table above.
+static_assert([] {
+    for (const design::MenuEntry& entry : design::kLabelMenu)
+        if (entry.action != MenuAction::Separator)
+            (void)qtAction(entry.action);
+    return true;
+}());
+
 } // namespace
 
-CodeLabel::CodeLabel(const QString& text, QWidget* parent)
-    : QLabel(text, parent), clipboard_(new ClipboardText(this))
+CodeLabel::CodeLabel(const QString& text, std::function<Colour()> current, QWidget* parent)
+    : QLabel(text, parent), current_(std::move(current)), clipboard_(new ClipboardText(this))
 {
     // Mouse selection only: keyboard selection would put a text cursor in
     // the label. setTextInteractionFlags also picks a focus policy, so the
@@ -56,11 +100,6 @@ CodeLabel::CodeLabel(const QString& text, QWidget* parent)
 
 CodeLabel::~CodeLabel() = default;
 
-std::optional<Colour> CodeLabel::shownColour() const
-{
-    return colourIn(text());
-}
-
 void CodeLabel::copy() const
 {
     // Someone who clicked the label and asked for a copy wants the code,
@@ -70,14 +109,12 @@ void CodeLabel::copy() const
 
 void CodeLabel::copyCssHex() const
 {
-    if (const std::optional<Colour> colour = shownColour())
-        putOnClipboard(FormatCssHex(*colour));
+    putOnClipboard(FormatCssHex(current_()));
 }
 
 void CodeLabel::copyCssRgb() const
 {
-    if (const std::optional<Colour> colour = shownColour())
-        putOnClipboard(FormatCssRgb(*colour));
+    putOnClipboard(FormatCssRgb(current_()));
 }
 
 void CodeLabel::pasteColour()
@@ -137,44 +174,35 @@ void CodeLabel::contextMenuEvent(QContextMenuEvent* event)
 
 QMenu* CodeLabel::openMenu(const QPoint& at)
 {
-    // QLabel offers a menu only on links. This one is built from the same
-    // standard actions, names, icons and shortcuts as Qt's text menus.
+    // QLabel offers a menu only on links. This one is the design's, with
+    // the same icons and shortcuts as Qt's text menus.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copyAction =
-        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("&Copy"), this, &CodeLabel::copy);
-    copyAction->setObjectName(QStringLiteral("edit-copy"));
-    copyAction->setShortcut(QKeySequence::Copy);
-    menu->addAction(tr("Copy as CSS &Hex"), this, &CodeLabel::copyCssHex)
-        ->setObjectName(QStringLiteral("copy-css-hex"));
-    menu->addAction(tr("Copy as CSS &rgb()"), this, &CodeLabel::copyCssRgb)
-        ->setObjectName(QStringLiteral("copy-css-rgb"));
-    menu->addSeparator();
-    QAction* paste = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("&Paste Colour"),
-                                     this, &CodeLabel::pasteColour);
-    paste->setObjectName(QStringLiteral("paste-colour"));
-    paste->setShortcut(QKeySequence::Paste);
-    // The menu never waits on the clipboard's owner: the entry is offered
-    // until the owner's answer is in, and taken back when that is no colour
-    // or does not come, so that a quick P still pastes.
-    clipboard_->read([paste = QPointer<QAction>(paste)](const std::optional<QString>& text) {
-        if (paste)
-            paste->setEnabled(text && colourIn(*text));
-    });
-    if (picker()) {
-        // Started once the menu is gone, so its own grab of the pointer is
-        // over before the picker takes one.
-        QAction* pick =
-            menu->addAction(QIcon::fromTheme(QStringLiteral("color-picker")), tr("Pick from &Screen"), this,
-                            [this] { QTimer::singleShot(0, this, &CodeLabel::pickFromScreen); });
-        pick->setObjectName(QStringLiteral("pick-from-screen"));
+    // The menu never waits on the clipboard's owner: Paste Colour is
+    // offered until the owner's answer is in, and taken back when that is
+    // no colour or does not come, so that a quick P still pastes.
+    QPointer<QAction> paste;
+    for (const design::MenuEntry& entry : design::kLabelMenu) {
+        if (entry.action == MenuAction::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (entry.action == MenuAction::PickFromScreen && !picker())
+            continue;
+        const QtAction& qt = qtAction(entry.action);
+        QAction* action = menu->addAction(tr(entry.text.data()), this, [this, run = qt.run] { run(*this); });
+        action->setObjectName(toQString(entry.name));
+        action->setEnabled(design::enabled(entry.action, true));
+        if (entry.action == MenuAction::PasteColour)
+            paste = action;
+        if (qt.icon)
+            action->setIcon(QIcon::fromTheme(QString::fromLatin1(qt.icon)));
+        action->setShortcut(qt.shortcut);
     }
-    menu->addSeparator();
-    QAction* selectAll =
-        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")), tr("Select All"), this,
-                        [this] { setSelection(0, int(text().size())); });
-    selectAll->setObjectName(QStringLiteral("select-all"));
-    selectAll->setShortcut(QKeySequence::SelectAll);
+    clipboard_->read([paste](const std::optional<QString>& text) {
+        if (paste)
+            paste->setEnabled(design::enabled(MenuAction::PasteColour, text && colourIn(*text)));
+    });
     // A right-to-left language would move the closing marks of a
     // left-to-right text to its start ("()Copy as CSS rgb"): each entry
     // reads in the direction of its own first letter, the menu keeps its side.
