@@ -261,13 +261,14 @@ void ClipboardOwnerTest::menuOpensAtOnce()
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(label(), Qt::Key_Menu);
+    const qint64 took = clock.elapsed();
+    QVERIFY2(took < kAnswersWithinMs, qPrintable(QString::number(took) + " ms"));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
     QVERIFY(menu->isVisible());
     auto* paste = menu->findChild<QAction*>(QStringLiteral("paste-colour"));
     QVERIFY(paste);
     QVERIFY(paste->isEnabled());
-    QVERIFY2(clock.elapsed() < kAnswersWithinMs, qPrintable(QString::number(clock.elapsed()) + " ms"));
 
     QTRY_VERIFY(owner->requests() > 0);
     QTest::qWait(int(ClipboardText::kBound.count()) + 300);
