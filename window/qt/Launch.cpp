@@ -83,25 +83,41 @@ const std::string kUsage = std::string(kUsageLine) +
                            "Opens the colour mixer's window on the desktop session's display\n"
                            "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
 
-// A server that takes the connection and never sends its greeting would
-// leave xcb_connect, and Qt after it, waiting for ever.
+// A server that takes the connection and never answers would leave the
+// probe, and Qt after it, waiting for ever.
 constexpr std::chrono::seconds kDisplayAnswerBound{5};
 
-PlatformState x11Opens()
+// Runs a probe that may never return on a thread of its own, so that the
+// wait can end; a thread still stuck when it does is left behind, as the
+// program then exits.
+PlatformState withinBound(bool (*probe)())
 {
-    // The probe runs on a thread of its own so that the wait can end; a
-    // thread still stuck when it does is left behind, as the program exits.
     auto answer = std::make_shared<std::promise<bool>>();
     std::future<bool> opened = answer->get_future();
-    std::thread([answer] {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool ok = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        answer->set_value(ok);
-    }).detach();
+    std::thread([answer, probe] { answer->set_value(probe()); }).detach();
     if (opened.wait_for(kDisplayAnswerBound) != std::future_status::ready)
         return PlatformState::DisplayMute;
     return opened.get() ? PlatformState::Opens : PlatformState::NoDisplay;
+}
+
+// xcb_connect waits for the server's greeting.
+bool x11Answers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
+
+// Connecting only opens the socket: a round trip shows a compositor there.
+bool waylandAnswers()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return false;
+    const bool ok = wl_display_roundtrip(display) >= 0;
+    wl_display_disconnect(display);
+    return ok;
 }
 
 PlatformState waylandOpens()
@@ -114,11 +130,7 @@ PlatformState waylandOpens()
     const char* name = std::getenv("WAYLAND_DISPLAY");
     if ((name == nullptr || name[0] != '/') && std::getenv("XDG_RUNTIME_DIR") == nullptr)
         return PlatformState::NoDisplay;
-    wl_display* display = wl_display_connect(nullptr);
-    if (display == nullptr)
-        return PlatformState::NoDisplay;
-    wl_display_disconnect(display);
-    return PlatformState::Opens;
+    return withinBound(waylandAnswers);
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -199,7 +211,7 @@ PlatformState platformOpens(const std::string& platform)
     if (std::find(available.begin(), available.end(), pluginOf(platform)) == available.end())
         return PlatformState::NoPlugin;
     if (isX11(platform))
-        return x11Opens();
+        return withinBound(x11Answers);
     if (isWayland(platform))
         return waylandOpens();
     return PlatformState::Opens;

@@ -13,24 +13,31 @@ n=99
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 gone=":$n"
 
-# A server that takes connections and never says a word, on a free TCP port
-# of the loopback (display N is port 6000 + N); it writes its display number
-# once it listens.
+# A server that takes connections and never says a word: as an X server on
+# a free TCP port of the loopback (display N is port 6000 + N), and as a
+# Wayland compositor on a socket in a runtime folder of the test's own. It
+# writes its display number once it listens.
+mkdir -m 700 "$work/runtime"
 /usr/bin/python3 -c '
-import os, socket
-s = socket.socket()
+import os, select, socket, sys
+x = socket.socket()
 for n in range(300, 1000):
     try:
-        s.bind(("127.0.0.1", 6000 + n))
+        x.bind(("127.0.0.1", 6000 + n))
         break
     except OSError:
         pass
-s.listen(8)
+wayland = socket.socket(socket.AF_UNIX)
+wayland.bind(sys.argv[1])
+listening = [x, wayland]
+for s in listening:
+    s.listen(8)
 os.write(1, b"%d\n" % n)
 held = []
 while True:
-    held.append(s.accept()[0])
-' >"$work/mute" &
+    for s in select.select(listening, [], [])[0]:
+        held.append(s.accept()[0])
+' "$work/runtime/varnel-mute" >"$work/mute" &
 mute_pid=$!
 trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
@@ -46,6 +53,7 @@ rows=(
     "wayland socket gone, no x|-u DISPLAY WAYLAND_DISPLAY=varnel-none XDG_RUNTIME_DIR=$work|||1||1|\"varnel-none\""
     "wayland without a runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-7|||1||1|\"wayland-7\""
     "an x server that never answers|DISPLAY=$mute|||1||1|\"$mute\" (it took the connection but did not answer in 5 s)"
+    "a compositor that never answers|-u DISPLAY WAYLAND_DISPLAY=varnel-mute XDG_RUNTIME_DIR=$work/runtime|||1||1|\"varnel-mute\" (it took the connection but did not answer in 5 s) nor an X display"
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
