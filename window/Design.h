@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "Translatable.h"
 
 #include <array>
 #include <string_view>
@@ -66,10 +67,6 @@ inline constexpr std::string_view kWindowName = "Form1";
 inline constexpr std::string_view kLabelName = "Label1";
 inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Text3"};
 
-// Marks a text the front ends translate, with the context they look it up
-// in; it stands for the text itself. Qt's lupdate reads it as
-// QT_TRANSLATE_NOOP.
-#define VARNEL_TRANSLATABLE(context, text) text
 
 // What a screen reader says of each control, in English; the front ends
 // translate them.

@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Aufruf: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Öffnet das Fenster des Farbmischers auf dem Bildschirm der Desktop-Sitzung
+(WAYLAND_DISPLAY oder DISPLAY). Rot, Grün und Blau eingeben, jeweils 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Öffnet das Fenster des Farbmischers. Rot, Grün und Blau eingeben,
+jeweils 0 bis 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,19 +67,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Aufruf: varnel [--help | --version]
-Öffnet das Fenster des Farbmischers auf dem Bildschirm der Desktop-Sitzung
-(WAYLAND_DISPLAY oder DISPLAY). Rot, Grün und Blau eingeben, jeweils 0 bis 255.
-</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Utilisation : varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Ouvre la fenêtre du mélangeur de couleurs sur l&apos;affichage de la session
+(WAYLAND_DISPLAY ou DISPLAY). Saisissez le rouge, le vert et le bleu,
+chacun de 0 à 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Ouvre la fenêtre du mélangeur de couleurs. Saisissez le rouge, le vert
+et le bleu, chacun de 0 à 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accepte un nombre entier de 0 à 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Utilisation : varnel [--help | --version]
-Ouvre la fenêtre du mélangeur de couleurs sur l&apos;affichage de la session
-(WAYLAND_DISPLAY ou DISPLAY). Saisissez le rouge, le vert et le bleu,
-chacun de 0 à 255.
-</translation>
     </message>
 </context>
 </TS>

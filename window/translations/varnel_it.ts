@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Uso: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Apre la finestra del miscelatore di colori sullo schermo della sessione desktop
+(WAYLAND_DISPLAY o DISPLAY). Digitare rosso, verde e blu, ciascuno da 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Apre la finestra del miscelatore di colori. Digitare rosso, verde e blu,
+ciascuno da 0 a 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,19 +67,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accetta un numero intero da 0 a 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Uso: varnel [--help | --version]
-Apre la finestra del miscelatore di colori sullo schermo della sessione desktop
-(WAYLAND_DISPLAY o DISPLAY). Digitare rosso, verde e blu, ciascuno da 0 a 255.
-</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>使い方: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>デスクトップセッションのディスプレイ (WAYLAND_DISPLAY または DISPLAY) に
+カラーミキサーのウィンドウを開きます。
+赤、緑、青をそれぞれ 0 から 255 で入力します。</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>カラーミキサーのウィンドウを開きます。
+赤、緑、青をそれぞれ 0 から 255 で入力します。</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>0 から 255 までの整数を入力します</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>使い方: varnel [--help | --version]
-デスクトップセッションのディスプレイ (WAYLAND_DISPLAY または DISPLAY) に
-カラーミキサーのウィンドウを開きます。
-赤、緑、青をそれぞれ 0 から 255 で入力します。
-</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Gebruik: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Opent het venster van de kleurenmenger op het scherm van de bureaubladsessie
+(WAYLAND_DISPLAY of DISPLAY). Typ rood, groen en blauw, elk van 0 tot en
+met 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Opent het venster van de kleurenmenger. Typ rood, groen en blauw, elk van 0 tot
+en met 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accepteert een geheel getal van 0 tot en met 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Gebruik: varnel [--help | --version]
-Opent het venster van de kleurenmenger op het scherm van de bureaubladsessie
-(WAYLAND_DISPLAY of DISPLAY). Typ rood, groen en blauw, elk van 0 tot en
-met 255.
-</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Użycie: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Otwiera okno miksera kolorów na ekranie sesji pulpitu (WAYLAND_DISPLAY
+lub DISPLAY). Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0
+do 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Otwiera okno miksera kolorów. Wpisz składowe: czerwoną, zieloną i niebieską,
+każdą od 0 do 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Przyjmuje liczbę całkowitą od 0 do 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Użycie: varnel [--help | --version]
-Otwiera okno miksera kolorów na ekranie sesji pulpitu (WAYLAND_DISPLAY
-lub DISPLAY). Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0
-do 255.
-</translation>
     </message>
 </context>
 </TS>

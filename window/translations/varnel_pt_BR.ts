@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Uso: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Abre a janela do misturador de cores na tela da sessão da área de trabalho
+(WAYLAND_DISPLAY ou DISPLAY). Digite o vermelho, o verde e o azul, cada um
+de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Abre a janela do misturador de cores. Digite o vermelho, o verde e o azul,
+cada um de 0 a 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Aceita um número inteiro de 0 a 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Uso: varnel [--help | --version]
-Abre a janela do misturador de cores na tela da sessão da área de trabalho
-(WAYLAND_DISPLAY ou DISPLAY). Digite o vermelho, o verde e o azul, cada um
-de 0 a 255.
-</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Использование: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Открывает окно микшера цветов на дисплее сеанса рабочего стола
+(WAYLAND_DISPLAY или DISPLAY). Введите красный, зелёный и синий,
+каждый от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Открывает окно микшера цветов. Введите красный, зелёный и синий,
+каждый от 0 до 255.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Принимает целое число от 0 до 255</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Использование: varnel [--help | --version]
-Открывает окно микшера цветов на дисплее сеанса рабочего стола
-(WAYLAND_DISPLAY или DISPLAY). Введите красный, зелёный и синий,
-каждый от 0 до 255.
-</translation>
     </message>
 </context>
 </TS>

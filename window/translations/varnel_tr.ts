@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>Kullanım: varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>Renk karıştırıcının penceresini masaüstü oturumunun ekranında açar
+(WAYLAND_DISPLAY veya DISPLAY). Kırmızı, yeşil ve maviyi 0 ile 255
+arasında birer sayı olarak girin.</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>Renk karıştırıcının penceresini açar. Kırmızı, yeşil ve maviyi 0 ile 255
+arasında birer sayı olarak girin.</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,20 +68,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>0 ile 255 arasında bir tam sayı alır</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>Kullanım: varnel [--help | --version]
-Renk karıştırıcının penceresini masaüstü oturumunun ekranında açar
-(WAYLAND_DISPLAY veya DISPLAY). Kırmızı, yeşil ve maviyi 0 ile 255
-arasında birer sayı olarak girin.
-</translation>
     </message>
 </context>
 </TS>

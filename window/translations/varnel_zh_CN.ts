@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>varnel::CommandLine</name>
+    <message>
+        <source>Usage: varnel [--help | --version]</source>
+        <translation>用法：varnel [--help | --version]</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
+(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
+        <translation>在桌面会话的显示器（WAYLAND_DISPLAY 或 DISPLAY）上打开调色器窗口。
+分别输入红、绿、蓝三个值，每个值为 0 到 255。</translation>
+    </message>
+    <message>
+        <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
+        <translation>打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。</translation>
+    </message>
+</context>
+<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -49,19 +66,6 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>接受 0 到 255 之间的整数</translation>
-    </message>
-</context>
-<context>
-    <name>varnel::qt::Launch</name>
-    <message>
-        <source>Usage: varnel [--help | --version]
-Opens the colour mixer&apos;s window on the desktop session&apos;s display
-(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.
-</source>
-        <translation>用法：varnel [--help | --version]
-在桌面会话的显示器（WAYLAND_DISPLAY 或 DISPLAY）上打开调色器窗口。
-分别输入红、绿、蓝三个值，每个值为 0 到 255。
-</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -39,8 +40,8 @@ std::vector<Message> readTs(const QString& path)
     std::vector<Message> messages;
     QXmlStreamReader xml(&file);
     QString context;
-    while (xml.readNextStartElement()) {
-        if (xml.name() == QLatin1String("TS") || xml.name() == QLatin1String("context"))
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
@@ -57,8 +58,6 @@ std::vector<Message> readTs(const QString& path)
                 }
             }
             messages.push_back(message);
-        } else {
-            xml.skipCurrentElement();
         }
     }
     return messages;
@@ -317,6 +316,8 @@ void TranslationTest::labelMenu()
     menu->close();
 }
 
+namespace {
+
 // The window as drawn in a language, with a value in each box.
 QImage drawnIn(const QString& locale)
 {
@@ -330,6 +331,28 @@ QImage drawnIn(const QString& locale)
     return window.grab().toImage();
 }
 
+// The text as a painter lays it out in that direction, cut to its ink.
+QImage inkOf(const QString& text, const QFont& font, Qt::LayoutDirection direction)
+{
+    QImage image(400, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setLayoutDirection(direction);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignVCenter | Qt::AlignHCenter, text);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return image.copy(ink);
+}
+
+} // namespace
+
 void TranslationTest::rightToLeft_data()
 {
     QTest::addColumn<QString>("locale");
@@ -337,9 +360,10 @@ void TranslationTest::rightToLeft_data()
     QTest::newRow("Hebrew") << "he_IL";
 }
 
-// Where Qt's own catalogue turns the application right to left, the window
-// keeps its designed layout: red on the left, digits flush right, the code
-// reading left to right.
+// Qt's Arabic and Hebrew texts turn the layout right to left. The window
+// keeps its designed layout (red on the left, digits flush right, the code
+// reading left to right); the label's menu follows the direction, and its
+// English entries still read as written.
 void TranslationTest::rightToLeft()
 {
     QFETCH(QString, locale);
@@ -348,6 +372,24 @@ void TranslationTest::rightToLeft()
     const QImage drawn = drawnIn(locale);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     QVERIFY(drawn == english);
+
+    varnel::qt::Form1 window;
+    std::unique_ptr<QMenu> menu(static_cast<varnel::qt::CodeLabel*>(window.label())->openMenu(QPoint()));
+    QVERIFY(menu->isRightToLeft());
+    QStringList read;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        // Drawn without its mnemonic's marker, as the menu draws it.
+        const QString shown = action->text().remove(QLatin1Char('&'));
+        QString written = shown;
+        written.remove(QChar(0x2068)).remove(QChar(0x2069));
+        read << written;
+        QVERIFY2(inkOf(shown, menu->font(), Qt::RightToLeft) == inkOf(written, menu->font(), Qt::LeftToRight),
+                 qPrintable(written));
+    }
+    QVERIFY(read.contains(QStringLiteral("Copy as CSS rgb()")));
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_MAIN(TranslationTest)
