@@ -5,7 +5,7 @@ through BehaviourTable.h; both reject the same malformed lines."""
 import re
 import traceback
 
-PATHS = ("logic", "offscreen", "x11", "wine")
+PATHS = ("logic", "offscreen", "x11", "wine", "web")
 ESCAPES = {"s": " ", "t": "\t", "n": "\n", "\\": "\\"}
 
 
@@ -158,3 +158,20 @@ def run_rows(rows, path, run_row):
         failed += bool(problems)
     print(f"{len(rows)} rows: {len(rows) - failed - left_out} passed, {failed} failed, {left_out} left out")
     return failed
+
+
+def run_checks(checks):
+    """Runs each (name, check) pair, where check() gives the problems it
+    found; prints each check as ok or FAIL with its problems, and gives the
+    number that failed. A check that raises fails with its traceback."""
+    failures = 0
+    for name, check in checks:
+        try:
+            problems = check()
+        except Exception:
+            problems = [traceback.format_exc()]
+        print(f"{'FAIL' if problems else 'ok  '} {name}")
+        for problem in problems:
+            print(f"     {problem}")
+        failures += bool(problems)
+    return failures

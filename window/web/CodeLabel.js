@@ -15,6 +15,9 @@ class CodeLabel {
         this.chosen = chosen;
         this.picker = picker;
         this.menu = null;
+        // What the last menu entry chose is still doing (the clipboard and
+        // the picker answer later): whoever waits on it, waits here.
+        this.pending = Promise.resolve();
 
         element.addEventListener("contextmenu", (event) => {
             event.preventDefault();
@@ -155,6 +158,10 @@ class CodeLabel {
             null,
             { id: "select-all", text: "Select All", shortcut: "Ctrl+A", run: () => this.selectAll() },
         ];
+        for (const entry of entries.filter(Boolean)) {
+            const run = entry.run;
+            entry.run = () => (this.pending = Promise.resolve(run()).catch(() => {}));
+        }
         this.menu = new LabelMenu(entries, x, y, () => {
             this.menu = null;
             this.element.focus();
@@ -249,7 +256,7 @@ class LabelMenu {
         if (!found || item.getAttribute("aria-disabled") === "true")
             return;
         this.close();
-        Promise.resolve(found.entry.run()).catch(() => {});
+        found.entry.run();
     }
 
     keyDown(event) {
