@@ -73,11 +73,11 @@ inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Te
 
 // What a screen reader says of each control, in English; the front ends
 // translate them.
-inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRANSLATABLE("Form1", "Red"),
-                                                                     VARNEL_TRANSLATABLE("Form1", "Green"),
-                                                                     VARNEL_TRANSLATABLE("Form1", "Blue")};
+inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRANSLATABLE("varnel::qt::Form1", "Red"),
+                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Green"),
+                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
-    VARNEL_TRANSLATABLE("Form1", "Takes a whole number from 0 to 255");
+    VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
 

@@ -23,6 +23,7 @@
 #include "Form1.h"
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 namespace {
 

@@ -14,13 +14,7 @@
 
 #include <utility>
 
-using varnel::Channel;
-using varnel::qt::ChannelBox;
-
-namespace design = varnel::design;
-using varnel::qt::toQColor;
-using varnel::qt::toQRect;
-using varnel::qt::toQString;
+namespace varnel::qt {
 
 namespace {
 
@@ -39,32 +33,33 @@ Form1::Form1(QWidget* parent)
 {
     setObjectName(toQString(design::kWindowName));
     setWindowTitle(toQString(design::kTitle));
-    setWindowIcon(varnel::qt::programIcon());
-    setFixedSize(varnel::qt::toQSize(design::kClientSize));
+    setWindowIcon(programIcon());
+    setFixedSize(toQSize(design::kClientSize));
     background_ = toQColor(design::kWindowBackground);
 
-    auto* codeLabel = new varnel::qt::CodeLabel(toQString(design::kInitialCode), this);
+    auto* codeLabel = new CodeLabel(toQString(design::kInitialCode), this);
     // A colour that comes in through the label is typed into the boxes, as
-    // the user would: the rules alone set the mix.
-    connect(codeLabel, &varnel::qt::CodeLabel::colourChosen, this,
-            [this](varnel::Colour colour) { varnel::SetMixColour(mixState_, *this, colour); });
+    // the user would: the rules alone set the mix, painted before the event
+    // that brought the colour returns, as a key's result is.
+    connect(codeLabel, &CodeLabel::colourChosen, this,
+            [this](Colour colour) { runRules([&] { SetMixColour(mixState_, *this, colour); }); });
     label1_ = codeLabel;
     label1_->setObjectName(toQString(design::kLabelName));
     label1_->setGeometry(toQRect(design::kLabelRect));
     label1_->setAlignment(Qt::AlignCenter);
-    label1_->setFont(varnel::qt::toQFont(design::kLabelFont));
+    label1_->setFont(toQFont(design::kLabelFont));
     label1_->setAutoFillBackground(true);
     setRole(label1_, QPalette::Window, toQColor(design::kLabelBackground));
     setRole(label1_, QPalette::WindowText, toQColor(design::kLabelText));
 
-    for (Channel c : varnel::AllChannels) {
+    for (Channel c : AllChannels) {
         const auto i = static_cast<std::size_t>(c);
         auto* box = new ChannelBox(this);
         box->setObjectName(toQString(design::kBoxNames[i]));
         box->setAccessibleName(tr(design::kBoxAccessibleNames[i].data()));
         box->setAccessibleDescription(tr(design::kBoxAccessibleDescription.data()));
         box->setGeometry(toQRect(design::kBoxRects[i]));
-        box->setFont(varnel::qt::toQFont(design::kBoxFont));
+        box->setFont(toQFont(design::kBoxFont));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setRole(box, QPalette::Base, toQColor(design::kBoxBackground));
         setRole(box, QPalette::Text, toQColor(design::kBoxText));
@@ -72,9 +67,9 @@ Form1::Form1(QWidget* parent)
         box->setText(toQString(design::kInitialBoxText));
         box->setCursorPosition(0);
         connect(box, &ChannelBox::changed, this,
-                [this, c] { runRules([&] { varnel::EditChannel(mixState_, *this, c); }); });
+                [this, c] { runRules([&] { EditChannel(mixState_, *this, c); }); });
         connect(box, &ChannelBox::keyDown, this, [this, c](std::int16_t key) {
-            runRules([&] { varnel::FilterKey(mixState_, *this, c, key); });
+            runRules([&] { FilterKey(mixState_, *this, c, key); });
         });
         boxes_[i] = box;
     }
@@ -97,22 +92,17 @@ void Form1::StartUp()
     // paintEvent fills the whole client area, and Qt's backing store keeps
     // the window's image between paints.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    varnel::ResetMixState(mixState_);
+    ResetMixState(mixState_);
 }
 
-QLineEdit* Form1::box(Channel channel) const
+ChannelBox* Form1::box(Channel channel) const
 {
-    return channelBox(channel);
+    return boxes_[static_cast<std::size_t>(channel)];
 }
 
 QLabel* Form1::label() const
 {
     return label1_;
-}
-
-ChannelBox* Form1::channelBox(Channel channel) const
-{
-    return boxes_[static_cast<std::size_t>(channel)];
 }
 
 void Form1::paintEvent(QPaintEvent*)
@@ -123,22 +113,22 @@ void Form1::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), background_);
 }
 
-varnel::Text Form1::boxText(Channel channel) const
+Text Form1::boxText(Channel channel) const
 {
-    return channelBox(channel)->text().toStdU16String();
+    return box(channel)->text().toStdU16String();
 }
 
-void Form1::assignBoxText(Channel channel, const varnel::Text& text)
+void Form1::assignBoxText(Channel channel, const Text& text)
 {
-    channelBox(channel)->assign(QString::fromStdU16String(text));
+    box(channel)->assign(QString::fromStdU16String(text));
 }
 
-void Form1::setBoxColour(Channel channel, varnel::Colour colour)
+void Form1::setBoxColour(Channel channel, Colour colour)
 {
-    setRole(channelBox(channel), QPalette::Base, toQColor(colour));
+    setRole(box(channel), QPalette::Base, toQColor(colour));
 }
 
-void Form1::setWindowColour(varnel::Colour colour)
+void Form1::setWindowColour(Colour colour)
 {
     background_ = toQColor(colour);
     update(ownArea());
@@ -151,7 +141,7 @@ void Form1::setLabelCaption(const std::string& caption)
 
 void Form1::refreshBox(Channel channel)
 {
-    refresh(channelBox(channel), channelBox(channel)->rect());
+    refresh(box(channel), box(channel)->rect());
 }
 
 void Form1::refreshLabel()
@@ -189,3 +179,5 @@ QRegion Form1::ownArea() const
     // and each control has a refresh of its own.
     return QRegion(rect()).subtracted(childrenRegion());
 }
+
+} // namespace varnel::qt

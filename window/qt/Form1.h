@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ChannelBox.h"
 
 #include <QColor>
 #include <QRegion>
@@ -10,24 +11,21 @@
 #include <functional>
 
 class QLabel;
-class QLineEdit;
 
 namespace varnel::qt {
-class ChannelBox;
-}
 
 // The one window: the colour-code label over the three channel boxes, on a
 // background that shows the mixed colour. It owns the channel state and is
 // the display the channel rules act through.
-class Form1 : public QWidget, private varnel::Display {
+class Form1 : public QWidget, private Display {
     Q_OBJECT
 
   public:
     explicit Form1(QWidget* parent = nullptr);
 
-    QLineEdit* box(varnel::Channel channel) const;
+    ChannelBox* box(Channel channel) const;
     QLabel* label() const;
-    const varnel::MixState& mixState() const { return mixState_; }
+    const MixState& mixState() const { return mixState_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,22 +36,22 @@ class Form1 : public QWidget, private varnel::Display {
     void runRules(const std::function<void()>& rules);
     void StartUp();
 
-    varnel::qt::ChannelBox* channelBox(varnel::Channel channel) const;
-
-    varnel::Text boxText(varnel::Channel channel) const override;
-    void assignBoxText(varnel::Channel channel, const varnel::Text& text) override;
-    void setBoxColour(varnel::Channel channel, varnel::Colour colour) override;
-    void setWindowColour(varnel::Colour colour) override;
+    Text boxText(Channel channel) const override;
+    void assignBoxText(Channel channel, const Text& text) override;
+    void setBoxColour(Channel channel, Colour colour) override;
+    void setWindowColour(Colour colour) override;
     void setLabelCaption(const std::string& caption) override;
-    void refreshBox(varnel::Channel channel) override;
+    void refreshBox(Channel channel) override;
     void refreshLabel() override;
     void refreshWindow() override;
 
-    varnel::MixState mixState_;
+    MixState mixState_;
     QLabel* label1_;
-    std::array<varnel::qt::ChannelBox*, 3> boxes_;
+    std::array<ChannelBox*, 3> boxes_;
     QColor background_;
     // What the rules running now have refreshed; painted when they return.
     QRegion unpainted_;
     int running_ = 0;
 };
+
+} // namespace varnel::qt

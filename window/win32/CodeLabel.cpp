@@ -6,6 +6,7 @@
 #include "Design.h"
 #include "Texts.h"
 #include "WindowText.h"
+#include "Win32Design.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -58,23 +59,6 @@ std::optional<Colour> clipboardColour(HWND owner)
 {
     const std::optional<std::wstring> text = clipboardText(owner);
     return text ? colourIn(*text) : std::nullopt;
-}
-
-std::wstring toWide(const std::string& ascii)
-{
-    return std::wstring(ascii.begin(), ascii.end());
-}
-
-// The screen's pixel at a point in physical pixels: the window is per-monitor
-// aware, so its coordinates are the screen's own.
-std::optional<Colour> screenPixel(POINT at)
-{
-    HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    if (pixel == CLR_INVALID)
-        return std::nullopt;
-    return Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
 }
 
 // The edit controls' own context menu, from user32's resources: menu 1 on
@@ -154,74 +138,12 @@ void CodeLabel::pasteColour()
         chosen_(*colour);
 }
 
-// The label that is picking, for the mouse hook, which has no context of its
-// own. One window, one pick at a time.
-CodeLabel* CodeLabel::picking_ = nullptr;
-
 void CodeLabel::pickFromScreen()
 {
-    endPick();
     // Escape comes to the focus, not to the capture.
     SetFocus(label_);
     setSelected(false);
-    pick_ = Pick::Picking;
-    picking_ = this;
-    // The foreground window's capture takes the mouse over the whole screen
-    // and keeps the crosshair there. Wine gives another program's window its
-    // own clicks in spite of it; the low-level hook sees every click first,
-    // wherever it lands, and keeps it from that window.
-    mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, mouseHook, GetModuleHandleW(nullptr), 0);
-    SetCapture(label_);
-    SetCursor(LoadCursorW(nullptr, IDC_CROSS));
-}
-
-void CodeLabel::endPick()
-{
-    // Cleared first: giving the capture back reports its loss.
-    pick_ = Pick::None;
-    if (picking_ == this)
-        picking_ = nullptr;
-    if (mouseHook_) {
-        UnhookWindowsHookEx(mouseHook_);
-        mouseHook_ = nullptr;
-    }
-    if (GetCapture() == label_)
-        ReleaseCapture();
-}
-
-LRESULT CALLBACK CodeLabel::mouseHook(int code, WPARAM message, LPARAM info)
-{
-    if (code == HC_ACTION && picking_ && message != WM_MOUSEMOVE) {
-        // Handled from the label's queue: a hook must answer at once.
-        const POINT at = reinterpret_cast<const MSLLHOOKSTRUCT*>(info)->pt;
-        PostMessageW(picking_->label_, kPickMouseMessage, message, MAKELPARAM(at.x, at.y));
-        return 1;
-    }
-    return CallNextHookEx(nullptr, code, message, info);
-}
-
-void CodeLabel::pickMouse(UINT message, POINT screen)
-{
-    switch (message) {
-    case WM_LBUTTONDOWN:
-        if (pick_ == Pick::Picking) {
-            pick_ = Pick::Releasing;
-            if (const std::optional<Colour> colour = screenPixel(screen))
-                chosen_(*colour);
-        }
-        break;
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-        // Gives up; the release must not open the menu.
-        pick_ = Pick::Releasing;
-        break;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONUP:
-        if (pick_ == Pick::Releasing)
-            endPick();
-        break;
-    }
+    picker_.start(label_, chosen_);
 }
 
 void CodeLabel::selectAll()
@@ -284,7 +206,7 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
                                       DWORD_PTR self)
 {
     if (message == WM_NCDESTROY) {
-        reinterpret_cast<CodeLabel*>(self)->endPick();
+        reinterpret_cast<CodeLabel*>(self)->picker_.stop();
         RemoveWindowSubclass(hwnd, labelProc, id);
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
@@ -293,53 +215,8 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
 
 LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == kPickMouseMessage) {
-        if (pick_ != Pick::None)
-            pickMouse(static_cast<UINT>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    }
-    if (pick_ != Pick::None) {
-        switch (message) {
-        // Where the hook could not be had, the capture brings the clicks.
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONUP: {
-            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-            ClientToScreen(label_, &at);
-            pickMouse(message, at);
-            return 0;
-        }
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK:
-        case WM_MBUTTONDBLCLK:
-        case WM_CONTEXTMENU:
-            return 0;
-        case WM_MOUSEMOVE:
-        case WM_SETCURSOR:
-            SetCursor(LoadCursorW(nullptr, IDC_CROSS));
-            return TRUE;
-        case WM_KEYDOWN:
-            if (wParam == VK_ESCAPE) {
-                endPick();
-                return 0;
-            }
-            break;
-        // The dialog loop would take Escape for a Cancel button.
-        case WM_GETDLGCODE:
-            return DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_STATIC | DLGC_WANTMESSAGE;
-        // Another window took the mouse, or the focus went elsewhere: the
-        // pick is over.
-        case WM_CAPTURECHANGED:
-            endPick();
-            break;
-        case WM_KILLFOCUS:
-            endPick();
-            break;
-        }
-    }
+    if (LRESULT result = 0; picker_.onOwnerMessage(message, wParam, lParam, result))
+        return result;
     switch (message) {
     // A STATIC lets clicks through to the window below it.
     case WM_NCHITTEST:

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ScreenPicker.h"
 
 #include <windows.h>
 
@@ -51,25 +52,11 @@ class CodeLabel {
     void showMenu(POINT screen);
     void run(UINT command);
     void setSelected(bool selected);
-    void endPick();
-    // A button going down or up while picking, at a point of the screen.
-    void pickMouse(UINT message, POINT screen);
-    static LRESULT CALLBACK mouseHook(int code, WPARAM message, LPARAM info);
-
-    // The hook's word of a click to the label: the mouse message, and the
-    // point packed as in a mouse message's lParam, in screen pixels.
-    static constexpr UINT kPickMouseMessage = WM_APP + 1;
-    static CodeLabel* picking_;
-
-    // While picking: the mouse is the label's, and the press that ends the
-    // pick has its release swallowed with it.
-    enum class Pick { None, Picking, Releasing };
 
     HWND label_ = nullptr;
     std::function<void(Colour)> chosen_;
     bool selected_ = false;
-    Pick pick_ = Pick::None;
-    HHOOK mouseHook_ = nullptr;
+    ScreenPicker picker_;
 };
 
 } // namespace varnel::win32

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ChannelBox.h"
 #include "CodeLabel.h"
 
 #include <windows.h>
@@ -35,31 +36,25 @@ class Form1 : public Display {
 
   private:
     static LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
-                                    DWORD_PTR self);
     LRESULT onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT onBoxMessage(Channel channel, UINT message, WPARAM wParam, LPARAM lParam);
 
     void StartUp();
     void createControls();
     void applyDpi(UINT dpi);
     SIZE outerSize() const;
     void change(Channel channel);
-    // Puts text from outside in place of the box's selection, as typing it
-    // would, or the short form of the whole text that would make.
-    void replaceSelection(Channel channel, const Text& incoming, bool undoable = true);
-    HWND box(Channel channel) const { return boxes_[static_cast<std::size_t>(channel)]; }
+    ChannelBox& box(Channel channel) { return boxes_[static_cast<std::size_t>(channel)]; }
+    const ChannelBox& box(Channel channel) const { return boxes_[static_cast<std::size_t>(channel)]; }
 
     HINSTANCE instance_;
     HWND form_ = nullptr;
     HWND label_ = nullptr;
     CodeLabel codeLabel_;
-    std::array<HWND, 3> boxes_{};
+    std::array<ChannelBox, 3> boxes_;
     HWND lastFocus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
 
     MixState mixState_;
-    bool assigning_ = false;
 
     COLORREF windowColour_;
     std::array<COLORREF, 3> boxColours_;

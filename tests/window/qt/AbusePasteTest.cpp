@@ -18,6 +18,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 namespace {
 

@@ -23,6 +23,7 @@
 
 namespace design = varnel::design;
 using varnel::Channel;
+using varnel::qt::Form1;
 using varnel::qt::toQString;
 
 namespace {

@@ -22,6 +22,7 @@
 #include <optional>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 using varnel::cases::Action;
 using varnel::cases::Row;
 

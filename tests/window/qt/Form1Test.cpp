@@ -20,6 +20,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 using varnel::qt::toQColor;
 using varnel::qt::toQRect;
 using varnel::qt::toQSize;

@@ -14,6 +14,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 namespace {
 

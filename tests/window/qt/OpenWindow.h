@@ -8,9 +8,9 @@
 
 #include <memory>
 
-[[nodiscard]] inline bool openWindow(std::unique_ptr<Form1>& window)
+[[nodiscard]] inline bool openWindow(std::unique_ptr<varnel::qt::Form1>& window)
 {
-    window = std::make_unique<Form1>();
+    window = std::make_unique<varnel::qt::Form1>();
     window->show();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window.get());

@@ -19,6 +19,7 @@
 #include <memory>
 
 using varnel::Channel;
+using varnel::qt::Form1;
 
 class PortalPickTest : public QObject {
     Q_OBJECT

@@ -46,7 +46,7 @@ void TranslationTest::texts()
 
     QLocale::setDefault(QLocale(locale));
     varnel::qt::prepareApplication(*qApp);
-    Form1 window;
+    varnel::qt::Form1 window;
 
     // The menu Qt builds for every line edit: its entries without their
     // mnemonic and shortcut.

@@ -58,6 +58,7 @@
 
 using varnel::AllChannels;
 using varnel::Channel;
+using varnel::qt::Form1;
 using namespace varnel::driver;
 
 namespace {

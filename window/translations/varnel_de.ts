@@ -1,54 +1,54 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP">
+<TS version="2.1" language="de_DE">
 <context>
-    <name>Form1</name>
+    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
-        <translation>赤</translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>緑</translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>青</translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Takes a whole number from 0 to 255</source>
-        <translation>0 から 255 までの整数を入力します</translation>
+        <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
     </message>
 </context>
 <context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>コピー(&amp;C)</translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>すべて選択</translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Colour code</source>
-        <translation>カラーコード</translation>
+        <translation>Farbcode</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;Hex</source>
-        <translation>CSS の 16 進数としてコピー(&amp;H)</translation>
+        <translation>Als CSS-&amp;Hexwert kopieren</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;rgb()</source>
-        <translation>CSS の rgb() としてコピー(&amp;R)</translation>
+        <translation>Als CSS-&amp;rgb() kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Colour</source>
-        <translation>色を貼り付け(&amp;P)</translation>
+        <translation>Farbe &amp;einfügen</translation>
     </message>
     <message>
         <source>Pick from &amp;Screen</source>
-        <translation>画面から取得(&amp;S)</translation>
+        <translation>Vom &amp;Bildschirm aufnehmen</translation>
     </message>
 </context>
 </TS>

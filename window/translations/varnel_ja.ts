@@ -1,54 +1,54 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE">
+<TS version="2.1" language="ja_JP">
 <context>
-    <name>Form1</name>
+    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
-        <translation>Rot</translation>
+        <translation>赤</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation>Grün</translation>
+        <translation>緑</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation>Blau</translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Takes a whole number from 0 to 255</source>
-        <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
+        <translation>0 から 255 までの整数を入力します</translation>
     </message>
 </context>
 <context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Kopieren</translation>
+        <translation>コピー(&amp;C)</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation>Alles auswählen</translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Colour code</source>
-        <translation>Farbcode</translation>
+        <translation>カラーコード</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;Hex</source>
-        <translation>Als CSS-&amp;Hexwert kopieren</translation>
+        <translation>CSS の 16 進数としてコピー(&amp;H)</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;rgb()</source>
-        <translation>Als CSS-&amp;rgb() kopieren</translation>
+        <translation>CSS の rgb() としてコピー(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Paste Colour</source>
-        <translation>Farbe &amp;einfügen</translation>
+        <translation>色を貼り付け(&amp;P)</translation>
     </message>
     <message>
         <source>Pick from &amp;Screen</source>
-        <translation>Vom &amp;Bildschirm aufnehmen</translation>
+        <translation>画面から取得(&amp;S)</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     varnel::qt::prepareApplication(app);
-    Form1 window;
+    varnel::qt::Form1 window;
     window.show();
     return QApplication::exec();
 }

@@ -1,0 +1,54 @@
+// Reads the colour of one pixel of the screen that the user points at. The
+// owner's window takes the mouse with a crosshair over the whole screen: a
+// left click takes the pixel under it, Escape or a right click gives up, and
+// so does another window taking the mouse or the focus.
+#pragma once
+
+#include "Channel.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace varnel::win32 {
+
+class ScreenPicker {
+  public:
+    ScreenPicker() = default;
+    ScreenPicker(const ScreenPicker&) = delete;
+    ScreenPicker& operator=(const ScreenPicker&) = delete;
+    ~ScreenPicker() { stop(); }
+
+    // Lets the user point; picked hears the colour once they have, nothing
+    // when they give up. The owner must have the focus, which Escape goes to.
+    void start(HWND owner, std::function<void(Colour)> picked);
+    void stop();
+    bool picking() const { return pick_ != Pick::None; }
+
+    // Every message of the owner's while picking: true when the pick took it
+    // (result is then the answer), false when the owner handles it as ever.
+    bool onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+  private:
+    // A button going down or up while picking, at a point of the screen.
+    void pickMouse(UINT message, POINT screen);
+    static LRESULT CALLBACK mouseHook(int code, WPARAM message, LPARAM info);
+
+    // The hook's word of a click to the owner: the mouse message, and the
+    // point packed as in a mouse message's lParam, in screen pixels.
+    static constexpr UINT kPickMouseMessage = WM_APP + 1;
+    // The picker that is picking, for the mouse hook, which has no context
+    // of its own. One window, one pick at a time.
+    static ScreenPicker* picking_;
+
+    // While picking: the mouse is the owner's, and the press that ends the
+    // pick has its release swallowed with it.
+    enum class Pick { None, Picking, Releasing };
+
+    HWND owner_ = nullptr;
+    std::function<void(Colour)> picked_;
+    Pick pick_ = Pick::None;
+    HHOOK mouseHook_ = nullptr;
+};
+
+} // namespace varnel::win32
