@@ -6,6 +6,8 @@
 
 const accessible = {
     describe(form) {
+        // Screen readers speak the page's texts in the language they are in.
+        document.documentElement.lang = texts.language;
         form.boxes.forEach((box, i) => box.element.setAttribute("aria-label", texts.tr(design.box_accessible_names[i])));
         for (const element of form.element.querySelectorAll("[data-description]"))
             element.textContent = texts.tr(element.dataset.description);

@@ -248,6 +248,8 @@ class Checks:
             self.page.browser.call("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0", acceptLanguage=tag)
             self.page.open()
             problems += [f"{tag}: {p}" for p in self.reader(language)]
+            compare(problems, f"{tag}: the page's language", self.page.evaluate("document.documentElement.lang"),
+                    language)
             menu = self.open_menu("right click")
             compare(problems, f"{tag}: the menu", [(i, t) for i, t, _ in menu], self.expected_menu(language, picker))
         return problems
