@@ -163,6 +163,53 @@ class Checks:
         compare(problems, "ctrl+c on the label", self.page.clipboard(), "FF8000")
         return problems
 
+    def incoming(self):
+        """Texts from outside the keyboard: a megabyte by Ctrl+V, an input
+        method's composition and its commit."""
+        problems = []
+        self.page.open()
+        self.page.set_clipboard("0" * 1000000 + "7\n8")
+        self.page.key("ctrl+v")
+        compare(problems, "a megabyte of zeros and 7 by Ctrl+V", self.page.texts()[0], "70")
+        self.page.key("Tab")
+        browser = self.page.browser
+        browser.call("Input.imeSetComposition", text="\uff11", selectionStart=1, selectionEnd=1)
+        browser.call("Input.imeSetComposition", text="\uff11\uff12", selectionStart=2, selectionEnd=2)
+        browser.call("Input.insertText", text="\uff11\uff12")
+        compare(problems, "full-width digits from an input method", self.page.texts()[1], "0")
+        self.page.key("Tab")
+        browser.call("Input.imeSetComposition", text="12", selectionStart=2, selectionEnd=2)
+        browser.call("Input.insertText", text="12")
+        compare(problems, "digits from an input method over the selected 0", self.page.texts()[2], "12")
+        browser.call("Input.insertText", text="3\n4")
+        compare(problems, "two lines from an input method", self.page.texts()[2], "123")
+        compare(problems, "the code", self.page.code(), "46007B")
+        return problems
+
+    def selects(self):
+        """A part of the code selected with the mouse is what Ctrl+C copies;
+        Select All selects the whole code."""
+        problems = []
+        self.page.open()
+        self.mix(255, 128, 0)
+        left, top, width, height = self.page.rect(self.design["label"])
+        browser = self.page.browser
+        # From the middle of the code past its end: the second half.
+        y = top + height / 2
+        browser.call("Input.dispatchMouseEvent", type="mousePressed", x=left + width / 2 + 1, y=y, button="left",
+                     clickCount=1)
+        browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + width - 1, y=y, button="left",
+                     buttons=1)
+        browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=left + width - 1, y=y, button="left",
+                     clickCount=1)
+        compare(problems, "the selection", self.page.evaluate("document.getSelection().toString()"), "000")
+        self.page.set_clipboard("before")
+        self.page.key("ctrl+c")
+        compare(problems, "ctrl+c of the selected part", self.page.clipboard(), "000")
+        self.choose("select-all")
+        compare(problems, "Select All", self.page.evaluate("document.getSelection().toString()"), "FF8000")
+        return problems
+
     def state(self, problems, what, texts, code):
         compare(problems, f"{what}: texts", self.page.texts(), texts)
         compare(problems, f"{what}: code", self.page.code(), code)
@@ -275,6 +322,8 @@ def main():
             ("copying the code in every form", checks.copies),
             ("pasting colours on the label", checks.pastes),
             ("dropping texts on the label and in a box", checks.drops),
+            ("a megabyte and input methods' texts in the boxes", checks.incoming),
+            ("selecting the code, part of it or all", checks.selects),
             ("what a screen reader is told", checks.accessible),
             ("the texts in each language of the translations", checks.languages),
             ("picking from the screen where the browser can", checks.picks),
