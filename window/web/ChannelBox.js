@@ -4,8 +4,9 @@
 "use strict";
 
 class ChannelBox {
-    // incoming(text, start, end, addition) gives {text, caret}: what the box
-    // holds once a text from outside has replaced start..end.
+    // incoming(text, start, end, addition) gives {start, end, text}: what a
+    // text from outside over the selection start..end replaces, and with
+    // what (the channel logic's rule for every such text).
     constructor(element, incoming) {
         this.element = element;
         this.incoming = incoming;
@@ -63,10 +64,10 @@ class ChannelBox {
     insertIncoming(text) {
         const before = this.element.value;
         const edit = this.incoming(before, this.element.selectionStart, this.element.selectionEnd, text);
-        if (edit.text === before)
-            return;
-        this.element.value = edit.text;
-        this.element.setSelectionRange(edit.caret, edit.caret);
+        if (before.slice(0, edit.start) + edit.text + before.slice(edit.end) === before)
+            return; // as an empty paste over no selection: no change
+        // The insertion point after the text put in, as typing leaves it.
+        this.element.setRangeText(edit.text, edit.start, edit.end, "end");
         this.onChanged();
     }
 

@@ -145,31 +145,38 @@ class CodeLabel {
         return this.openMenu(rect.left, rect.bottom);
     }
 
-    // The menu a right click or the menu key opens, at a point of the page.
+    // The menu a right click or the menu key opens, at a point of the page:
+    // the design's entries, in its order, each with its action here.
     openMenu(x, y) {
         this.menu?.close();
-        const entries = [
-            { id: "edit-copy", text: "&Copy", shortcut: "Ctrl+C", run: () => this.copy() },
-            { id: "copy-css-hex", text: "Copy as CSS &Hex", run: () => this.copyCssHex() },
-            { id: "copy-css-rgb", text: "Copy as CSS &rgb()", run: () => this.copyCssRgb() },
-            null,
-            { id: "paste-colour", text: "&Paste Colour", shortcut: "Ctrl+V", run: () => this.pasteColour() },
-            ...(this.picker ? [{ id: "pick-from-screen", text: "Pick from &Screen", run: () => this.pickFromScreen() }] : []),
-            null,
-            { id: "select-all", text: "Select All", shortcut: "Ctrl+A", run: () => this.selectAll() },
-        ];
-        for (const entry of entries.filter(Boolean)) {
-            const run = entry.run;
-            entry.run = () => (this.pending = Promise.resolve(run()).catch(() => {}));
+        const actions = {
+            "edit-copy": { shortcut: "Ctrl+C", run: () => this.copy() },
+            "copy-css-hex": { run: () => this.copyCssHex() },
+            "copy-css-rgb": { run: () => this.copyCssRgb() },
+            "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
+            "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
+            "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
+        };
+        const entries = [];
+        for (const entry of design.label_menu) {
+            const action = entry && actions[entry.name];
+            if (!entry) {
+                entries.push(null);
+            } else if (action && action.present !== false) {
+                entries.push({
+                    id: entry.name, text: entry.text, shortcut: action.shortcut,
+                    needsColour: entry.needs_colour_on_clipboard,
+                    run: () => (this.pending = Promise.resolve(action.run()).catch(() => {})),
+                });
+            }
         }
         this.menu = new LabelMenu(entries, x, y, () => {
             this.menu = null;
             this.element.focus();
         });
-        // Paste Colour is enabled only when the clipboard holds a colour;
-        // where the page may not look without asking, it stays enabled and
-        // asks when chosen.
-        this.clipboardHoldsColour().then((holds) => this.menu?.settle("paste-colour", holds !== false));
+        // Where the page may not look at the clipboard without asking, an
+        // entry that needs a colour there stays enabled, and asks when chosen.
+        this.clipboardHoldsColour().then((holds) => this.menu?.settle(holds !== false));
         return this.menu;
     }
 }
@@ -233,11 +240,13 @@ class LabelMenu {
         this.element.focus();
     }
 
-    // An entry's state, once known; until then the menu is not settled.
-    settle(id, enabled) {
-        const found = this.items.find(({ entry }) => entry.id === id);
-        if (found)
-            found.item.setAttribute("aria-disabled", String(!enabled));
+    // Whether the clipboard holds a colour, once known: the entries that
+    // need one are enabled only then. Until then the menu is not settled.
+    settle(holdsColour) {
+        for (const { item, entry } of this.items) {
+            if (entry.needsColour)
+                item.setAttribute("aria-disabled", String(!holdsColour));
+        }
         this.element.dataset.settled = "true";
     }
 

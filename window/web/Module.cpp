@@ -4,6 +4,7 @@
 // desktop programs. Nothing here decides anything the channel logic does not.
 #include "Channel.h"
 #include "ColourCode.h"
+#include "Incoming.h"
 #include "LongText.h"
 
 #include <emscripten/bind.h>
@@ -100,26 +101,18 @@ std::string formatCssRgb(int r, int g, int b)
     return FormatCssRgb(Colour{r, g, b});
 }
 
-// What a box holds once a text from outside (a paste, a drop, an input
-// method's commit) has replaced its selection from start to end, as typing
-// it would: only the first line, and the short form of a text too long to
-// keep, so the box never lays out more than a value needs. Gives {text,
-// caret}.
+// What a box does with a text from outside (a paste, a drop, an input
+// method's or an assistive tool's text) over its selection from start to
+// end: the channel logic's one rule for it. Gives {start, end, text}: the
+// part of the box's text to replace, and with what.
 val incomingEdit(const Text& current, int start, int end, const Text& incoming)
 {
-    const auto size = static_cast<int>(current.size());
-    const auto from = static_cast<std::size_t>(std::clamp(start, 0, size));
-    const auto to = static_cast<std::size_t>(std::clamp(end, static_cast<int>(from), size));
-    const Text line = FirstLine(incoming);
-    Text whole = current.substr(0, from) + line + current.substr(to);
-    std::size_t caret = from + line.size();
-    if (whole.size() > kLongestKeptText) {
-        whole = ShortForm(whole);
-        caret = whole.size();
-    }
+    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
+    const Replacement replacement = IncomingEdit(current, Selection{at(start), at(end)}, incoming);
     val edit = val::object();
-    edit.set("text", whole);
-    edit.set("caret", static_cast<int>(caret));
+    edit.set("start", static_cast<int>(replacement.replaced.start));
+    edit.set("end", static_cast<int>(replacement.replaced.end));
+    edit.set("text", replacement.text);
     return edit;
 }
 

@@ -1,9 +1,11 @@
-// Picking through the desktop portal, against a stand-in portal on a private
-// session bus (run under dbus-run-session, offscreen): the menu offers the
-// pick only where the portal has PickColor, and the colour it answers with
-// becomes the mix; a cancel or a colour out of range changes nothing.
+// Picking through the desktop portal, against a stand-in portal on a session
+// bus of the test's own (run under tests/window/common/xsession.py --bus,
+// offscreen): the menu offers the pick only where the portal has PickColor,
+// and the colour it answers with becomes the mix; a cancel or a colour out of
+// range changes nothing.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "LabelMenu.h"
 #include "OpenWindow.h"
 
 #include <QApplication>
@@ -29,9 +31,13 @@ class PortalPickTest : public QObject {
     void cleanup();
     void pickThroughThePortal_data();
     void pickThroughThePortal();
+    void pickTwiceInOneWindow();
 
   private:
     bool startPortal(const QStringList& arguments);
+    // Chooses the label menu's Pick from Screen and waits for the stand-in
+    // to answer the request it sends.
+    QByteArray pickFromMenu();
     // The stand-in's next line of output, or nothing after ten seconds.
     QByteArray nextLine();
     QStringList boxTexts() const
@@ -48,7 +54,7 @@ class PortalPickTest : public QObject {
 
 void PortalPickTest::init()
 {
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run inside dbus-run-session");
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under xsession.py --bus");
 }
 
 void PortalPickTest::cleanup()
@@ -86,6 +92,18 @@ QByteArray PortalPickTest::nextLine()
         QTest::qWait(10);
     }
     return {};
+}
+
+QByteArray PortalPickTest::pickFromMenu()
+{
+    auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
+    QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
+    QAction* pick = menu->findChild<QAction*>(QStringLiteral("pick-from-screen"));
+    if (!pick)
+        return "no Pick from Screen in the menu";
+    pick->trigger();
+    menu->close();
+    return nextLine();
 }
 
 void PortalPickTest::pickThroughThePortal_data()
@@ -129,15 +147,7 @@ void PortalPickTest::pickThroughThePortal()
 
     auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
     QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
-    QStringList entries;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text().remove(QLatin1Char('&'));
-    QStringList expected{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour"};
-    if (offered)
-        expected << "Pick from Screen";
-    expected << "Select All";
-    QCOMPARE(entries, expected);
+    QCOMPARE(shownEntries(menu), designedEntries(offered));
     if (!offered)
         return;
 
@@ -154,6 +164,22 @@ void PortalPickTest::pickThroughThePortal()
                                           .arg(boxes[1].toInt(), 2, 16, QLatin1Char('0'))
                                           .arg(boxes[2].toInt(), 2, 16, QLatin1Char('0'))
                                           .toUpper());
+}
+
+// A window picks as often as asked: each answer ends its request, and the
+// next pick sends a new one, whose colour is the one that counts.
+void PortalPickTest::pickTwiceInOneWindow()
+{
+    // 64, 128, 192 first, then 255, 0, 128.
+    QVERIFY(startPortal({"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
+    QVERIFY(openWindow(window));
+    QByteArray answered = pickFromMenu();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(boxTexts(), (QStringList{"64", "128", "192"}));
+    answered = pickFromMenu();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(boxTexts(), (QStringList{"255", "0", "128"}));
+    QCOMPARE(window->label()->text(), QStringLiteral("FF0080"));
 }
 
 QTEST_MAIN(PortalPickTest)

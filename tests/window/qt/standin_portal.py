@@ -2,10 +2,11 @@
 bus, answering PickColor as a desktop would: it names the request after the
 caller's handle_token and sends Request.Response with the colour, here even
 before the call's own reply, as a quick portal may.
-Usage: standin_portal.py METHODS VERSION RESPONSE R G B, where METHODS is
-"pick" (PickColor offered) or "screenshot" (not), the version is what the
-interface reports, and the channels are 0..1 doubles.
-Prints "ready" once the name is taken and one line per call answered."""
+Usage: standin_portal.py METHODS VERSION RESPONSE R G B [R G B...], where
+METHODS is "pick" (PickColor offered) or "screenshot" (not), the version is
+what the interface reports, and the channels are 0..1 doubles: the n-th
+call is answered with the n-th colour, and the last colour once they run
+out. Prints "ready" once the name is taken and one line per call answered."""
 
 import sys
 
@@ -17,7 +18,9 @@ from gi.repository import GLib
 PICK = sys.argv[1] == "pick"
 VERSION = int(sys.argv[2])
 RESPONSE = int(sys.argv[3])
-COLOUR = tuple(float(v) for v in sys.argv[4:7])
+CHANNELS = [float(v) for v in sys.argv[4:]]
+COLOURS = [tuple(CHANNELS[i : i + 3]) for i in range(0, len(CHANNELS), 3)]
+calls = 0
 PATH = "/org/freedesktop/portal/desktop"
 SCREENSHOT = "org.freedesktop.portal.Screenshot"
 
@@ -51,10 +54,13 @@ class PickingPortal(Portal):
 
     @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender")
     def PickColor(self, parent_window, options, sender):
+        global calls
+        colour = COLOURS[min(calls, len(COLOURS) - 1)]
+        calls += 1
         token = str(options.get("handle_token", "fallback"))
         path = f"{PATH}/request/{sender[1:].replace('.', '_')}/{token}"
         request = Request(self.connection, path)
-        results = {"color": dbus.Struct(COLOUR, signature="ddd")} if RESPONSE == 0 else {}
+        results = {"color": dbus.Struct(colour, signature="ddd")} if RESPONSE == 0 else {}
         request.Response(dbus.UInt32(RESPONSE), dbus.Dictionary(results, signature="sv"))
         print(f"answered token={token} response={RESPONSE}", flush=True)
         return dbus.ObjectPath(path)

@@ -11,7 +11,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 
 SHIFT, CTRL, ALT = 8, 2, 1
-CORNER = (5, 3)  # from a box's top-left, clear of its digits, caret and frame
 
 # The keypad's keys with Num Lock off: the cursor keys printed on them.
 KEYPAD_CURSOR = [("Insert", 45), ("End", 35), ("ArrowDown", 40), ("PageDown", 34), ("ArrowLeft", 37),
@@ -156,13 +155,12 @@ class Page:
         return self.browser.pixel(self.origin[0] + x, self.origin[1] + y)
 
     def band_spot(self):
-        label = self.design["controls"][self.design["label"]]
-        first_box = self.design["controls"][self.design["boxes"][0]]
-        return self.design["client"][0] // 2, (label[1] + label[3] + first_box[1]) // 2
+        return tuple(self.design["spots"]["band"])
 
     def tint_spot(self, i):
         place = self.design["controls"][self.design["boxes"][i]]
-        return place[0] + CORNER[0], place[1] + CORNER[1]
+        corner = self.design["spots"]["box_corner"]
+        return place[0] + corner[0], place[1] + corner[1]
 
     def menu_paste(self, text):
         """What the box's own context menu's Paste does: a paste event with

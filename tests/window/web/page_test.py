@@ -21,11 +21,6 @@ from behaviour_table import compare, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
 BUDGET = 200 * 1000  # bytes: the page, module and all
-# The label's menu as the desktop programs have it, by the Qt program's
-# action names; Pick from Screen only where the browser can pick.
-MENU = ["edit-copy", "copy-css-hex", "copy-css-rgb", "-", "paste-colour", "pick-from-screen", "-", "select-all"]
-WORDING = {"edit-copy": "&Copy", "copy-css-hex": "Copy as CSS &Hex", "copy-css-rgb": "Copy as CSS &rgb()",
-           "paste-colour": "&Paste Colour", "pick-from-screen": "Pick from &Screen", "select-all": "Select All"}
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
 
@@ -106,12 +101,15 @@ class Checks:
             self.page.url = self.file_url
 
     def expected_menu(self, language, picker):
+        """The design's menu, [(name, text)] ("-" a separator), in a
+        language; Pick from Screen only where the browser can pick."""
         table = self.translations.get(language, {})
         out = []
-        for entry in MENU:
-            if entry == "pick-from-screen" and not picker:
-                continue
-            out.append((entry, "" if entry == "-" else table.get(WORDING[entry], WORDING[entry]).replace("&", "")))
+        for entry in self.design["label_menu"]:
+            if entry is None:
+                out.append(("-", ""))
+            elif entry["name"] != "pick-from-screen" or picker:
+                out.append((entry["name"], table.get(entry["text"], entry["text"]).replace("&", "")))
         return out
 
     def open_menu(self, how):
