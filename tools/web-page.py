@@ -5,13 +5,15 @@ module and the front end's scripts inlined, and the texts of every language
 from the translations.
 
 Usage: web-page.py --design design.json --template varnel.html --style page.css
-                   --module module.js --out varnel.html [--static static.html]
+                   --module module.js --wasm module.wasm --out varnel.html [--static static.html]
                    [--translation X.ts]... SCRIPT.js...
 
 --static also writes the same markup and styles with no script at all: the
 benchmark's floor for the page's first paint.
 """
 import argparse
+import base64
+import gzip
 import html
 import importlib.util
 import json
@@ -99,6 +101,7 @@ def main():
     parser.add_argument("--template", required=True)
     parser.add_argument("--style", required=True)
     parser.add_argument("--module", required=True)
+    parser.add_argument("--wasm", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--static")
     parser.add_argument("--translation", action="append", default=[])
@@ -116,11 +119,14 @@ def main():
     translations = json.dumps(read_translations(args.translation), ensure_ascii=False, sort_keys=True)
     front_end = [f"// {MADE_BY}", '"use strict";',
                  "const design = " + json.dumps(design, ensure_ascii=False) + ";"]
+    # The module compressed (the browser unpacks it with its own
+    # DecompressionStream), in base64: half the size of the module as it is.
+    with open(args.wasm, "rb") as file:
+        packed = base64.b64encode(gzip.compress(file.read(), compresslevel=9, mtime=0)).decode("ascii")
     for path in args.scripts:
         with open(path, encoding="utf-8") as file:
             source = file.read()
-        if "/*@TRANSLATIONS@*/ {}" in source:
-            source = source.replace("/*@TRANSLATIONS@*/ {}", translations)
+        source = source.replace("/*@TRANSLATIONS@*/ {}", translations).replace('/*@MODULE@*/ ""', f'"{packed}"')
         front_end.append(f"// {os.path.basename(path)}\n{source}")
     with open(args.module, encoding="utf-8") as file:
         module = file.read()

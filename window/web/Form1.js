@@ -6,6 +6,8 @@
 class Form1 {
     constructor(document, module) {
         this.element = document.getElementById(design.window);
+        // The channel logic, for whoever needs its colour texts.
+        this.module = module;
         ChannelBox.longestKeptText = module.longestKeptText;
 
         // A colour that comes in through the label is typed into the boxes,

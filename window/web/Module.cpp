@@ -101,6 +101,38 @@ std::string formatCssRgb(int r, int g, int b)
     return FormatCssRgb(Colour{r, g, b});
 }
 
+std::string formatCssHsl(int r, int g, int b)
+{
+    return FormatCssHsl(Colour{r, g, b});
+}
+
+std::string formatCssOklch(int r, int g, int b)
+{
+    return FormatCssOklch(Colour{r, g, b});
+}
+
+Colour colourOf(const val& rgb)
+{
+    return Colour{rgb[0].as<int>(), rgb[1].as<int>(), rgb[2].as<int>()};
+}
+
+double relativeLuminance(const val& rgb)
+{
+    return RelativeLuminance(colourOf(rgb));
+}
+
+double contrastRatio(const val& one, const val& other)
+{
+    return ContrastRatio(colourOf(one), colourOf(other));
+}
+
+// The colour's CSS name, or null where it has none.
+val cssColourName(int r, int g, int b)
+{
+    const std::optional<std::string> name = CssColourName(Colour{r, g, b});
+    return name ? val(*name) : val::null();
+}
+
 // What a box does with a text from outside (a paste, a drop, an input
 // method's or an assistive tool's text) over its selection from start to
 // end: the channel logic's one rule for it. Gives {start, end, text}: the
@@ -141,6 +173,12 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("readColour", &readColour);
     emscripten::function("formatCssHex", &formatCssHex);
     emscripten::function("formatCssRgb", &formatCssRgb);
+    emscripten::function("formatCssHsl", &formatCssHsl);
+    emscripten::function("formatCssOklch", &formatCssOklch);
+    emscripten::function("relativeLuminance", &relativeLuminance);
+    emscripten::function("contrastRatio", &contrastRatio);
+    emscripten::function("formatContrastRatio", &FormatContrastRatio);
+    emscripten::function("cssColourName", &cssColourName);
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::function("editAlone", &editAlone);
     emscripten::constant("longestKeptText", static_cast<int>(kLongestKeptText));

@@ -4,7 +4,8 @@ in every form, pasting and dropping colours, picking from the screen where
 the browser can; what a screen reader is told; the texts of every language
 of the translations.
 
-Usage: page_test.py --page varnel.html --design design.json TRANSLATION.ts...
+Usage: page_test.py --page varnel.html --design design.json --css-colours css_colours.tsv
+                    TRANSLATION.ts...
 """
 import argparse
 import functools
@@ -17,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from behaviour_table import compare, run_checks  # noqa: E402
+from behaviour_table import compare, decode, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
 BUDGET = 200 * 1000  # bytes: the page, module and all
@@ -220,7 +221,7 @@ class Checks:
         self.page.set_clipboard(" #123456\n")
         compare(problems, "Paste Colour with a colour on the clipboard", self.choose("paste-colour"), True)
         self.state(problems, "Paste Colour", ("18", "52", "86"), "123456")
-        for junk in ("abc", "123", "#12345", "rgb(256, 0, 0)"):
+        for junk in ("abc", "123", "#12345", "transparent", "rgb(1 2 3 / 0.5)"):
             self.page.set_clipboard(junk)
             compare(problems, f"Paste Colour with {junk!r} on the clipboard", self.choose("paste-colour"), False)
             self.page.key("Escape")
@@ -229,6 +230,39 @@ class Checks:
         self.page.click_element(self.design["label"])
         self.page.key("ctrl+v")
         self.state(problems, "ctrl+v on the label", ("1", "2", "3"), "010203")
+        # The channel logic's other notations reach the page with it.
+        for text, texts, code in (("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000"),
+                                  ("RebeccaPurple", ("102", "51", "153"), "663399")):
+            self.page.set_clipboard(text)
+            self.choose("paste-colour")
+            self.state(problems, f"Paste Colour of {text!r}", texts, code)
+        return problems
+
+    def module(self):
+        """The channel logic's colour texts as the page's module gives them:
+        compiled to WebAssembly, on the browser's own mathematics, every row
+        of the table of colour texts reads as on the desktop."""
+        problems = []
+        self.page.open()
+        rows = []
+        with open(self.css_colours, encoding="utf-8") as table:
+            for line in table:
+                if line.strip() and not line.startswith("#"):
+                    text, colour, _ = line.rstrip("\n").split("\t", 2)
+                    rows.append((text, decode(text), None if colour == "-" else [int(c) for c in colour.split(",")]))
+        read = self.page.evaluate(f"{json.dumps([t for _, t, _ in rows])}.map((t) => varnelForm.module.readColour(t))")
+        for (written, _, expected), colour in zip(rows, read):
+            compare(problems, f"readColour of {written}", colour, expected)
+        if len(rows) < 100:
+            problems.append(f"only {len(rows)} rows in {self.css_colours}")
+        for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
+                               ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
+                               ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
+                               ("formatContrastRatio(varnelForm.module.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
+                               ("relativeLuminance([255, 255, 255])", 1),
+                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None),
+                               ("readColour('oklch(73.2% 0.186 53)')", [255, 128, 0])):
+            compare(problems, call, self.page.evaluate(f"varnelForm.module.{call}"), expected)
         return problems
 
     def drops(self):
@@ -304,6 +338,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
     parser.add_argument("--design", required=True)
+    parser.add_argument("--css-colours", required=True)
     parser.add_argument("translations", nargs="*")
     args = parser.parse_args()
     with open(args.design, encoding="utf-8") as file:
@@ -311,6 +346,7 @@ def main():
     page = Page(args.page)
     checks = Checks(page, os.path.abspath(args.page), design, read_translations(args.translations))
     checks.file_url = page.url
+    checks.css_colours = args.css_colours
     try:
         failed = run_checks([
             ("one file under the budget that needs nothing beside it", checks.one_file),
@@ -321,6 +357,7 @@ def main():
             ("pasting colours on the label", checks.pastes),
             ("dropping texts on the label and in a box", checks.drops),
             ("a megabyte and input methods' texts in the boxes", checks.incoming),
+            ("the channel logic's colour texts in the page", checks.module),
             ("selecting the code, part of it or all", checks.selects),
             ("what a screen reader is told", checks.accessible),
             ("the texts in each language of the translations", checks.languages),
