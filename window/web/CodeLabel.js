@@ -5,8 +5,9 @@
 "use strict";
 
 class CodeLabel {
-    // readColour(text) gives [r, g, b] or null; format gives the CSS forms;
-    // chosen([r, g, b]) makes a colour that came in the mix.
+    // readColour(text) gives [r, g, b] or null; formatCssHex and
+    // formatCssRgb(r, g, b) the CSS forms; chosen([r, g, b]) makes a colour
+    // that came in the mix; picker is a ScreenPicker, or null.
     constructor(element, { readColour, formatCssHex, formatCssRgb, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
@@ -42,8 +43,8 @@ class CodeLabel {
             event.preventDefault();
             event.clipboardData.setData("text/plain", this.copiedText());
         });
-        // Only a colour may land: anything else shows the no-drop cursor.
-        // A drag's text cannot be read before the drop, only its kind.
+        // A page cannot read a dragged text before the drop, only its kind,
+        // so any text may land; one that is no colour changes nothing.
         element.addEventListener("dragover", (event) => {
             if (event.dataTransfer?.types.includes("text/plain"))
                 event.preventDefault();
