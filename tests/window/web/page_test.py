@@ -209,6 +209,19 @@ class Checks:
         compare(problems, "Select All", self.page.evaluate("document.getSelection().toString()"), "FF8000")
         return problems
 
+    def whole(self):
+        """Every value shows whole in its box: none is wider than the box
+        leaves room for, which would scroll it."""
+        problems = []
+        self.page.open()
+        for value in (255, 188, 200):
+            self.mix(value, value, value)
+            widths = self.page.evaluate("[...document.querySelectorAll('input')].map((e) => [e.scrollWidth, e.clientWidth])")
+            for i, (needed, room) in enumerate(widths):
+                if needed > room:
+                    problems.append(f"{value} in Text{i + 1} needs {needed} px, the box has {room}")
+        return problems
+
     def state(self, problems, what, texts, code):
         compare(problems, f"{what}: texts", self.page.texts(), texts)
         compare(problems, f"{what}: code", self.page.code(), code)
@@ -350,6 +363,7 @@ def main():
     try:
         failed = run_checks([
             ("one file under the budget that needs nothing beside it", checks.one_file),
+            ("every value shows whole in its box", checks.whole),
             ("Tab 1 2 8 from file:// shows 008000", checks.from_file),
             ("Tab 1 2 8 from a static host shows 008000", checks.from_static_host),
             ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
