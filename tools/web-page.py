@@ -5,7 +5,8 @@ module and the front end's scripts inlined, and the texts of every language
 from the translations.
 
 Usage: web-page.py --design design.json --template varnel.html --style page.css
-                   --module module.js --wasm module.wasm --out varnel.html [--static static.html]
+                   --module module.js --wasm module.wasm --icon icon.png --out varnel.html
+                   [--static static.html]
                    [--translation X.ts]... SCRIPT.js...
 
 --static also writes the same markup and styles with no script at all: the
@@ -102,6 +103,7 @@ def main():
     parser.add_argument("--style", required=True)
     parser.add_argument("--module", required=True)
     parser.add_argument("--wasm", required=True)
+    parser.add_argument("--icon", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--static")
     parser.add_argument("--translation", action="append", default=[])
@@ -131,8 +133,12 @@ def main():
     with open(args.module, encoding="utf-8") as file:
         module = file.read()
 
+    with open(args.icon, "rb") as file:
+        icon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
+
     def page(script):
-        return (template.replace("@TITLE@", html.escape(design["title"])).replace("@STYLE@", style)
+        return (template.replace("@TITLE@", html.escape(design["title"])).replace("@ICON@", icon)
+                .replace("@STYLE@", style)
                 .replace("@FORM@", markup(design)).replace("@SCRIPT@", script))
 
     with open(args.out, "w", encoding="utf-8", newline="\n") as out:

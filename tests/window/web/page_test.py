@@ -71,6 +71,9 @@ class Checks:
         self.page.browser.call("Network.disable")
         if requests != [self.page.url]:
             problems.append(f"the page asked for more than itself: {requests}")
+        icon = self.page.evaluate("document.querySelector('link[rel=icon]')?.href ?? ''")
+        if not icon.startswith("data:image/png;base64,"):
+            problems.append(f"the page's icon is {icon[:60]!r}, not its own picture")
         return problems
 
     def typed(self, url):
