@@ -28,9 +28,9 @@ def read_translations(paths):
     """{language: {English: translation}}, read as the Windows program's
     string tables are."""
     here = os.path.dirname(os.path.abspath(__file__))
-    spec = importlib.util.spec_from_file_location("ts_to_rc", os.path.join(here, "ts-to-rc.py"))
-    ts_to_rc = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(ts_to_rc)
+    found = importlib.util.spec_from_file_location("ts_to_rc", os.path.join(here, "ts-to-rc.py"))
+    ts_to_rc = importlib.util.module_from_spec(found)
+    found.loader.exec_module(ts_to_rc)
     out = {}
     for path in paths:
         language, texts = ts_to_rc.read_ts(path)
