@@ -8,19 +8,28 @@ const texts = (() => {
     // Filled in at build time from the .ts files: {language: {English: text}}.
     const translations = /*@TRANSLATIONS@*/ {};
 
+    // The first of the browser's languages the page has, as the desktop
+    // programs choose: a translation named with a country (pt_BR) serves
+    // that country only, one named by its language alone every country of
+    // it. Script subtags (zh-Hans-CN) are passed over.
     function chooseLanguage(wanted) {
+        const byTag = new Map(Object.keys(translations).map((key) => [key.toLowerCase().replace("_", "-"), key]));
         for (const tag of wanted) {
-            const language = String(tag).toLowerCase().split("-")[0];
+            const [language, ...rest] = String(tag).toLowerCase().split("-");
             if (language === "en")
                 return "en";
-            if (Object.hasOwn(translations, language))
-                return language;
+            const region = rest.find((part) => /^([a-z]{2}|\d{3})$/.test(part));
+            for (const candidate of [region && `${language}-${region}`, language])
+                if (candidate && byTag.has(candidate))
+                    return byTag.get(candidate);
         }
         return "en";
     }
 
-    const language = chooseLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]);
-    const table = translations[language] ?? {};
+    const chosen = chooseLanguage(navigator.languages?.length ? navigator.languages : [navigator.language]);
+    const table = translations[chosen] ?? {};
+    // As a language tag: pt-BR.
+    const language = chosen.replace("_", "-");
 
     // The text for the English wording, mnemonic marks (&) included.
     function tr(english) {

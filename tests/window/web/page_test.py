@@ -27,12 +27,21 @@ NO_EYEDROPPER = "delete window.EyeDropper;"
 
 
 def read_translations(paths):
+    """{language tag, from the file's name (varnel_pt_BR.ts: pt-BR): {English: translation}}."""
     out = {}
     for path in paths:
         root = ElementTree.parse(path).getroot()
-        out[root.get("language").split("_")[0]] = {
+        tag = os.path.basename(path).removesuffix(".ts").split("_", 1)[1].replace("_", "-")
+        out[tag] = {
             m.findtext("source"): m.findtext("translation") or m.findtext("source") for m in root.iter("message")}
     return out
+
+
+# A browser's language, and the page's language it must choose: a language
+# alone serves every country of it, one with a country that country only.
+LANGUAGE_CHOICES = [("de-DE", "de"), ("de-AT", "de"), ("ja", "ja"), ("fr-FR", "fr"), ("fr-CA", "fr"),
+                    ("pt-BR", "pt-BR"), ("pt-PT", "en"), ("zh-CN", "zh-CN"), ("zh-Hans-CN", "zh-CN"),
+                    ("zh-TW", "en"), ("sv-SE", "en")]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -339,7 +348,7 @@ class Checks:
     def languages(self):
         problems = []
         picker = self.page.evaluate("typeof window.EyeDropper === 'function'")
-        for tag, language in [("de-DE", "de"), ("ja", "ja"), ("fr-FR", "en")] + [(l, l) for l in self.translations]:
+        for tag, language in LANGUAGE_CHOICES + [(l, l) for l in self.translations]:
             self.page.browser.call("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0", acceptLanguage=tag)
             self.page.open()
             problems += [f"{tag}: {p}" for p in self.reader(language)]
