@@ -217,7 +217,7 @@ void PointerGrabPicker::start()
         // Another program holds the pointer or the keyboard: the pick never
         // starts, and says so where the user looks, so that the next click
         // and keys are plainly the window's again.
-        QToolTip::showText(QCursor::pos(), tr(design::kPickRefused.data()));
+        QToolTip::showText(QCursor::pos(), Magnifier::text(design::kPickRefused));
         emit cancelled();
         return;
     }
@@ -377,8 +377,8 @@ void PointerGrabPicker::finish(std::optional<Spot> taken)
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
     xcb_flush(c);
-    magnifier_->announce(colour ? tr(design::kPickTaken.data()).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
-                                : tr(design::kPickCancelled.data()));
+    magnifier_->announce(colour ? Magnifier::text(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
+                                : Magnifier::text(design::kPickCancelled));
     magnifier_->hide();
     if (colour)
         emit picked(*colour);

@@ -303,6 +303,9 @@ def run(program_path, setup_name):
                 program.keys("Return")
                 mix = pattern(*target)
                 program.expect_mix(f"keys from {x},{y} to {target}", mix)
+                said = f"Picked {code(mix)}"
+                check(f"keys from {x},{y}: the take said", poll(lambda: said if said in program.accessible_names() else None,
+                                                                said), said)
                 check(f"after the pick from {x},{y}: magnifier", poll(program.magnifier, None), None)
 
         # The mouse: the last column and row of each monitor, and the first
@@ -357,6 +360,8 @@ def run(program_path, setup_name):
             else:
                 program.click(150, 150, button=3)
             check(f"after {cancel}: magnifier", poll(program.magnifier, None), None)
+            said = "Pick cancelled"
+            check(f"after {cancel}: said", poll(lambda: said if said in program.accessible_names() else None, said), said)
             program.click(*program.at(BOX_SPOT))
             program.expect_mix(f"cancelled by {cancel}", mix)
             check(f"a click on the first box after {cancel} focuses it", poll(lambda: focused(program.boxes[0]), True),
