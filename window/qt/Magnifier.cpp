@@ -1,6 +1,7 @@
 #include "Magnifier.h"
 
 #include "ColourCode.h"
+#include "MagnifierPlace.h"
 #include "QtDesign.h"
 
 #include <QCoreApplication>
@@ -60,24 +61,15 @@ QString Magnifier::text(std::string_view english)
 
 QRect Magnifier::sampleRect(QPoint hotspot)
 {
-    const int half = design::kMagnifierCells / 2;
-    return QRect(hotspot - QPoint(half, half), QSize(design::kMagnifierCells, design::kMagnifierCells));
+    const design::Rect shown = design::magnifierShows(hotspot.x(), hotspot.y());
+    return toQRect(shown);
 }
 
 QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
 {
-    const QRect shown = sampleRect(hotspot);
-    const int gap = design::kMagnifierGap;
-    // Each axis on its own: below and right, else above or left.
-    auto along = [gap](int first, int last, int low, int high, int length) {
-        int at = last + 1 + gap;
-        if (at + length - 1 > high)
-            at = first - gap - length;
-        return std::clamp(at, low, std::max(low, high - length + 1));
-    };
-    return QRect(along(shown.left(), shown.right(), monitor.left(), monitor.right(), size.width()),
-                 along(shown.top(), shown.bottom(), monitor.top(), monitor.bottom(), size.height()),
-                 size.width(), size.height());
+    return toQRect(design::magnifierPlace(hotspot.x(), hotspot.y(),
+                                          {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                                          {size.width(), size.height()}));
 }
 
 QRect Magnifier::nativeGeometry(const QScreen* screen)
@@ -89,8 +81,7 @@ QRect Magnifier::nativeGeometry(const QScreen* screen)
 
 int Magnifier::zoom(qreal ratio) const
 {
-    // Sharp at any scale: a whole number of pixels a block.
-    return std::max(design::kMagnifierZoom, int(std::floor(design::kMagnifierZoom * ratio)));
+    return design::magnifierZoom(int(std::floor(design::kDpi * ratio)));
 }
 
 QSize Magnifier::physicalSize(qreal ratio) const
