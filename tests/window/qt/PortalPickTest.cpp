@@ -1,10 +1,13 @@
 // Picking through the desktop portal, against a stand-in portal on a private
-// session bus (run under dbus-run-session, offscreen): the menu offers the
-// pick only where the portal has PickColor, and the colour it answers with
-// becomes the mix; a cancel or a colour out of range changes nothing.
+// session bus that activates nothing (run under private-bus.sh, offscreen):
+// the menu offers the pick only where the portal has PickColor, and the
+// colour it answers with becomes the mix; a cancel or a colour out of range
+// changes nothing. A portal that misbehaves never blocks the next pick nor
+// changes the mix after its first answer.
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "ScreenPicker.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -29,6 +32,9 @@ class PortalPickTest : public QObject {
     void cleanup();
     void pickThroughThePortal_data();
     void pickThroughThePortal();
+    void misbehavingPortal_data();
+    void misbehavingPortal();
+    void unansweredRequestIsGivenUp();
 
   private:
     bool startPortal(const QStringList& arguments);
@@ -40,6 +46,25 @@ class PortalPickTest : public QObject {
         for (Channel c : varnel::AllChannels)
             texts << window->box(c)->text();
         return texts;
+    }
+
+    void openWindowAt255And128()
+    {
+        QVERIFY(openWindow(window));
+        for (auto [c, text] : {std::pair{Channel::Red, "255"}, {Channel::Green, "128"}}) {
+            window->box(c)->selectAll();
+            window->box(c)->insert(QString::fromLatin1(text));
+        }
+    }
+    // Pick from Screen, as the label's menu offers it.
+    void pickFromMenu()
+    {
+        auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
+        QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
+        QAction* pick = menu->findChild<QAction*>(QStringLiteral("pick-from-screen"));
+        QVERIFY(pick);
+        pick->trigger();
+        menu->close();
     }
 
     std::unique_ptr<Form1> window;
@@ -154,6 +179,71 @@ void PortalPickTest::pickThroughThePortal()
                                           .arg(boxes[1].toInt(), 2, 16, QLatin1Char('0'))
                                           .arg(boxes[2].toInt(), 2, 16, QLatin1Char('0'))
                                           .toUpper());
+}
+
+void PortalPickTest::misbehavingPortal_data()
+{
+    QTest::addColumn<QString>("fault"); // as standin_portal.py names them
+    QTest::addColumn<bool>("again");    // the user picks once more, two seconds on
+    QTest::addColumn<QStringList>("boxes");
+    const QStringList blue{"64", "128", "192"};
+    // Each once left Pick from Screen dead for the session, or changed the
+    // mix with no action of the user's.
+    QTest::newRow("the first request never answered, a second pick") << "never" << true << blue;
+    QTest::newRow("answered twice: the first colour stays") << "twice" << false << blue;
+    QTest::newRow("answered after the reply, and again") << "late" << false << blue;
+    QTest::newRow("answered on a path of the portal's own") << "elsewhere" << false << blue;
+    QTest::newRow("the portal leaves the bus, then comes back") << "leave" << true << blue;
+}
+
+void PortalPickTest::misbehavingPortal()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, again);
+    QFETCH(QStringList, boxes);
+    const QStringList blue{"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176"};
+    QVERIFY(startPortal(blue + QStringList{fault}));
+    openWindowAt255And128();
+    pickFromMenu();
+    const QByteArray first = nextLine();
+    QVERIFY2(first.contains("token=varnel"), first.constData());
+    if (fault == QLatin1String("leave")) {
+        QVERIFY(portal.waitForFinished(10000));
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.portal.Desktop")));
+        QVERIFY(startPortal(blue));
+    }
+    if (again) {
+        QTest::qWait(2000);
+        QCOMPARE(boxTexts(), (QStringList{"255", "128", "0"}));
+        pickFromMenu();
+        const QByteArray second = nextLine();
+        QVERIFY2(second.startsWith("answered token=varnel"), second.constData());
+    }
+    QTRY_COMPARE(boxTexts(), boxes);
+    // Whatever comes later changes nothing.
+    QTest::qWait(1000);
+    QCOMPARE(boxTexts(), boxes);
+}
+
+void PortalPickTest::unansweredRequestIsGivenUp()
+{
+    QVERIFY(startPortal({"pick", "2", "0", "1", "1", "1", "never"}));
+    // No window: the picker alone, as a pick from the command line uses it.
+    varnel::qt::PortalPicker picker(nullptr);
+    varnel::qt::PortalPicker::setPatience(500);
+    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
+    QSignalSpy cancelled(&picker, &varnel::qt::ScreenPicker::cancelled);
+    picker.start();
+    QVERIFY(picker.picking());
+    QVERIFY(nextLine().startsWith("ignored"));
+    QTRY_COMPARE(cancelled.size(), 1);
+    QVERIFY(!picker.picking());
+    picker.start();
+    QVERIFY(nextLine().startsWith("answered"));
+    QTRY_COMPARE(picked.size(), 1);
+    QCOMPARE(cancelled.size(), 1);
+    varnel::qt::PortalPicker::setPatience(5 * 60 * 1000);
 }
 
 QTEST_MAIN(PortalPickTest)
