@@ -81,6 +81,22 @@ inline constexpr std::string_view kBoxAccessibleDescription =
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
 
+// Where the tests read the colours: spots clear of every glyph, caret,
+// selection and frame. The band's and the label's are relative to the
+// client area, a box's corner to the box's top-left.
+struct Point {
+    int x;
+    int y;
+};
+inline constexpr Point kBandSpot{50, 35};
+inline constexpr Point kLabelSpot{2, 2};
+inline constexpr Point kBoxCornerSpot{5, 3};
+// What the Windows program's tests read whole: the band less a rim of a
+// pixel or two, and a box's bottom-left inside its sunken edge, where the
+// digits and the caret, which end two rows above the edge, never reach.
+inline constexpr Rect kBandArea{2, 32, 100, 7};
+inline constexpr Rect kBoxCornerArea{2, 20, 7, 2};
+
 // Picking from the screen: a magnifier beside the pointer shows a square of
 // kMagnifierCells x kMagnifierCells screen pixels around the hotspot (an odd
 // number, so that the hotspot is the middle one), each as a block of
@@ -112,6 +128,43 @@ inline constexpr std::string_view kPickRefused =
 constexpr const Rect& boxRect(Channel channel)
 {
     return kBoxRects[static_cast<std::size_t>(channel)];
+}
+
+// The label's menu, top to bottom. Adding an entry is a line here and its
+// action in each front end's CodeLabel.
+enum class MenuAction { Separator, Copy, CopyCssHex, CopyCssRgb, PasteColour, PickFromScreen, SelectAll };
+
+struct MenuEntry {
+    MenuAction action;
+    // What tests and tools find the entry by.
+    std::string_view name;
+    // In English, with "&" before the letter that chooses it; the front ends
+    // translate it.
+    std::string_view text;
+};
+
+inline constexpr MenuEntry kMenuSeparator{MenuAction::Separator, {}, {}};
+inline constexpr std::array kLabelMenu{
+    MenuEntry{MenuAction::Copy, "edit-copy", VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Copy")},
+    MenuEntry{MenuAction::CopyCssHex, "copy-css-hex",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &Hex")},
+    MenuEntry{MenuAction::CopyCssRgb, "copy-css-rgb",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &rgb()")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::PasteColour, "paste-colour",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Paste Colour")},
+    // Left out where nothing on this desktop can read the screen.
+    MenuEntry{MenuAction::PickFromScreen, "pick-from-screen",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Pick from &Screen")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::SelectAll, "select-all",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Select All")},
+};
+
+// Paste Colour is enabled only when the clipboard holds a colour.
+constexpr bool enabled(MenuAction action, bool clipboardHoldsColour)
+{
+    return action != MenuAction::PasteColour || clipboardHoldsColour;
 }
 
 } // namespace varnel::design

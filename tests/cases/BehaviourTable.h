@@ -214,7 +214,8 @@ inline std::optional<Row> readRow(const std::string& line, int number, std::stri
         error = "no name";
         return std::nullopt;
     }
-    for (const std::string& word : split(fields[1], " ")) {
+    // "-": nothing is done; the row is the window as it opens.
+    for (const std::string& word : fields[1] == "-" ? std::vector<std::string>{} : split(fields[1], " ")) {
         const auto action = readAction(word);
         if (!action) {
             error = "input \"" + word + "\" does not read";

@@ -67,7 +67,8 @@ class Row:
         self.name, self.input = fields[0], fields[1]
         if not self.name:
             raise TableError("no name")
-        self.actions = [action(w) for w in self.input.split(" ")]
+        # "-": nothing is done; the row is the window as it opens.
+        self.actions = [] if self.input == "-" else [action(w) for w in self.input.split(" ")]
         self.texts = tuple(decode(t) for t in fields[2:5])
         self.code = fields[5]
         if not re.fullmatch(r"[0-9A-F]{6}", self.code):

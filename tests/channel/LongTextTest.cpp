@@ -26,6 +26,10 @@ TEST(ShortForm, IsWhatTheRulesLeave)
         {u"007", u"007"},
         {u"300", u"300"}, // short texts are the rules' to edit, as they are
         {Text(1000, u'0'), Text(1000, u'0')},
+        // At the bound a text that is no number is still the box's own to
+        // edit: the short form is the text, not the "0" the rules make of it.
+        {Text(1000, u'x'), Text(1000, u'x')},
+        {u"12x" + Text(997, u'0'), u"12x" + Text(997, u'0')},
         {Text(1001, u'0'), u"0"},
         {Text(5000, u'0') + u"128", u"128"},
         {Text(5000, u'0') + u"300", u"255"},

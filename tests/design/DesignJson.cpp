@@ -47,6 +47,11 @@ std::string rect(const Rect& r)
            std::to_string(r.height) + "]";
 }
 
+std::string point(const Point& p)
+{
+    return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]";
+}
+
 std::string colour(varnel::Colour c)
 {
     return "[" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + "]";
@@ -60,6 +65,23 @@ std::string font(const Font& f)
     return "{\"faces\": [" + faces + "], \"points\": " + std::to_string(f.points) +
            ", \"pixels\": " + std::to_string(f.pixelsAt96Dpi()) +
            ", \"bold\": " + (f.bold ? "true" : "false") + "}";
+}
+
+// The label's menu, top to bottom: null for a separator.
+std::string labelMenu()
+{
+    std::string entries;
+    for (const MenuEntry& entry : kLabelMenu) {
+        entries += entries.empty() ? "" : ", ";
+        if (entry.action == MenuAction::Separator) {
+            entries += "null";
+            continue;
+        }
+        const bool needsColour = !enabled(entry.action, false);
+        entries += "{\"name\": " + quoted(entry.name) + ", \"text\": " + quoted(entry.text) +
+                   ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") + "}";
+    }
+    return "[" + entries + "]";
 }
 
 } // namespace
@@ -91,12 +113,17 @@ int main()
                 "  \"box_font\": %s,\n"
                 "  \"box_accessible_names\": [%s],\n"
                 "  \"box_accessible_description\": %s,\n"
-                "  \"label_accessible_description\": %s\n"
+                "  \"label_accessible_description\": %s,\n"
+                "  \"label_menu\": %s,\n"
+                "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
+                "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
                 quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
                 quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
                 colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
                 colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
-                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str());
+                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
+                labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
+                point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
 }

@@ -1,8 +1,8 @@
 #include "ChannelBox.h"
 
 #include "AccessibleChannelBox.h"
+#include "Incoming.h"
 #include "KeyCodes.h"
-#include "LongText.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -84,43 +84,38 @@ void ChannelBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-bool ChannelBox::needsCare(const QString& text) const
+Selection ChannelBox::selection() const
 {
-    const auto kept = static_cast<qsizetype>(kLongestKeptText);
-    return text.size() > kept || this->text().size() > kept || text.contains(u'\n') || text.contains(u'\r');
+    if (!hasSelectedText())
+        return at(cursorPosition());
+    return {static_cast<std::size_t>(selectionStart()), static_cast<std::size_t>(selectionEnd())};
+}
+
+Replacement ChannelBox::incomingEdit(Selection selection, const QString& text) const
+{
+    return IncomingEdit(this->text().toStdU16String(), selection, text.toStdU16String());
+}
+
+void ChannelBox::put(const Replacement& edit)
+{
+    const auto start = static_cast<int>(edit.replaced.start);
+    if (edit.replaced.end > edit.replaced.start)
+        setSelection(start, static_cast<int>(edit.replaced.end) - start);
+    else
+        setCursorPosition(start);
+    // The line edit's own insertion, whatever the text: it keeps the undo.
+    insert(QString::fromStdU16String(edit.text));
 }
 
 void ChannelBox::insertIncoming(const QString& text)
 {
-    if (!needsCare(text)) {
-        insert(text);
-        return;
-    }
-    const QString line = QString::fromStdU16String(FirstLine(text.toStdU16String()));
-    const qsizetype selected = selectedText().size();
-    if (this->text().size() - selected + line.size() <= static_cast<qsizetype>(kLongestKeptText)) {
-        insert(line);
-        return;
-    }
-    // The whole text the insertion would make, in one pass and never in the
-    // box; the box gets what the rules would leave of it.
-    QString whole = this->text();
-    whole.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selected, line);
-    const QString shortForm = QString::fromStdU16String(ShortForm(whole.toStdU16String()));
-    selectAll();
-    insert(shortForm);
+    put(incomingEdit(selection(), text));
 }
 
 void ChannelBox::write(int start, int end, const QString& text)
 {
-    const int size = static_cast<int>(this->text().size());
-    start = std::clamp(start, 0, size);
-    end = std::clamp(end, start, size);
-    if (end > start)
-        setSelection(start, end - start);
-    else
-        setCursorPosition(start);
-    insertIncoming(text);
+    put(incomingEdit(
+        {static_cast<std::size_t>(std::max(start, 0)), static_cast<std::size_t>(std::max(end, 0))}, text));
 }
 
 int ChannelBox::characterX(int offset) const
@@ -192,12 +187,13 @@ void ChannelBox::mouseReleaseEvent(QMouseEvent* event)
 {
     // The middle button pastes the X selection.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
-        needsCare(clipboard->text(QClipboard::Selection))) {
-        deselect();
-        insertIncoming(clipboard->text(QClipboard::Selection));
-        event->accept();
-        return;
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        const Replacement edit = incomingEdit(at(cursorPosition()), clipboard->text(QClipboard::Selection));
+        if (!edit.asIs) {
+            put(edit);
+            event->accept();
+            return;
+        }
     }
     QLineEdit::mouseReleaseEvent(event);
 }
@@ -207,11 +203,14 @@ void ChannelBox::dropEvent(QDropEvent* event)
     // A move within the box is the line edit's own; text from elsewhere
     // lands where it was dropped.
     const QMimeData* data = event->mimeData();
-    if (event->source() != this && data->hasText() && needsCare(data->text())) {
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        insertIncoming(data->text());
-        event->acceptProposedAction();
-        return;
+    if (event->source() != this && data->hasText()) {
+        const Replacement edit =
+            incomingEdit(at(cursorPositionAt(event->position().toPoint())), data->text());
+        if (!edit.asIs) {
+            put(edit);
+            event->acceptProposedAction();
+            return;
+        }
     }
     QLineEdit::dropEvent(event);
 }
@@ -226,7 +225,7 @@ QVariant ChannelBox::inputMethodQuery(Qt::InputMethodQuery query) const
 void ChannelBox::inputMethodEvent(QInputMethodEvent* event)
 {
     const QString commit = event->commitString();
-    if (commit.isEmpty() || event->replacementLength() != 0 || !needsCare(commit)) {
+    if (commit.isEmpty() || event->replacementLength() != 0 || incomingEdit(selection(), commit).asIs) {
         QLineEdit::inputMethodEvent(event);
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Incoming.h"
+
 #include <QKeySequence>
 #include <QLineEdit>
 
@@ -25,9 +27,8 @@ class ChannelBox : public QLineEdit {
     void assign(const QString& text);
 
     // Puts text from outside (a paste, a drop, an input method's commit) in
-    // place of the selection, as typing it would, but only its first line,
-    // and a text too long to keep as its short form: the box never lays out
-    // more than a value needs.
+    // place of the selection as IncomingEdit says, as typing it would: the
+    // box never lays out more than a value needs.
     void insertIncoming(const QString& text);
 
     // Replaces the characters from start to end with text from outside (an
@@ -55,9 +56,16 @@ class ChannelBox : public QLineEdit {
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
   private:
-    // Whether inserting text needs insertIncoming rather than the line
-    // edit's own insertion.
-    bool needsCare(const QString& text) const;
+    static Selection at(int position)
+    {
+        return {static_cast<std::size_t>(position), static_cast<std::size_t>(position)};
+    }
+    Selection selection() const;
+    // What IncomingEdit makes of text from outside over a selection of this
+    // box; where it is the text as it came, the line edit's own handling of
+    // an event may put it in.
+    Replacement incomingEdit(Selection selection, const QString& text) const;
+    void put(const Replacement& edit);
     // The line edit's undo and redo change the text without a text event;
     // this one announces the change before the rules act on it.
     void undoOrRedo(bool redo);

@@ -1,7 +1,7 @@
 #include "CodeLabel.h"
 
 #include "ColourCode.h"
-#include "Design.h"
+#include "QtDesign.h"
 #include "ScreenPicker.h"
 
 #include <QClipboard>
@@ -15,6 +15,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+
+#include <optional>
+#include <utility>
 
 namespace varnel::qt {
 
@@ -37,9 +40,51 @@ void putOnClipboard(const std::string& text)
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+using design::MenuAction;
+
+// What each action of the design's menu does here, with the icon of the
+// theme and the standard shortcut that the same action has in Qt's text
+// menus, where it has them.
+struct QtAction {
+    MenuAction action;
+    const char* icon;
+    QKeySequence::StandardKey shortcut;
+    void (*run)(CodeLabel&);
+};
+
+constexpr QtAction kActions[] = {
+    {MenuAction::Copy, "edit-copy", QKeySequence::Copy, [](CodeLabel& l) { l.copy(); }},
+    {MenuAction::CopyCssHex, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHex(); }},
+    {MenuAction::CopyCssRgb, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssRgb(); }},
+    {MenuAction::PasteColour, "edit-paste", QKeySequence::Paste, [](CodeLabel& l) { l.pasteColour(); }},
+    // Started once the menu is gone, so its own grab of the pointer is over
+    // before the picker takes one.
+    {MenuAction::PickFromScreen, "color-picker", QKeySequence::UnknownKey,
+     [](CodeLabel& l) { QTimer::singleShot(0, &l, &CodeLabel::pickFromScreen); }},
+    {MenuAction::SelectAll, "edit-select-all", QKeySequence::SelectAll,
+     [](CodeLabel& l) { l.setSelection(0, int(l.text().size())); }},
+};
+
+constexpr const QtAction& qtAction(MenuAction action)
+{
+    for (const QtAction& a : kActions)
+        if (a.action == action)
+            return a;
+    throw "an action of the design's menu has no row in kActions";
+}
+
+// Every entry of the design's menu is in the table above.
+static_assert([] {
+    for (const design::MenuEntry& entry : design::kLabelMenu)
+        if (entry.action != MenuAction::Separator)
+            (void)qtAction(entry.action);
+    return true;
+}());
+
 } // namespace
 
-CodeLabel::CodeLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+CodeLabel::CodeLabel(const QString& text, std::function<Colour()> current, QWidget* parent)
+    : QLabel(text, parent), current_(std::move(current))
 {
     // Mouse selection only: keyboard selection would put a text cursor in
     // the label. setTextInteractionFlags also picks a focus policy, so the
@@ -54,11 +99,6 @@ CodeLabel::CodeLabel(const QString& text, QWidget* parent) : QLabel(text, parent
 
 CodeLabel::~CodeLabel() = default;
 
-std::optional<Colour> CodeLabel::shownColour() const
-{
-    return colourIn(text());
-}
-
 void CodeLabel::copy() const
 {
     // Someone who clicked the label and asked for a copy wants the code,
@@ -68,14 +108,12 @@ void CodeLabel::copy() const
 
 void CodeLabel::copyCssHex() const
 {
-    if (const std::optional<Colour> colour = shownColour())
-        putOnClipboard(FormatCssHex(*colour));
+    putOnClipboard(FormatCssHex(current_()));
 }
 
 void CodeLabel::copyCssRgb() const
 {
-    if (const std::optional<Colour> colour = shownColour())
-        putOnClipboard(FormatCssRgb(*colour));
+    putOnClipboard(FormatCssRgb(current_()));
 }
 
 void CodeLabel::pasteColour()
@@ -133,38 +171,26 @@ void CodeLabel::contextMenuEvent(QContextMenuEvent* event)
 
 QMenu* CodeLabel::openMenu(const QPoint& at)
 {
-    // QLabel offers a menu only on links. This one is built from the same
-    // standard actions, names, icons and shortcuts as Qt's text menus.
+    // QLabel offers a menu only on links. This one is the design's, with
+    // the same icons and shortcuts as Qt's text menus.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copyAction =
-        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-copy")), tr("&Copy"), this, &CodeLabel::copy);
-    copyAction->setObjectName(QStringLiteral("edit-copy"));
-    copyAction->setShortcut(QKeySequence::Copy);
-    menu->addAction(tr("Copy as CSS &Hex"), this, &CodeLabel::copyCssHex)
-        ->setObjectName(QStringLiteral("copy-css-hex"));
-    menu->addAction(tr("Copy as CSS &rgb()"), this, &CodeLabel::copyCssRgb)
-        ->setObjectName(QStringLiteral("copy-css-rgb"));
-    menu->addSeparator();
-    QAction* paste = menu->addAction(QIcon::fromTheme(QStringLiteral("edit-paste")), tr("&Paste Colour"),
-                                     this, &CodeLabel::pasteColour);
-    paste->setObjectName(QStringLiteral("paste-colour"));
-    paste->setShortcut(QKeySequence::Paste);
-    paste->setEnabled(colourIn(QGuiApplication::clipboard()->text()).has_value());
-    if (picker()) {
-        // Started once the menu is gone, so its own grab of the pointer is
-        // over before the picker takes one.
-        QAction* pick =
-            menu->addAction(QIcon::fromTheme(QStringLiteral("color-picker")), tr("Pick from &Screen"), this,
-                            [this] { QTimer::singleShot(0, this, &CodeLabel::pickFromScreen); });
-        pick->setObjectName(QStringLiteral("pick-from-screen"));
+    const bool clipboardHoldsColour = colourIn(QGuiApplication::clipboard()->text()).has_value();
+    for (const design::MenuEntry& entry : design::kLabelMenu) {
+        if (entry.action == MenuAction::Separator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (entry.action == MenuAction::PickFromScreen && !picker())
+            continue;
+        const QtAction& qt = qtAction(entry.action);
+        QAction* action = menu->addAction(tr(entry.text.data()), this, [this, run = qt.run] { run(*this); });
+        action->setObjectName(toQString(entry.name));
+        action->setEnabled(design::enabled(entry.action, clipboardHoldsColour));
+        if (qt.icon)
+            action->setIcon(QIcon::fromTheme(QString::fromLatin1(qt.icon)));
+        action->setShortcut(qt.shortcut);
     }
-    menu->addSeparator();
-    QAction* selectAll =
-        menu->addAction(QIcon::fromTheme(QStringLiteral("edit-select-all")), tr("Select All"), this,
-                        [this] { setSelection(0, int(text().size())); });
-    selectAll->setObjectName(QStringLiteral("select-all"));
-    selectAll->setShortcut(QKeySequence::SelectAll);
     menu_ = menu;
     menu->popup(at);
     return menu;

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
-#include <optional>
 
 class QMenu;
 
@@ -22,11 +22,14 @@ class CodeLabel : public QLabel {
     Q_OBJECT
 
   public:
-    explicit CodeLabel(const QString& text, QWidget* parent = nullptr);
+    // current gives the colour the label shows the code of, for the copies
+    // that write it in other forms.
+    CodeLabel(const QString& text, std::function<Colour()> current, QWidget* parent = nullptr);
     ~CodeLabel() override;
 
     // The selected part, or the whole code when nothing is selected.
     void copy() const;
+    // The current colour in the forms CSS wants.
     void copyCssHex() const;
     void copyCssRgb() const;
     // The clipboard's text, when it reads as a colour; else nothing happens.
@@ -49,9 +52,9 @@ class CodeLabel : public QLabel {
     void dropEvent(QDropEvent* event) override;
 
   private:
-    std::optional<varnel::Colour> shownColour() const;
     ScreenPicker* picker();
 
+    std::function<Colour()> current_;
     QPointer<QMenu> menu_;
     std::unique_ptr<ScreenPicker> picker_;
     bool pickerLooked_ = false;

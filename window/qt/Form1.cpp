@@ -37,7 +37,8 @@ Form1::Form1(QWidget* parent)
     setFixedSize(toQSize(design::kClientSize));
     background_ = toQColor(design::kWindowBackground);
 
-    auto* codeLabel = new CodeLabel(toQString(design::kInitialCode), this);
+    auto* codeLabel = new CodeLabel(
+        toQString(design::kInitialCode), [this] { return SwatchColour(mixState_); }, this);
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix, painted before the event
     // that brought the colour returns, as a key's result is.

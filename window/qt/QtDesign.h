@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,11 @@ namespace varnel::qt {
 inline QRect toQRect(const design::Rect& r)
 {
     return QRect(r.x, r.y, r.width, r.height);
+}
+
+constexpr QPoint toQPoint(const design::Point& p)
+{
+    return QPoint(p.x, p.y);
 }
 
 inline QSize toQSize(const design::Size& s)

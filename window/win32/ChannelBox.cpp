@@ -3,8 +3,9 @@
 #include "Accessible.h"
 #include "Clipboard.h"
 #include "Design.h"
-#include "LongText.h"
+#include "Incoming.h"
 #include "Texts.h"
+#include "WindowText.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -71,14 +72,14 @@ LRESULT ChannelBox::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (const LRESULT object = answerGetObject(edit_, wParam, lParam, boxTexts(channel_)))
             return object;
         break;
-    // Text from outside goes in cut to its first line, and a text too long
-    // to keep as its short form: the control's own insertion of a megabyte
-    // takes minutes.
+    // Text from outside goes in as IncomingEdit says, whoever sends it: the
+    // control's own insertion of a megabyte takes minutes, and of a line
+    // break leaves a text no rule would keep.
     case WM_PASTE:
         // With no text on the clipboard a paste does nothing, as in the
         // control itself.
         if (const std::optional<std::wstring> pasted = clipboardText(edit_))
-            replaceSelection(FirstLine(Text(pasted->begin(), pasted->end())), true);
+            replaceSelection(Text(pasted->begin(), pasted->end()), true);
         return 0;
     case EM_REPLACESEL:
         if (lParam) {
@@ -86,11 +87,14 @@ LRESULT ChannelBox::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    // The rules' own assignments come this way too, and go in as they are.
     case WM_SETTEXT:
-        if (lParam && std::char_traits<char16_t>::length(reinterpret_cast<const char16_t*>(lParam)) >
-                          kLongestKeptText) {
-            const Text shortForm = ShortForm(reinterpret_cast<const char16_t*>(lParam));
-            return DefSubclassProc(edit_, message, wParam, reinterpret_cast<LPARAM>(shortForm.c_str()));
+        if (lParam) {
+            const Text current = text();
+            const Replacement edit =
+                IncomingEdit(current, {0, current.size()}, reinterpret_cast<const char16_t*>(lParam));
+            if (!edit.asIs)
+                return DefSubclassProc(edit_, message, wParam, reinterpret_cast<LPARAM>(edit.text.c_str()));
         }
         break;
     case WM_CHAR:
@@ -107,23 +111,18 @@ void ChannelBox::replaceSelection(const Text& incoming, bool undoable)
     DWORD start = 0;
     DWORD end = 0;
     DefSubclassProc(edit_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    Text text = incoming;
-    const std::size_t length = static_cast<std::size_t>(GetWindowTextLengthW(edit_));
-    if (length - (end - start) + text.size() > kLongestKeptText) {
-        // The whole text the insertion would make, built here and never in
-        // the control; the control gets what the rules would leave of it.
-        Text whole = this->text();
-        whole.replace(start, end - start, incoming);
-        text = ShortForm(whole);
-        DefSubclassProc(edit_, EM_SETSEL, 0, -1);
-    }
-    DefSubclassProc(edit_, EM_REPLACESEL, undoable ? TRUE : FALSE, reinterpret_cast<LPARAM>(text.c_str()));
+    const Selection selection{start, end};
+    const Replacement edit = IncomingEdit(text(), selection, incoming);
+    if (edit.replaced != selection)
+        DefSubclassProc(edit_, EM_SETSEL, edit.replaced.start, static_cast<LPARAM>(edit.replaced.end));
+    // The control's own insertion, whatever the text: it keeps the undo.
+    DefSubclassProc(edit_, EM_REPLACESEL, undoable ? TRUE : FALSE,
+                    reinterpret_cast<LPARAM>(edit.text.c_str()));
 }
 
 Text ChannelBox::text() const
 {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(edit_, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = windowText(edit_);
     return Text(text.begin(), text.end());
 }
 

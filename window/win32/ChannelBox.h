@@ -34,8 +34,8 @@ class ChannelBox {
     static LRESULT CALLBACK boxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // Puts text from outside in place of the selection, as typing it would,
-    // or the short form of the whole text that would make.
+    // Puts text from outside in place of the selection as IncomingEdit says,
+    // as typing it would.
     void replaceSelection(const Text& incoming, bool undoable);
 
     HWND edit_ = nullptr;

@@ -19,36 +19,56 @@ namespace varnel::win32 {
 
 namespace {
 
-// The label's menu commands.
-enum LabelCommand : UINT {
-    CopyCommand = 1,
-    CopyCssHexCommand,
-    CopyCssRgbCommand,
-    PasteColourCommand,
-    PickCommand,
-    SelectAllCommand,
-};
+using design::MenuAction;
 
-// One entry of the label's menu: the command, the command of the same action
-// in the system's own edit menu (whose wording we borrow; 0 where it has
-// none), and our own wording, used where that menu cannot be read or has no
-// such item. A command of 0 is a separator.
-struct MenuEntry {
-    UINT command;
+// A menu entry's command is its action: 0, what TrackPopupMenu gives when
+// nothing was chosen, is the separator's.
+UINT command(MenuAction action)
+{
+    return static_cast<UINT>(action);
+}
+
+// What each action of the design's menu does here, with the command of the
+// same action in the system's own edit menu, whose wording the entry
+// borrows (0 where it has none).
+struct Win32Action {
+    MenuAction action;
     UINT systemCommand;
-    UINT text;
+    void (*run)(CodeLabel&);
 };
 
-constexpr MenuEntry kMenu[] = {
-    {CopyCommand, WM_COPY, textId("&Copy")},
-    {CopyCssHexCommand, 0, textId("Copy as CSS &Hex")},
-    {CopyCssRgbCommand, 0, textId("Copy as CSS &rgb()")},
-    {0, 0, 0},
-    {PasteColourCommand, 0, textId("&Paste Colour")},
-    {PickCommand, 0, textId("Pick from &Screen")},
-    {0, 0, 0},
-    {SelectAllCommand, EM_SETSEL, textId("Select All")},
+constexpr Win32Action kActions[] = {
+    {MenuAction::Copy, WM_COPY, [](CodeLabel& l) { l.copy(); }},
+    {MenuAction::CopyCssHex, 0, [](CodeLabel& l) { l.copyCssHex(); }},
+    {MenuAction::CopyCssRgb, 0, [](CodeLabel& l) { l.copyCssRgb(); }},
+    {MenuAction::PasteColour, 0, [](CodeLabel& l) { l.pasteColour(); }},
+    // The menu's own capture of the mouse is over once it has returned.
+    {MenuAction::PickFromScreen, 0, [](CodeLabel& l) { l.pickFromScreen(); }},
+    {MenuAction::SelectAll, EM_SETSEL, [](CodeLabel& l) { l.selectAll(); }},
 };
+
+constexpr const Win32Action& win32Action(MenuAction action)
+{
+    for (const Win32Action& a : kActions)
+        if (a.action == action)
+            return a;
+    throw "an action of the design's menu has no row in kActions";
+}
+
+// Each entry's own wording, used where the system's menu cannot be read or
+// has no such item; 0 for a separator. Every entry's action is in the table
+// above, or this does not compile.
+consteval std::array<UINT, design::kLabelMenu.size()> menuTextIds()
+{
+    std::array<UINT, design::kLabelMenu.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (design::kLabelMenu[i].action != MenuAction::Separator) {
+            (void)win32Action(design::kLabelMenu[i].action);
+            ids[i] = textId(design::kLabelMenu[i].text);
+        }
+    return ids;
+}
+constexpr auto kMenuTextIds = menuTextIds();
 
 std::optional<Colour> colourIn(const std::wstring& text)
 {
@@ -75,24 +95,25 @@ HMENU loadSystemEditMenu()
     return menu;
 }
 
-// The label's menu, built from kMenu: a new entry is one line there and one
-// case in CodeLabel::run.
-HMENU buildLabelMenu(bool canPaste)
+// The design's menu for the label.
+HMENU buildLabelMenu(bool clipboardHoldsColour)
 {
     HMENU systemMenu = loadSystemEditMenu();
     HMENU systemItems = systemMenu ? GetSubMenu(systemMenu, 0) : nullptr;
     HMENU menu = CreatePopupMenu();
-    for (const MenuEntry& entry : kMenu) {
-        if (entry.command == 0) {
+    for (std::size_t i = 0; i < design::kLabelMenu.size(); ++i) {
+        const MenuAction action = design::kLabelMenu[i].action;
+        if (action == MenuAction::Separator) {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
         wchar_t wording[64] = L"";
-        if (!systemItems || entry.systemCommand == 0 ||
-            GetMenuStringW(systemItems, entry.systemCommand, wording, std::size(wording), MF_BYCOMMAND) <= 0)
-            localText(entry.text).copy(wording, std::size(wording) - 1);
-        const bool enabled = entry.command != PasteColourCommand || canPaste;
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), entry.command, wording);
+        const UINT system = win32Action(action).systemCommand;
+        if (!systemItems || system == 0 ||
+            GetMenuStringW(systemItems, system, wording, std::size(wording), MF_BYCOMMAND) <= 0)
+            localText(kMenuTextIds[i]).copy(wording, std::size(wording) - 1);
+        const bool enabled = design::enabled(action, clipboardHoldsColour);
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command(action), wording);
     }
     if (systemMenu)
         DestroyMenu(systemMenu);
@@ -108,10 +129,11 @@ AccessibleTexts labelTexts()
 
 } // namespace
 
-void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen)
+void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current)
 {
     label_ = label;
     chosen_ = std::move(chosen);
+    current_ = std::move(current);
     SetWindowSubclass(label_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
@@ -122,14 +144,12 @@ void CodeLabel::copy() const
 
 void CodeLabel::copyCssHex() const
 {
-    if (const std::optional<Colour> colour = colourIn(windowText(label_)))
-        putOnClipboard(label_, toWide(FormatCssHex(*colour)));
+    putOnClipboard(label_, toWide(FormatCssHex(current_())));
 }
 
 void CodeLabel::copyCssRgb() const
 {
-    if (const std::optional<Colour> colour = colourIn(windowText(label_)))
-        putOnClipboard(label_, toWide(FormatCssRgb(*colour)));
+    putOnClipboard(label_, toWide(FormatCssRgb(current_())));
 }
 
 void CodeLabel::pasteColour()
@@ -171,35 +191,11 @@ void CodeLabel::setSelected(bool selected)
 void CodeLabel::showMenu(POINT screen)
 {
     HMENU menu = buildLabelMenu(clipboardColour(label_).has_value());
-    const UINT command = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, screen.x, screen.y, 0, label_, nullptr));
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                         screen.x, screen.y, 0, label_, nullptr));
     DestroyMenu(menu);
-    run(command);
-}
-
-void CodeLabel::run(UINT command)
-{
-    switch (command) {
-    case CopyCommand:
-        copy();
-        break;
-    case CopyCssHexCommand:
-        copyCssHex();
-        break;
-    case CopyCssRgbCommand:
-        copyCssRgb();
-        break;
-    case PasteColourCommand:
-        pasteColour();
-        break;
-    case PickCommand:
-        // The menu's own capture of the mouse is over once it has returned.
-        pickFromScreen();
-        break;
-    case SelectAllCommand:
-        selectAll();
-        break;
-    }
+    if (const auto action = static_cast<MenuAction>(chosen); action != MenuAction::Separator)
+        win32Action(action).run(*this);
 }
 
 LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

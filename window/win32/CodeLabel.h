@@ -23,11 +23,13 @@ class CodeLabel {
     CodeLabel& operator=(const CodeLabel&) = delete;
 
     // Takes over a STATIC child window for its whole life; a colour that
-    // comes in (pasted or picked) goes to chosen.
-    void attach(HWND label, std::function<void(Colour)> chosen);
+    // comes in (pasted or picked) goes to chosen, and current gives the
+    // colour the label shows the code of.
+    void attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current);
     HWND hwnd() const { return label_; }
 
-    // The whole code to the clipboard as text, as shown or as CSS wants it.
+    // The whole code to the clipboard as text, as shown; the current colour
+    // as CSS wants it.
     void copy() const;
     void copyCssHex() const;
     void copyCssRgb() const;
@@ -50,11 +52,11 @@ class CodeLabel {
                                       DWORD_PTR self);
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void showMenu(POINT screen);
-    void run(UINT command);
     void setSelected(bool selected);
 
     HWND label_ = nullptr;
     std::function<void(Colour)> chosen_;
+    std::function<Colour()> current_;
     bool selected_ = false;
     ScreenPicker picker_;
 };

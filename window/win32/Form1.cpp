@@ -99,7 +99,9 @@ void Form1::createControls()
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix.
-    codeLabel_.attach(label_, [this](Colour colour) { SetMixColour(mixState_, *this, colour); });
+    codeLabel_.attach(
+        label_, [this](Colour colour) { SetMixColour(mixState_, *this, colour); },
+        [this] { return SwatchColour(mixState_); });
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {

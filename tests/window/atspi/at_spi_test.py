@@ -1,15 +1,16 @@
 """Reads the real window through AT-SPI as a screen reader would, and writes
 a box's text through the EditableText interface: the rules must apply to it
-and the label's name must follow. Usage: at_spi_test.py PID"""
+and the label's name must follow. The program runs on an X server and
+session of the test's own. Usage: at_spi_test.py VARNEL_BINARY DESIGN_JSON"""
 
 import sys
 import time
 
-import pyatspi
+from atspi_tree import Design, descendants, find_application, program_window, text_of
 
-from atspi_tree import descendants, find_application, text_of
+PID = program_window(sys.argv[1], Design(sys.argv[2])).process.pid
+import pyatspi  # noqa: E402  (a client of the test's own accessibility bus)
 
-PID = int(sys.argv[1])
 failures = []
 
 

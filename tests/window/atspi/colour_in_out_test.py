@@ -1,17 +1,24 @@
-"""Drives colours into and out of the real window with X events, and checks
-what it then holds: box texts and the code over AT-SPI, the tints and the
-window from the screen's pixels, copies from the clipboard.
-Usage: colour_in_out_test.py PID LEFT TOP (the client area on the screen)"""
+"""Colours in and out of the real program on an X server of the test's own,
+through real X events: a code pasted with Ctrl+V and from the label's menu,
+the CSS forms copied, and pixels picked from the screen (the root painted
+with a known colour) and from the window itself. Boxes and code are read
+over AT-SPI, the tints and the window from the screen's pixels, copies from
+the clipboard (xclip). Usage: colour_in_out_test.py VARNEL_BINARY DESIGN_JSON"""
 
 import subprocess
 import sys
 import time
 
-import pyatspi
+from atspi_tree import Design, descendants, find_application, program_window, text_of
 
-from atspi_tree import descendants, find_application, text_of
+DESIGN = Design(sys.argv[2])
+# An X11 session (no Wayland display): picking grabs the pointer and reads
+# the screen itself.
+WINDOW = program_window(sys.argv[1], DESIGN)
+PID, LEFT, TOP = WINDOW.process.pid, WINDOW.left, WINDOW.top
+subprocess.run(["xsetroot", "-solid", "#4080C0"], check=True)
+import pyatspi  # noqa: E402  (a client of the test's own accessibility bus)
 
-PID, LEFT, TOP = (int(a) for a in sys.argv[1:4])
 failures = []
 clipboard_owner = None
 
@@ -91,11 +98,11 @@ nodes = list(descendants(app))
 boxes = [next(n for n in nodes if n.name == name) for name in ("Red", "Green", "Blue")]
 label = next(n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL)
 
-LABEL_SPOT = (52, 15)   # the middle of the code bar
-LAVENDER_SPOT = (3, 3)  # the bar's own colour, clear of the glyphs
-BAND_SPOT = (50, 35)    # the band of the mixed colour between bar and boxes
-CORNERS = [(6, 43), (40, 43), (74, 43)]  # each box's top-left, clear of text
-ROOT_SPOT = (5, 5)      # on the painted root, far from the centred window
+LABEL_SPOT = DESIGN.label_middle()
+LAVENDER_SPOT = DESIGN.label_spot  # the bar's own colour, clear of the glyphs
+ROOT_SPOT = (5, 5)  # on the painted root, far from the centred window
+BAR = DESIGN.label_background  # the code bar's own colour, and its code
+BAR_CODE = "".join(f"{c:02X}" for c in BAR)
 
 
 def shown():
@@ -105,8 +112,8 @@ def shown():
 def expect_mix(what, values, code):
     want = (tuple(str(v) for v in values), code)
     check(f"{what}: boxes and code", poll(shown, want), want)
-    check(f"{what}: window colour", pixel(*BAND_SPOT), tuple(values))
-    for i, corner in enumerate(CORNERS):
+    check(f"{what}: window colour", pixel(*DESIGN.band_spot), tuple(values))
+    for i, corner in enumerate(DESIGN.box_spots):
         tint = tuple(v if j == i else 0 for j, v in enumerate(values))
         check(f"{what}: tint of box {i + 1}", pixel(*corner), tint)
 
@@ -166,7 +173,7 @@ try:
     open_menu()
     key("s")
     click(*on_screen(*LAVENDER_SPOT))
-    expect_mix("pick of the code bar", (192, 192, 255), "C0C0FF")
+    expect_mix("pick of the code bar", BAR, BAR_CODE)
 
     # Escape or a right click cancel; the click after is an ordinary one.
     for cancel in ("Escape", "right click"):
@@ -177,7 +184,7 @@ try:
         else:
             click(*ROOT_SPOT, button=3)
         click(*ROOT_SPOT)
-        expect_mix(f"pick cancelled by {cancel}", (192, 192, 255), "C0C0FF")
+        expect_mix(f"pick cancelled by {cancel}", BAR, BAR_CODE)
 finally:
     stop_clipboard_owner()
 

@@ -4,8 +4,8 @@ blue from the high bits of both, the second X screen's with its top bit
 set): a pick one pixel off, or on the wrong screen, fails loudly. Picks by
 mouse and by keyboard at known physical positions, the magnifier's picture
 and place, its accessible name, cancels, and a grab another program holds.
-Boxes and names are read over AT-SPI, pixels from the screen. Run inside a
-private session (private-session.sh).
+Boxes and names are read over AT-SPI, pixels from the screen, all in a
+world of the test's own (tests/window/common/xsession.py).
 
 Usage: pick_x11.py --program VARNEL --setup NAME (one of SETUPS)"""
 
@@ -17,6 +17,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "atspi"))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "common"))
+import xsession  # noqa: E402
 from atspi_tree import descendants, find_application, text_of  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,19 +73,15 @@ class Session:
     def __init__(self, setup, folder):
         self.setup = setup
         self.folder = folder
-        self.processes = []
         self.screens = setup.get("screens", [(1024, 768)])
-        read_end, write_end = os.pipe()
-        command = ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset", "-dpi", "96"]
-        for number, (width, height) in enumerate(self.screens):
-            command += ["-screen", str(number), f"{width}x{height}x24"]
-        self.start(command, pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as displayfd:
-            self.display = ":" + displayfd.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.display)
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.env.pop("XDG_SESSION_TYPE", None)
+        self.world = xsession.Session(prefix="varnel-pick-")
+        self.world.start_x(*[f"{width}x{height}x24" for width, height in self.screens])
+        self.world.start_bus()
+        self.world.start_accessibility()
+        # This process reads the window over AT-SPI.
+        self.world.export()
+        self.env = self.world.env
+        self.display = self.env["DISPLAY"]
         for number, (width, height) in enumerate(self.screens):
             self.paint(number, width, height)
         for name, left, width in setup.get("monitors", []):
@@ -93,9 +91,7 @@ class Session:
             subprocess.run(["xrdb", "-merge"], input=setup["resources"].encode(), env=self.env, check=True)
 
     def start(self, command, **options):
-        process = subprocess.Popen(command, **options)
-        self.processes.append(process)
-        return process
+        return self.world.spawn(command, **options)
 
     def run(self, *command, screen=None):
         env = self.env if screen is None else dict(self.env, DISPLAY=f"{self.display}.{screen}")
@@ -127,14 +123,7 @@ class Session:
         return [[tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
 
     def stop(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        self.world.stop()
 
 
 def geometry(session, wid):

@@ -4,6 +4,7 @@
 #include "ChannelBox.h"
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -117,11 +118,19 @@ void AbusePasteTest::paste()
     const QString hex = QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper();
     QCOMPARE(window->label()->text(), "00" + hex + "00");
 
-    // Still responsive: a posted event arrives, and keys typed next act as
-    // on any box: Home resets it, and a digit lands in front of the "0".
+    // Nothing the paste left queued changes the window later: once an event
+    // posted after it has arrived, everything posted before has run, and
+    // the box, the label and the painted mix are still what the paste made.
     Probe probe;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
     QTRY_VERIFY(probe.seen);
+    QVERIFY(green->text() == shown);
+    QCOMPARE(window->label()->text(), "00" + hex + "00");
+    QCOMPARE(window->grab().toImage().pixelColor(varnel::qt::toQPoint(varnel::design::kBandSpot)),
+             QColor(0, value, 0));
+
+    // And keys typed next act as on any box: Home resets it, and a digit
+    // lands in front of the "0".
     QTest::keyClick(green, Qt::Key_Home);
     QTest::keyClick(green, Qt::Key_7);
     QCOMPARE(green->text(), QStringLiteral("70"));
@@ -151,6 +160,8 @@ void AbusePasteTest::incomingTextReachesTheBoxCut_data()
         {"1 MiB of digits, a line break, more", QString(kMiB, u'1') + "\n12", QStringLiteral("255"),
          QStringLiteral("255")},
         {"a short line, then 1 MiB", "5\n" + QString(kMiB, u'x'), QStringLiteral("5"), QStringLiteral("50")},
+        // Within the bound alone, past it with the zero it lands in front of.
+        {"1000 zeros then 7", QString(999, u'0') + "7", QString(999, u'0') + "7", QStringLiteral("70")},
     };
     for (const auto& t : texts) {
         for (const char* way : {"menu", "input method"})

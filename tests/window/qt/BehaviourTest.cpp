@@ -5,6 +5,7 @@
 #include "ChannelBox.h"
 #include "Form1.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>
@@ -30,10 +31,8 @@ Q_DECLARE_METATYPE(Row)
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the 9 px band between the
-// label and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 const varnel::cases::Table& table()
 {

@@ -2,6 +2,7 @@
 // pastes do to the real boxes, checked by texts, state and grabbed pixels.
 #include "Form1.h"
 #include "ChannelBox.h"
+#include "CodeLabel.h"
 #include "OpenWindow.h"
 #include "QtDesign.h"
 
@@ -14,10 +15,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using varnel::Channel;
 using varnel::qt::Form1;
@@ -29,10 +32,8 @@ namespace design = varnel::design;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the 9 px band between the
-// label and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 QColor pixel(const QImage& image, QPoint at)
 {
@@ -101,6 +102,28 @@ class PaintRecorder : public QObject {
     QWidget* window_;
 };
 
+// The first of the window's parts that shows and was not all painted, as
+// "x,y wxh"; empty when all were.
+QString unpaintedPart(const QWidget* window, const QRegion& painted, const QList<QRegion>& parts)
+{
+    const QRegion shown(window->rect());
+    for (const QRegion& part : parts) {
+        const QRect unpainted = part.intersected(shown).subtracted(painted).boundingRect();
+        if (!unpainted.isEmpty())
+            return QStringLiteral("unpainted: %1,%2 %3x%4")
+                .arg(unpainted.x())
+                .arg(unpainted.y())
+                .arg(unpainted.width())
+                .arg(unpainted.height());
+    }
+    return {};
+}
+
+QRegion band(const QWidget* window)
+{
+    return QRegion(window->rect()).subtracted(window->childrenRegion());
+}
+
 } // namespace
 
 class Form1Test : public QObject {
@@ -123,6 +146,8 @@ class Form1Test : public QObject {
     void everyCodeShowsWholeInTheLabel();
     void aKeysResultIsPaintedBeforeItsEventReturns_data();
     void aKeysResultIsPaintedBeforeItsEventReturns();
+    void aColourFromTheLabelIsPaintedBeforeItsEventReturns_data();
+    void aColourFromTheLabelIsPaintedBeforeItsEventReturns();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
@@ -159,6 +184,8 @@ void Form1Test::cleanup()
     window.reset();
 }
 
+// What the table of behaviour cannot say of the window as it opens (its row
+// "the window as it opens" holds the texts, the code and the colours).
 void Form1Test::opensInTheAllZeroState()
 {
     QCOMPARE(window->windowTitle(), toQString(design::kTitle));
@@ -183,7 +210,6 @@ void Form1Test::opensInTheAllZeroState()
 
     QLabel* label = window->label();
     QCOMPARE(label->objectName(), toQString(design::kLabelName));
-    QCOMPARE(label->text(), toQString(design::kInitialCode));
     QCOMPARE(label->geometry(), toQRect(design::kLabelRect));
     QCOMPARE(label->alignment(), Qt::AlignCenter);
     QCOMPARE(QFontInfo(label->font()).pixelSize(), design::kLabelFont.pixelsAt96Dpi());
@@ -196,7 +222,6 @@ void Form1Test::opensInTheAllZeroState()
         QLineEdit* b = box(c);
         const auto i = static_cast<std::size_t>(c);
         QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
-        QCOMPARE(b->text(), toQString(design::kInitialBoxText));
         QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
         QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(b->cursorPosition(), 0);
@@ -210,12 +235,9 @@ void Form1Test::opensInTheAllZeroState()
     QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
 
     const QImage image = grab();
-    QCOMPARE(pixel(image, {2, 2}), toQColor(design::kLabelBackground));
+    QCOMPARE(pixel(image, varnel::qt::toQPoint(design::kLabelSpot)), toQColor(design::kLabelBackground));
     QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
-    QCOMPARE(pixel(image, kBandSpot), QColor(Qt::black));
     QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
-    for (Channel c : varnel::AllChannels)
-        QCOMPARE(boxPixel(image, box(c)), QColor(Qt::black));
     // The white "0" is drawn in every box, the black code in the label.
     for (Channel c : varnel::AllChannels)
         QVERIFY(!inkColumns(image.copy(box(c)->geometry())).isEmpty());
@@ -496,17 +518,59 @@ void Form1Test::aKeysResultIsPaintedBeforeItsEventReturns()
 
     // The label, the green box and the band of the window's own colour all
     // changed, so all of what shows of them was painted.
-    const QRegion shown(window->rect());
-    const QRegion band = shown.subtracted(window->childrenRegion());
-    for (const QRegion& part :
-         {QRegion(window->label()->geometry()), QRegion(box(Channel::Green)->geometry()), band}) {
-        const QRect unpainted = part.intersected(shown).subtracted(recorder.painted).boundingRect();
-        QVERIFY2(unpainted.isEmpty(), qPrintable(QStringLiteral("unpainted: %1,%2 %3x%4")
-                                                     .arg(unpainted.x())
-                                                     .arg(unpainted.y())
-                                                     .arg(unpainted.width())
-                                                     .arg(unpainted.height())));
+    const QString unpainted =
+        unpaintedPart(window.get(), recorder.painted,
+                      {window->label()->geometry(), box(Channel::Green)->geometry(), band(window.get())});
+    QVERIFY2(unpainted.isEmpty(), qPrintable(unpainted));
+}
+
+void Form1Test::aColourFromTheLabelIsPaintedBeforeItsEventReturns_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("paste colour") << "paste";
+    QTest::newRow("ctrl+v on the label") << "ctrl+v";
+    QTest::newRow("drop") << "drop";
+}
+
+void Form1Test::aColourFromTheLabelIsPaintedBeforeItsEventReturns()
+{
+    QFETCH(QString, how);
+    auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
+    const QString colour = QStringLiteral("#1E90FF");
+    QApplication::clipboard()->setText(colour);
+    label->setFocus();
+    QCoreApplication::processEvents();
+    PaintRecorder recorder(window.get());
+    // What was painted once the window has taken the colour: connected after
+    // the window's own slot, this runs when that slot has returned, inside
+    // the handler that brought the colour, whether a paste's text came at
+    // once or later from the clipboard's owner.
+    std::optional<QRegion> paintedWhenTaken;
+    connect(label, &varnel::qt::CodeLabel::colourChosen, this, [&] { paintedWhenTaken = recorder.painted; });
+
+    if (how == QLatin1String("paste")) {
+        label->pasteColour();
+    } else if (how == QLatin1String("ctrl+v")) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(label, &down);
+    } else {
+        QMimeData data;
+        data.setText(colour);
+        const QPointF at = label->rect().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(label, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(label, &drop);
     }
+
+    QTRY_VERIFY(paintedWhenTaken.has_value());
+    QCOMPARE(window->label()->text(), QStringLiteral("1E90FF"));
+    // The label, every box and the band changed.
+    QList<QRegion> parts{window->label()->geometry(), band(window.get())};
+    for (Channel c : varnel::AllChannels)
+        parts << box(c)->geometry();
+    const QString unpainted = unpaintedPart(window.get(), *paintedWhenTaken, parts);
+    QVERIFY2(unpainted.isEmpty(), qPrintable(unpainted));
 }
 
 QTEST_MAIN(Form1Test)

@@ -3,7 +3,9 @@
 // in the boxes, the code, the tints and the window's pixels.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "LabelMenu.h"
 #include "OpenWindow.h"
+#include "QtDesign.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,19 +25,8 @@ using varnel::qt::Form1;
 
 namespace {
 
-// Spots clear of glyphs, cursor and frames: in the band between the label
-// and the boxes, and in a box's top-left corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxCornerSpot{5, 3};
-
-QStringList plainTexts(const QMenu* menu)
-{
-    QStringList texts;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            texts << action->text().remove(QLatin1Char('&'));
-    return texts;
-}
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxCornerSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
 
 } // namespace
 
@@ -141,10 +132,7 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
     QVERIFY(menu);
     // Offscreen, with no portal on the bus, nothing can be picked, so the
     // entry is left out rather than offered in vain.
-    const QStringList expected{QStringLiteral("Copy"), QStringLiteral("Copy as CSS Hex"),
-                               QStringLiteral("Copy as CSS rgb()"), QStringLiteral("Paste Colour"),
-                               QStringLiteral("Select All")};
-    QCOMPARE(plainTexts(menu), expected);
+    QCOMPARE(shownEntries(menu), designedEntries(false));
     // One menu, however it was asked for.
     menu->close();
     QVERIFY(!QApplication::activePopupWidget());

@@ -1,11 +1,12 @@
-// Picking through the desktop portal, against a stand-in portal on a private
-// session bus that activates nothing (run under private-bus.sh, offscreen):
-// the menu offers the pick only where the portal has PickColor, and the
-// colour it answers with becomes the mix; a cancel or a colour out of range
-// changes nothing. A portal that misbehaves never blocks the next pick nor
-// changes the mix after its first answer.
+// Picking through the desktop portal, against a stand-in portal on a session
+// bus of the test's own (run under tests/window/common/xsession.py --bus,
+// offscreen): the menu offers the pick only where the portal has PickColor,
+// and the colour it answers with becomes the mix; a cancel or a colour out of
+// range changes nothing. A portal that misbehaves never blocks the next pick
+// nor changes the mix after its first answer.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "LabelMenu.h"
 #include "OpenWindow.h"
 #include "ScreenPicker.h"
 
@@ -32,12 +33,16 @@ class PortalPickTest : public QObject {
     void cleanup();
     void pickThroughThePortal_data();
     void pickThroughThePortal();
+    void pickTwiceInOneWindow();
     void misbehavingPortal_data();
     void misbehavingPortal();
     void unansweredRequestIsGivenUp();
 
   private:
     bool startPortal(const QStringList& arguments);
+    // Chooses the label menu's Pick from Screen and waits for the stand-in
+    // to answer the request it sends.
+    QByteArray pickFromMenu();
     // The stand-in's next line of output, or nothing after ten seconds.
     QByteArray nextLine();
     QStringList boxTexts() const
@@ -48,32 +53,13 @@ class PortalPickTest : public QObject {
         return texts;
     }
 
-    void openWindowAt255And128()
-    {
-        QVERIFY(openWindow(window));
-        for (auto [c, text] : {std::pair{Channel::Red, "255"}, {Channel::Green, "128"}}) {
-            window->box(c)->selectAll();
-            window->box(c)->insert(QString::fromLatin1(text));
-        }
-    }
-    // Pick from Screen, as the label's menu offers it.
-    void pickFromMenu()
-    {
-        auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
-        QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
-        QAction* pick = menu->findChild<QAction*>(QStringLiteral("pick-from-screen"));
-        QVERIFY(pick);
-        pick->trigger();
-        menu->close();
-    }
-
     std::unique_ptr<Form1> window;
     QProcess portal;
 };
 
 void PortalPickTest::init()
 {
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run inside dbus-run-session");
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "no session bus: run under xsession.py --bus");
 }
 
 void PortalPickTest::cleanup()
@@ -111,6 +97,18 @@ QByteArray PortalPickTest::nextLine()
         QTest::qWait(10);
     }
     return {};
+}
+
+QByteArray PortalPickTest::pickFromMenu()
+{
+    auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
+    QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
+    QAction* pick = menu->findChild<QAction*>(QStringLiteral("pick-from-screen"));
+    if (!pick)
+        return "no Pick from Screen in the menu";
+    pick->trigger();
+    menu->close();
+    return nextLine();
 }
 
 void PortalPickTest::pickThroughThePortal_data()
@@ -154,15 +152,7 @@ void PortalPickTest::pickThroughThePortal()
 
     auto* label = static_cast<varnel::qt::CodeLabel*>(window->label());
     QMenu* menu = label->openMenu(label->mapToGlobal(QPoint(0, 0)));
-    QStringList entries;
-    for (const QAction* action : menu->actions())
-        if (!action->isSeparator())
-            entries << action->text().remove(QLatin1Char('&'));
-    QStringList expected{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour"};
-    if (offered)
-        expected << "Pick from Screen";
-    expected << "Select All";
-    QCOMPARE(entries, expected);
+    QCOMPARE(shownEntries(menu), designedEntries(offered));
     if (!offered)
         return;
 
@@ -181,31 +171,45 @@ void PortalPickTest::pickThroughThePortal()
                                           .toUpper());
 }
 
+// A window picks as often as asked: each answer ends its request, and the
+// next pick sends a new one, whose colour is the one that counts.
+void PortalPickTest::pickTwiceInOneWindow()
+{
+    // 64, 128, 192 first, then 255, 0, 128.
+    QVERIFY(startPortal({"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
+    QVERIFY(openWindow(window));
+    QByteArray answered = pickFromMenu();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(boxTexts(), (QStringList{"64", "128", "192"}));
+    answered = pickFromMenu();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(boxTexts(), (QStringList{"255", "0", "128"}));
+    QCOMPARE(window->label()->text(), QStringLiteral("FF0080"));
+}
+
 void PortalPickTest::misbehavingPortal_data()
 {
     QTest::addColumn<QString>("fault"); // as standin_portal.py names them
     QTest::addColumn<bool>("again");    // the user picks once more, two seconds on
-    QTest::addColumn<QStringList>("boxes");
-    const QStringList blue{"64", "128", "192"};
     // Each once left Pick from Screen dead for the session, or changed the
     // mix with no action of the user's.
-    QTest::newRow("the first request never answered, a second pick") << "never" << true << blue;
-    QTest::newRow("answered twice: the first colour stays") << "twice" << false << blue;
-    QTest::newRow("answered after the reply, and again") << "late" << false << blue;
-    QTest::newRow("answered on a path of the portal's own") << "elsewhere" << false << blue;
-    QTest::newRow("the portal leaves the bus, then comes back") << "leave" << true << blue;
+    QTest::newRow("the first request never answered, a second pick") << "never" << true;
+    QTest::newRow("answered twice: the first colour stays") << "twice" << false;
+    QTest::newRow("answered after the reply, and again") << "late" << false;
+    QTest::newRow("answered on a path of the portal's own") << "elsewhere" << false;
+    QTest::newRow("the portal leaves the bus, then comes back") << "leave" << true;
 }
 
 void PortalPickTest::misbehavingPortal()
 {
     QFETCH(QString, fault);
     QFETCH(bool, again);
-    QFETCH(QStringList, boxes);
+    // 64, 128 and 192; a second answer to the same request is black.
     const QStringList blue{"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176"};
-    QVERIFY(startPortal(blue + QStringList{fault}));
-    openWindowAt255And128();
-    pickFromMenu();
-    const QByteArray first = nextLine();
+    QVERIFY(startPortal(blue + QStringList{QStringLiteral("--fault=") + fault}));
+    QVERIFY(openWindow(window));
+    const QStringList start = boxTexts();
+    const QByteArray first = pickFromMenu();
     QVERIFY2(first.contains("token=varnel"), first.constData());
     if (fault == QLatin1String("leave")) {
         QVERIFY(portal.waitForFinished(10000));
@@ -215,20 +219,20 @@ void PortalPickTest::misbehavingPortal()
     }
     if (again) {
         QTest::qWait(2000);
-        QCOMPARE(boxTexts(), (QStringList{"255", "128", "0"}));
-        pickFromMenu();
-        const QByteArray second = nextLine();
+        QCOMPARE(boxTexts(), start);
+        const QByteArray second = pickFromMenu();
         QVERIFY2(second.startsWith("answered token=varnel"), second.constData());
     }
-    QTRY_COMPARE(boxTexts(), boxes);
+    const QStringList picked{"64", "128", "192"};
+    QTRY_COMPARE(boxTexts(), picked);
     // Whatever comes later changes nothing.
     QTest::qWait(1000);
-    QCOMPARE(boxTexts(), boxes);
+    QCOMPARE(boxTexts(), picked);
 }
 
 void PortalPickTest::unansweredRequestIsGivenUp()
 {
-    QVERIFY(startPortal({"pick", "2", "0", "1", "1", "1", "never"}));
+    QVERIFY(startPortal({"pick", "2", "0", "1", "1", "1", "--fault=never"}));
     // No window: the picker alone, as a pick from the command line uses it.
     varnel::qt::PortalPicker picker(nullptr);
     varnel::qt::PortalPicker::setPatience(500);

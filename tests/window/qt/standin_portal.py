@@ -2,18 +2,20 @@
 bus, answering PickColor as a desktop would: it names the request after the
 caller's handle_token and sends Request.Response with the colour, here even
 before the call's own reply, as a quick portal may.
-Usage: standin_portal.py METHODS VERSION RESPONSE R G B [FAULT], where
+Usage: standin_portal.py METHODS VERSION RESPONSE R G B [R G B...], where
 METHODS is "pick" (PickColor offered) or "screenshot" (not), the version is
-what the interface reports, and the channels are 0..1 doubles. FAULT makes
-it misbehave as portals have been seen to:
+what the interface reports, and the channels are 0..1 doubles: the n-th
+call is answered with the n-th colour, and the last colour once they run
+out. A last argument --fault=NAME makes it misbehave as portals have been
+seen to:
   never      the first request is never answered (later ones are);
   twice      every request is answered twice, the second time with black;
   elsewhere  the answer comes on a request path of the portal's own, not the
              one named after the token, before the call's reply;
   late       the answer comes after the reply, then once more with black;
   leave      the portal leaves the bus on the first request, unanswered.
-Prints "ready" once the name is taken and one line per call answered
-("answered ..." or "ignored ...")."""
+Prints "ready" once the name is taken and one line per call, "answered ..."
+or "ignored ..."."""
 
 import sys
 
@@ -22,12 +24,13 @@ import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
 
+FAULT = sys.argv.pop()[len("--fault="):] if sys.argv[-1].startswith("--fault=") else None
 PICK = sys.argv[1] == "pick"
 VERSION = int(sys.argv[2])
 RESPONSE = int(sys.argv[3])
-COLOUR = tuple(float(v) for v in sys.argv[4:7])
-FAULT = sys.argv[7] if len(sys.argv) > 7 else None
+CHANNELS = [float(v) for v in sys.argv[4:]]
 BLACK = (0.0, 0.0, 0.0)
+COLOURS = [tuple(CHANNELS[i : i + 3]) for i in range(0, len(CHANNELS), 3)]
 calls = 0
 PATH = "/org/freedesktop/portal/desktop"
 SCREENSHOT = "org.freedesktop.portal.Screenshot"
@@ -63,24 +66,23 @@ class PickingPortal(Portal):
     @dbus.service.method(SCREENSHOT, in_signature="sa{sv}", out_signature="o", sender_keyword="sender")
     def PickColor(self, parent_window, options, sender):
         global calls
+        colour = COLOURS[min(calls, len(COLOURS) - 1)]
         calls += 1
         token = str(options.get("handle_token", "fallback"))
         path = f"{PATH}/request/{sender[1:].replace('.', '_')}/{token}"
         if FAULT == "elsewhere":
             path = f"{PATH}/request/elsewhere/{calls}"
         request = Request(self.connection, path)
-        if FAULT == "never" and calls == 1:
+        if (FAULT == "never" and calls == 1) or FAULT == "leave":
             print(f"ignored token={token}", flush=True)
-            return dbus.ObjectPath(path)
-        if FAULT == "leave":
-            print(f"ignored token={token}", flush=True)
-            GLib.timeout_add(200, loop.quit)
+            if FAULT == "leave":
+                GLib.timeout_add(200, loop.quit)
             return dbus.ObjectPath(path)
         if FAULT == "late":
-            GLib.timeout_add(300, self.answer, request, COLOUR)
+            GLib.timeout_add(300, self.answer, request, colour)
             GLib.timeout_add(600, self.answer, request, BLACK)
         else:
-            self.answer(request, COLOUR)
+            self.answer(request, colour)
             if FAULT == "twice":
                 GLib.timeout_add(300, self.answer, request, BLACK)
         print(f"answered token={token} response={RESPONSE}", flush=True)

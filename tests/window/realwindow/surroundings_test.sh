@@ -3,9 +3,10 @@
 # desktops: GNOME (Qt loads the GTK platform theme) and KDE (Qt reads KDE's
 # settings, here ones that change the colours, the font and the style). After
 # the same keys the client area must be pixel for pixel the bare one.
-# Usage: surroundings_test.sh VARNEL_BINARY
+# Usage: surroundings_test.sh VARNEL_BINARY DESIGN_JSON
 set -euo pipefail
 program=$1
+design=$2
 source "$(dirname "$0")/xsession.sh"
 trap x_stop_all EXIT
 x_start_server
@@ -43,7 +44,7 @@ keys="Tab 1 2 8 Tab 7 Tab 2 0 0 Tab"
 images_of() {
     local i
     for i in $(seq 24); do
-        x_grab
+        x_grab "$design"
         md5sum <"$X_TMP/shot.rgb" | cut -d' ' -f1
         [ -f "$X_TMP/image-$1" ] || cp "$X_TMP/shot.rgb" "$X_TMP/image-$1"
         sleep 0.1

@@ -95,12 +95,10 @@ x_stop_app() {
     X_PIDS=("${kept[@]}")
 }
 
-# Grabs the client area (104 x 64) into $X_TMP/shot.rgb, 3 bytes a pixel.
+# Grabs the window's client area, of the design's size, into
+# $X_TMP/shot.rgb, 3 bytes a pixel: x_grab DESIGN_JSON.
 x_grab() {
-    import -window root -crop "104x64+$X_LEFT+$X_TOP" -depth 8 "rgb:$X_TMP/shot.rgb"
-}
-
-# "r g b" of a pixel of the last grab, relative to the client area.
-x_pixel() {
-    od -An -v -tu1 -j $((($2 * 104 + $1) * 3)) -N 3 "$X_TMP/shot.rgb" | xargs
+    local size
+    size=$(python3 -c 'import json, sys; print("%dx%d" % tuple(json.load(open(sys.argv[1]))["client"]))' "$1")
+    import -window root -crop "$size+$X_LEFT+$X_TOP" -depth 8 "rgb:$X_TMP/shot.rgb"
 }

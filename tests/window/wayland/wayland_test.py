@@ -2,7 +2,7 @@
 only WAYLAND_DISPLAY, keys from wtype, pixels from grim. One fresh window per
 row of the shared table; the band and the tints must show the code each row
 ends with, and the window must carry its desktop entry's id, its title and
-its fixed size. Usage: wayland_test.py VARNEL_BINARY CASES_TSV
+its fixed size. Usage: wayland_test.py VARNEL_BINARY CASES_TSV DESIGN_JSON
 
 sway refuses to run as root: as root, the test runs the compositor, the
 program and the tools as a dedicated unprivileged user it creates."""
@@ -19,18 +19,14 @@ import sys
 import tempfile
 import time
 
-PROGRAM, CASES = os.path.abspath(sys.argv[1]), sys.argv[2]
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+from design import Design  # noqa: E402
+
+PROGRAM, CASES, DESIGN = os.path.abspath(sys.argv[1]), sys.argv[2], Design(sys.argv[3])
 USER = "varnel-wayland"
 APP_ID = "org.varnel.Varnel"
-CLIENT = (104, 64)
-LAVENDER = (192, 192, 255)
-# Spots clear of glyphs, selection and frames, relative to the client area:
-# the band between the label and the boxes, a box's top-left inside its
-# frame, and the middle of a box's top edge, where the focus frame shows.
-BAND = (50, 35)
-BOX_LEFT = (1, 35, 69)
-CORNER = (5, 43)
-EDGE = (17, 40)
+# The middle of each box's top edge, where the focus frame shows.
+EDGES = [(x + width // 2, y) for x, y, width, _ in DESIGN.boxes]
 # Fusion's selection colour: Tab selects the new box's whole text. The focus
 # frame cannot tell where the focus is here: wtype's keyboard takes the
 # window's activation, and with it the frame.
@@ -167,7 +163,7 @@ class Shot:
         assert fields[0] == b"P6" and fields[3] == b"255", "grim gave no 8-bit PPM"
         self.width, self.height = int(fields[1]), int(fields[2])
         self.pixels = fields[4]
-        self.origin = self.find(LAVENDER)
+        self.origin = self.find(DESIGN.label_background)
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3
@@ -188,12 +184,13 @@ class Shot:
         return self.pixel(self.origin[0] + x, self.origin[1] + y)
 
     def focus_colour(self, box):
-        return self.client(BOX_LEFT[box] + EDGE[0], EDGE[1])
+        return self.client(*EDGES[box])
 
     def selected(self):
-        """The boxes that show a selection."""
-        return [box for box, left in enumerate(BOX_LEFT)
-                if any(self.client(left + x, y) == SELECTION for y in range(41, 63) for x in range(1, 34))]
+        """The boxes that show a selection, anywhere inside their frames."""
+        return [box for box, (left, top, width, height) in enumerate(DESIGN.boxes)
+                if any(self.client(x, y) == SELECTION for y in range(top + 1, top + height - 1)
+                       for x in range(left + 1, left + width - 1))]
 
 
 def wtype_arguments(keys):
@@ -241,6 +238,7 @@ def main():
     with open(CASES, encoding="utf-8") as table:
         lines = [line.rstrip("\n").split("\t") for line in table if line.strip() and not line.startswith("#")]
     for name, keys, text1, text2, text3, code, *_ in lines:
+        keys = "" if keys == "-" else keys  # nothing done: the window as it opens
         why = left_out(keys)
         if why:
             skipped.append(f"{name}: {why}")
@@ -271,8 +269,8 @@ def run_row(session, keys, code):
         if not mine:
             return "the window did not open:\n" + open(log.name).read()
         app_id, title, _, size = mine[0]
-        if (app_id, title, size) != (APP_ID, "Varnel", CLIENT):
-            return f"window is {app_id!r} {title!r} {size}, expected {APP_ID!r} 'Varnel' {CLIENT}"
+        if (app_id, title, size) != (APP_ID, DESIGN.title, DESIGN.client):
+            return f"window is {app_id!r} {title!r} {size}, expected {APP_ID!r} {DESIGN.title!r} {DESIGN.client}"
 
         # At open Text1 has the focus: its frame's colour is the focused one.
         def opened():
@@ -305,7 +303,7 @@ def run_row(session, keys, code):
 
         r, g, b = (int(code[i:i + 2], 16) for i in (0, 2, 4))
         expected = [(r, g, b), (r, 0, 0), (0, g, 0), (0, 0, b)]
-        actual = [shot.client(*BAND)] + [shot.client(left + CORNER[0], CORNER[1]) for left in BOX_LEFT]
+        actual = [shot.client(*DESIGN.band_spot)] + [shot.client(*spot) for spot in DESIGN.box_spots]
         wrong = [f"{what} is {a}, expected {e}" for what, a, e in
                  zip(("window", "Text1", "Text2", "Text3"), actual, expected) if a != e]
         return "; ".join(wrong)

@@ -26,13 +26,13 @@ import subprocess
 import sys
 import time
 
-from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, run_checks, wait_for
+from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, design, run_checks, wait_for
 
 ROLE_STATIC_TEXT = "41"
 ROLE_EDITABLE_TEXT = "42"
 BOX_DESCRIPTION = "Takes a whole number from 0 to 255"
 CHANNEL_NAMES = ("Red", "Green", "Blue")  # left to right
-LAVENDER = (192, 192, 255)
+LAVENDER = design().label_background
 
 # A typing run, one key a row, each with the texts and the code it ends in.
 # The letter resets its box, so the label's name goes back as well as on.

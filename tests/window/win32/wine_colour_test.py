@@ -4,7 +4,8 @@
 - Pasting: with a text on X's CLIPBOARD (xclip; Wine hands it to Windows
   programs), Ctrl+V on the clicked label or the menu's Paste Colour types a
   colour into the boxes, the code, the tints and the window following; a text
-  that is no colour changes nothing.
+  that is no colour changes nothing, and the menu shows Paste Colour grayed
+  (read from its pixels) exactly then.
 - Copying: the menu's Copy, Copy as CSS Hex and Copy as CSS rgb() put the
   code, #RRGGBB and rgb(r, g, b) on X's CLIPBOARD (read with xclip -o).
 - Picking: the menu's Pick from Screen, then a left click on a square painted
@@ -20,7 +21,7 @@ import sys
 import time
 
 from wine_access_test import expect_clipboard, expect_window, label_point
-from winesession import TIMEOUT, WINE, Session, check_colours, run_checks, wait_for
+from winesession import TIMEOUT, WINE, Session, check_colours, design, run_checks, wait_for
 
 # Every row starts from this mix, so that "nothing changes" is no zero state;
 # the 7 goes in before the box's 0.
@@ -40,11 +41,14 @@ PASTES = [
     ("  rgb(64, 128,192) ", ["shift+Insert"], ("64", "128", "192"), "4080C0"),
     ("#fa0", "right-click", ("255", "170", "0"), "FFAA00"),
     ("1e90ff", "Shift+F10", ("30", "144", "255"), "1E90FF"),
-    # Paste Colour is grayed. Whether it is cannot be read from outside
-    # (the menu lives in the program's process); what it does can.
+    # No colour: Paste Colour is grayed, and its mnemonic changes nothing.
     ("hello", "right-click", *START),
     ("#12345", "Menu key", *START),
+    ("", "right-click", *START),
 ]
+
+# The label menu's entries, top to bottom, as drawn.
+MENU_ENTRIES = ("Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour", "Pick from Screen", "Select All")
 
 # Keys that build a mix, then each menu entry's mnemonic and what it copies.
 COPY_KEYS = ["2", "5", "5", "Tab", "1", "2", "8"]
@@ -56,7 +60,7 @@ COPIES = [
 
 SWATCH = (64, 128, 192)
 SWATCH_PLACE = (800, 100, 40)  # left, top, size on the screen
-LAVENDER = (192, 192, 255)  # the label's background
+LAVENDER = design().label_background
 
 
 def set_clipboard(session, text):
@@ -73,6 +77,43 @@ def open_menu(window, how):
     if MENU_KEYS[how]:
         window.keys(MENU_KEYS[how])
     time.sleep(0.5)
+
+
+def menu_entries_enabled(session):
+    """Each entry of the open popup menu, top to bottom, as enabled or not,
+    read from its pixels: the menu lives in the program's process, where
+    another program cannot ask an entry's state, but a grayed entry's text
+    is drawn in gray, never darker, and an enabled one's in black. The
+    entries are the bands of ink between blank rows; a separator is a row
+    inked across the whole menu."""
+    left, top, width, height = session.probe()["menu.place"]
+    at = session.screenshot()
+    darkest = []  # per band
+    blank = 0
+    for y in range(top + 1, top + height - 1):
+        ink = [min(at(x, y)) for x in range(left + 4, left + width - 4)]
+        inked = [v for v in ink if v < 200]
+        if not inked or len(inked) > len(ink) * 9 // 10:
+            blank += 1
+            continue
+        # A band may have a blank row inside (between a glyph and its
+        # underlined mnemonic): a new band begins after more than two.
+        if blank > 2 or not darkest:
+            darkest.append(255)
+        darkest[-1] = min(darkest[-1], *inked)
+        blank = 0
+    return [value < 100 for value in darkest]
+
+
+def check_paste_entry(problems, session, clip, enabled):
+    states = menu_entries_enabled(session)
+    if len(states) != len(MENU_ENTRIES):
+        problems.append(f"the menu shows {len(states)} entries, expected {len(MENU_ENTRIES)}")
+        return
+    expected = [enabled if entry == "Paste Colour" else True for entry in MENU_ENTRIES]
+    if states != expected:
+        shown = {entry: "enabled" if state else "grayed" for entry, state in zip(MENU_ENTRIES, states)}
+        problems.append(f"with {clip!r} on the clipboard the menu shows {shown}")
 
 
 def fresh_window(session, problems):
@@ -96,6 +137,9 @@ def paste(session, clip, how, texts, code):
             # Else the mnemonic would go to the label, and change nothing.
             if session.probe()["menu"] != "open":
                 return [f"the {how} opened no menu"]
+            # Enabled exactly when the clipboard holds a colour, which the
+            # rows that change the mix have.
+            check_paste_entry(problems, session, clip, (texts, code) != START)
             window.keys(["p"])
             time.sleep(0.5)
             if session.probe()["menu"] == "open":

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Long and multi-line pastes into varnel.exe under Wine.
+"""Long and multi-line texts into varnel.exe's boxes under Wine.
 
 Ctrl+V in Text2 (Ctrl and V reset the box first, so the paste lands in
 front of its "0") of a text put on X's CLIPBOARD with xclip, which Wine
@@ -8,12 +8,15 @@ digits at once, a text of two lines its first line only; each window must
 close when asked. The only clock is the harness's ordinary time-out for a
 state to show: the edit control's own insertion of a megabyte took minutes
 under Wine, far past it.
+
+Another program's EM_SETSEL and EM_REPLACESEL (sent by varnel_probe) into
+Text1 follow the same rule as a paste.
 """
 import argparse
 import subprocess
 import sys
 
-from winesession import TIMEOUT, Session, run_checks, wait_for
+from winesession import TIMEOUT, Session, hex_text, probe_act, run_checks, wait_for
 
 MIB = 1 << 20
 
@@ -25,6 +28,16 @@ CASES = [
     ("two lines", "12\n34", "120"),
     ("two lines, CR LF", "3\r\n45", "30"),
     ("a short line, then 1 MiB", "5\n" + "x" * MIB, "50"),
+]
+
+# name, the selection EM_SETSEL makes in Text1 (None: the insertion point at
+# the start, where a fresh window has it), the text EM_REPLACESEL puts over
+# it, Text1 afterwards.
+REPLACEMENTS = [
+    ("EM_REPLACESEL of two lines, CR LF, over the whole text", (0, -1), "12\r\n34", "12"),
+    ("EM_REPLACESEL of two lines at the insertion point", None, "5\n9", "50"),
+    ("EM_REPLACESEL of a line break first empties the box", (0, -1), "\r\n7", "0"),
+    ("EM_REPLACESEL of thousands of zeros, then 7", (0, -1), "0" * 5000 + "7", "7"),
 ]
 
 
@@ -65,6 +78,21 @@ def run_case(session, text, shown):
         session.processes.remove(xclip)
 
 
+def run_replacement(session, selection, text, shown):
+    window = session.launch()
+    try:
+        if selection:
+            probe_act(session, "select", "Text1", *(str(v) for v in selection))
+        probe_act(session, "replace", "Text1", hex_text(text))
+        expected = ((shown, "0", "0"), "%02X0000" % int(shown))
+        found = window.texts()
+        if found != expected:
+            return [f"texts {tuple(t[:20] for t in found[0])} label {found[1]!r}, expected {expected}"]
+        return []
+    finally:
+        window.close()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
@@ -77,6 +105,9 @@ def main():
         session.start()
         failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
                               for name, text, shown in CASES)
+        failures += run_checks(
+            (name, lambda sel=selection, text=text, shown=shown: run_replacement(session, sel, text, shown))
+            for name, selection, text, shown in REPLACEMENTS)
     finally:
         session.stop()
     return 1 if failures else 0

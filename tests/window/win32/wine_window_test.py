@@ -10,10 +10,9 @@ session (Xvfb, the Wine prefix, launching and probing) is winesession.py's.
 """
 import argparse
 import os
-import subprocess
 import sys
 
-from winesession import BOXES, CLIENT, LAYOUT, TIMEOUT, WINE, Session, check_colours, wait_for
+from winesession import BOXES, CLIENT, LAYOUT, Session, check_colours, hex_text, probe_act, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
@@ -38,12 +37,6 @@ def check_opening(session, state):
     return [f"at opening: {p}" for p in problems]
 
 
-def hex_text(text):
-    """A text for the probe's command line: UTF-16 units as hex."""
-    units = text.encode("utf-16-le")
-    return "".join(f"{units[i + 1]:02X}{units[i]:02X}" for i in range(0, len(units), 2)) or "-"
-
-
 def num_lock(session):
     return "Num Lock:    on" in session.run("xset", "q").stdout
 
@@ -53,13 +46,6 @@ def set_num_lock(session, window, on):
     if num_lock(session) != on:
         window.keys(["Num_Lock"])
         wait_for(f"Num Lock {'on' if on else 'off'}", lambda: True if num_lock(session) == on else None)
-
-
-def probe_act(session, *args):
-    result = subprocess.run([WINE, session.probe_exe, *args], env=session.env, capture_output=True,
-                            timeout=TIMEOUT)
-    if result.returncode != 0:
-        raise AssertionError(f"varnel_probe {' '.join(args)} failed with {result.returncode}")
 
 
 def settle(session, window, focus):

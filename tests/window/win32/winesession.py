@@ -5,31 +5,43 @@ end, and its wineserver stays up between launches, so a launch costs well
 under a second instead of a new prefix's ten. The window is read from
 outside by varnel_probe.exe, its pixels from a screenshot of the screen.
 """
+import functools
 import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
+import xsession  # noqa: E402
+from design import Design  # noqa: E402
+
 TIMEOUT = 20.0  # seconds for any one thing to show; never a measure of speed
 
-# Client-area layout in pixels at 96 dpi.
-CLIENT = (104, 64)
-LAYOUT = {
-    "Label1": (0, 0, 105, 31),
-    "Text1": (1, 40, 35, 24),
-    "Text2": (35, 40, 35, 24),
-    "Text3": (69, 40, 35, 24),
-}
-BOXES = ("Text1", "Text2", "Text3")
-# The band of window background between the label and the boxes.
-BAND = [(x, y) for y in range(32, 39) for x in range(2, 102)]
-# Bottom-left inside a box: clear of the sunken edge (2 px) and of the
-# digits and the caret, which end two rows above the edge.
-BOX_CORNER = [(x, y) for y in (20, 21) for x in range(2, 9)]
+
+@functools.cache
+def design():
+    """The design the program was built with (design.json, named by
+    VARNEL_DESIGN_JSON), read by the tests that compare against it."""
+    path = os.environ.get("VARNEL_DESIGN_JSON")
+    if not path:
+        sys.exit("VARNEL_DESIGN_JSON names no design.json (ctest sets it)")
+    return Design(path)
+
+
+def __getattr__(name):
+    # The figures are read when a test first asks for them: the benchmark's
+    # soak uses the session alone.
+    figures = {
+        "CLIENT": lambda d: d.client,
+        "LAYOUT": lambda d: {n: d.rects[n] for n in (d.label_name, *d.box_names)},
+        "BOXES": lambda d: d.box_names,
+    }
+    if name in figures:
+        return figures[name](design())
+    raise AttributeError(name)
 
 
 def find_program(name, fallback):
@@ -46,15 +58,23 @@ WINESERVER = find_program("wineserver", "/usr/lib/wine/wineserver")
 
 
 def wait_for(what, poll, timeout=TIMEOUT, step=0.1):
-    """Polls until poll() gives something other than None."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = poll()
-        if value is not None:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(step)
+    """Polls until poll() gives something other than None or False."""
+    return xsession.wait_for(what, poll, timeout, step)
+
+
+def hex_text(text):
+    """A text for the probe's command line: UTF-16 units as hex."""
+    units = text.encode("utf-16-le")
+    return "".join(f"{units[i + 1]:02X}{units[i]:02X}" for i in range(0, len(units), 2)) or "-"
+
+
+def probe_act(session, *args):
+    """Has varnel_probe act on the window; it returns once the window has
+    handled the message."""
+    result = subprocess.run([WINE, session.probe_exe, *args], env=session.env, capture_output=True,
+                            timeout=TIMEOUT)
+    if result.returncode != 0:
+        raise AssertionError(f"varnel_probe {' '.join(args)} failed with {result.returncode}")
 
 
 def check_region(problems, at, origin, offset, points, expected, what):
@@ -70,20 +90,19 @@ def check_region(problems, at, origin, offset, points, expected, what):
 def check_colours(problems, session, state, window_colour, tints):
     origin = state["window"][1][:2]
     at = session.screenshot()
-    check_region(problems, at, origin, (0, 0), BAND, window_colour, "window")
-    for name, tint in zip(BOXES, tints):
-        check_region(problems, at, origin, state[name][1][:2], BOX_CORNER, tint, f"tints, {name}")
+    d = design()
+    check_region(problems, at, origin, (0, 0), d.band_area, window_colour, "window")
+    for name, tint in zip(d.box_names, tints):
+        check_region(problems, at, origin, state[name][1][:2], d.box_corner_area, tint, f"tints, {name}")
 
 
-class Session:
+class Session(xsession.Session):
     """Xvfb, a Wine prefix and its wineserver, for the whole run."""
 
     def __init__(self, program, probe):
+        super().__init__(prefix="varnel-wine-")
         self.program = program
         self.probe_exe = probe
-        self.processes = []
-        self.folder = tempfile.mkdtemp(prefix="varnel-wine-")
-        self.env = dict(os.environ)
         self.env.update(
             WINEPREFIX=os.path.join(self.folder, "prefix"),
             WINEDEBUG="-all",
@@ -93,23 +112,9 @@ class Session:
         )
 
     def start(self):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-dpi", "96", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,),
-            stderr=subprocess.DEVNULL,
-        )
-        self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as displayfd:
-            number = displayfd.readline().strip()
-        if not number:
-            raise AssertionError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{number}"
-
+        self.start_x()
         os.makedirs(self.env["WINEPREFIX"])  # the server starts in it
-        self.server = subprocess.Popen([WINESERVER, "-f", "-p"], env=self.env)
-        self.processes.append(self.server)
+        self.server = self.spawn([WINESERVER, "-f", "-p"])
         subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True, timeout=300,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -118,18 +123,10 @@ class Session:
         # among them), then what this run started, by pid.
         if hasattr(self, "server"):
             subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        shutil.rmtree(self.folder, ignore_errors=True)
+        super().stop()
 
-    def run(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT)
+    def run(self, *command, check=False):
+        return super().run(*command, check=check)
 
     def probe(self, *args):
         """The window as varnel_probe reads it, or None when there is none."""
@@ -141,6 +138,8 @@ class Session:
             fields = line.rstrip("\r").split("\t")
             if fields[0] in ("focus", "capture", "menu"):
                 window[fields[0]] = fields[1]
+                if len(fields) == 3:
+                    window[fields[0] + ".place"] = tuple(int(v) for v in fields[2].split())
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:
@@ -176,10 +175,8 @@ class Session:
         reads even where the locale is not generated (LANG it reads only
         where it is)."""
         env = dict(self.env, LC_ALL=locale) if locale else self.env
-        window = Window(self, subprocess.Popen([WINE, self.program], env=env,
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        self.processes.append(window.process)
-        return window
+        return Window(self, self.spawn([WINE, self.program], env=env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.DEVNULL))
 
 
 class Window:
@@ -192,7 +189,8 @@ class Window:
 
     def _probe_complete(self):
         state = self.session.probe()
-        return state if state and all(name in state for name in ("window", "focus", *LAYOUT)) else None
+        d = design()
+        return state if state and all(name in state for name in ("window", "focus", d.label_name, *d.box_names)) else None
 
     def keys(self, keys):
         self.session.run("xdotool", "windowfocus", "--sync", self.xid)
@@ -209,7 +207,7 @@ class Window:
 
     def texts(self):
         state = self.session.probe()
-        return tuple(state[name][0] for name in BOXES), state["Label1"][0]
+        return tuple(state[name][0] for name in design().box_names), state[design().label_name][0]
 
     def close(self):
         self.session.probe("close")

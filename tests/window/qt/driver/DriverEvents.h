@@ -41,9 +41,9 @@ enum AccessibleOp {
     OpCount
 };
 
-// Groups of events a run can leave out (--without=NAME,...): while a fault
-// that one group hits is open, the bounded run leaves that group out and
-// stays a guard for everything else. Every run takes them all by default.
+// Groups of events a run can leave out (--without=NAME,...), so that a run
+// can go on guarding everything else while one group is being looked into.
+// Every run takes them all by default.
 enum EventGroup : unsigned {
     AccessibleWriteEvents = 1u << 0, // writes through the accessible text interfaces
     UndoRedoEvents = 1u << 1,        // undo and redo, from the menus and by key

@@ -14,8 +14,6 @@
 //
 // usage: window_driver [--seed N] [--events N | --seconds S] [--episode-length N]
 //                      [--grab-every N] [--without=NAME,...] [--episode SEED] [--trace]
-// Replay lines of the time when some groups were left out by default say
-// --with-open[=NAME,...]: the groups named, or all; it still means that.
 #include "Channel.h"
 #include "DriverEvents.h"
 #include "Form1.h"
@@ -63,11 +61,9 @@ using namespace varnel::driver;
 
 namespace {
 
-// Where the pixels show plain colours: in the band under the label, inside
-// a box clear of its frame and digits, and in the label's corner.
-constexpr QPoint kBandSpot{50, 35};
-constexpr QPoint kBoxSpot{5, 3};
-constexpr QPoint kLabelSpot{2, 2};
+constexpr QPoint kBandSpot = varnel::qt::toQPoint(varnel::design::kBandSpot);
+constexpr QPoint kBoxSpot = varnel::qt::toQPoint(varnel::design::kBoxCornerSpot);
+constexpr QPoint kLabelSpot = varnel::qt::toQPoint(varnel::design::kLabelSpot);
 
 // ---- What an assistive tool believes each box holds ----
 
@@ -198,13 +194,12 @@ struct MenuNote {
     QObject* owner = nullptr;
 };
 
-// ---- One fresh window and a list of events run on it ----
+// ---- Delivering events to one fresh window, as the platform would ----
 
-class Episode : public QObject {
+class EventDelivery : public QObject {
   public:
-    explicit Episode(unsigned groups) : groups_(groups)
+    explicit EventDelivery(unsigned groups) : groups_(groups)
     {
-        shadow_.setMaxLength(std::numeric_limits<int>::max());
         QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
         if (QGuiApplication::clipboard()->supportsSelection())
             QGuiApplication::clipboard()->clear(QClipboard::Selection);
@@ -213,17 +208,12 @@ class Episode : public QObject {
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_.get()))
             qFatal("the window did not become active");
-        listener.texts.clear();
-        listener.error.clear();
-        for (Channel c : AllChannels) {
-            listener.texts.insert(box(c), box(c)->text());
-            boxList_[std::size_t(c)] = box(c);
+        for (Channel c : AllChannels)
             connect(box(c), &QLineEdit::textChanged, this, [] { ++coverage.boxChanges; });
-        }
         qApp->installEventFilter(this);
     }
 
-    ~Episode() override
+    ~EventDelivery() override
     {
         qApp->removeEventFilter(this);
         // Buttons still held would carry over into the next window.
@@ -236,27 +226,134 @@ class Episode : public QObject {
         window_.reset();
     }
 
-    Failure run(const std::vector<Event>& events, int grabEvery)
+    // Delivers one event, the index-th of the episode, and lets the window
+    // handle it.
+    void deliver(const Event& e, int index)
     {
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            crashEvent = int(i);
-            current_ = int(i);
-            QString resetMiss = apply(events[i]);
-            reactivate();
-            const bool grab =
-                grabEvery <= 1 || (i + 1) % std::size_t(grabEvery) == 0 || i + 1 == events.size();
-            if (!resetMiss.isEmpty())
-                return {int(i), QStringLiteral("key"), resetMiss, keyBox_, keyExpected_};
-            if (std::optional<Failure> f = check(grab)) {
-                f->index = int(i);
-                return *f;
-            }
+        current_ = index;
+        choice_ = e.choice;
+        QWindow* w = window_->windowHandle();
+        switch (e.kind) {
+        case Kind::KeyPress:
+        case Kind::KeyRelease:
+            deliverKey(e);
+            break;
+        case Kind::MousePress:
+            pressed_ |= unsigned(e.button);
+            QTest::mousePress(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
+            break;
+        case Kind::MouseRelease:
+            pressed_ &= ~unsigned(e.button);
+            QTest::mouseRelease(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
+            break;
+        case Kind::MouseMove:
+            QTest::mouseMove(w, pointIn(e.target, e.pos));
+            break;
+        case Kind::DoubleClick:
+            QTest::mouseDClick(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
+            break;
+        case Kind::Clipboard:
+            QGuiApplication::clipboard()->setText(e.text, QClipboard::Clipboard);
+            break;
+        case Kind::Selection:
+            if (QGuiApplication::clipboard()->supportsSelection())
+                QGuiApplication::clipboard()->setText(e.text, QClipboard::Selection);
+            break;
+        case Kind::ContextMenu: {
+            QWidget* target = targetWidget(e.target);
+            const QPoint local = pointIn(e.target, e.pos) - target->geometry().topLeft();
+            QContextMenuEvent menu(e.op ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, local,
+                                   target->mapToGlobal(local));
+            QCoreApplication::sendEvent(target, &menu);
+            break;
         }
-        return {};
+        case Kind::InputMethod: {
+            // One composition: the unfinished text shows, then the input
+            // method commits. An input method holds the keyboard while it
+            // composes, so no key comes between the two.
+            QObject* focus = QGuiApplication::focusObject();
+            if (!focus)
+                break;
+            if (!e.preedit.isEmpty()) {
+                QList<QInputMethodEvent::Attribute> attributes;
+                attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(e.preedit.size()),
+                                                           1);
+                QInputMethodEvent composing(e.preedit, attributes);
+                QCoreApplication::sendEvent(focus, &composing);
+            }
+            // An input method replaces only text that is there around the
+            // insertion point.
+            int from = e.from;
+            int length = e.to;
+            if (auto* edit = qobject_cast<QLineEdit*>(focus); edit && edit->hasSelectedText()) {
+                // The commit takes the selection's place first; Qt counts a
+                // replacement from where the text was before that and pads a
+                // gap with spaces it does not announce.
+                from = 0;
+                length = 0;
+            } else if (edit) {
+                const int cursor = edit->cursorPosition();
+                from = std::clamp(from, -cursor, int(edit->text().size()) - cursor);
+                length = std::clamp(length, 0, int(edit->text().size()) - cursor - from);
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(e.text, from, length);
+            QCoreApplication::sendEvent(focus, &commit);
+            break;
+        }
+        case Kind::Accessible:
+            applyAccessible(e);
+            break;
+        case Kind::Focus: {
+            static const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason,
+                                                      Qt::MouseFocusReason, Qt::OtherFocusReason};
+            if (e.target == 4) {
+                if (QWidget* f = QApplication::focusWidget())
+                    f->clearFocus();
+            } else {
+                targetWidget(e.target)->setFocus(reasons[e.op % 4]);
+            }
+            break;
+        }
+        case Kind::Drop: {
+            QWidget* target = targetWidget(e.target);
+            const QPointF at(e.pos.x() % target->width(), e.pos.y() % target->height());
+            QMimeData data;
+            data.setText(e.text);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &enter);
+            QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(target, &move);
+            if (move.isAccepted()) {
+                QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+                QCoreApplication::sendEvent(target, &drop);
+            }
+            break;
+        }
+        }
+        QCoreApplication::processEvents();
+    }
+
+    // X gives the keyboard back to the window when a menu closes; the
+    // offscreen platform leaves no window active.
+    void reactivate()
+    {
+        if (!QApplication::activePopupWidget() && !window_->isActiveWindow()) {
+            window_->activateWindow();
+            QCoreApplication::processEvents();
+        }
     }
 
     QLineEdit* box(Channel c) const { return window_->box(c); }
     QLineEdit* box(int i) const { return window_->box(Channel(i)); }
+    // The box that holds the keyboard focus, if one does.
+    QLineEdit* focusedBox() const
+    {
+        for (Channel c : AllChannels)
+            if (box(c)->hasFocus())
+                return box(c);
+        return nullptr;
+    }
     Form1& window() const { return *window_; }
     const std::vector<MenuNote>& menuNotes() const { return menuNotes_; }
 
@@ -378,181 +475,6 @@ class Episode : public QObject {
         sendKey(window_->windowHandle(), press, e);
     }
 
-    // Runs one event. For a key that must reset the box it reaches, gives
-    // what went wrong when it did not.
-    QString apply(const Event& e)
-    {
-        choice_ = e.choice;
-        QWindow* w = window_->windowHandle();
-        switch (e.kind) {
-        case Kind::KeyPress:
-        case Kind::KeyRelease: {
-            QLineEdit* focused = nullptr;
-            for (Channel c : AllChannels)
-                if (box(c)->hasFocus())
-                    focused = box(c);
-            if (e.kind == Kind::KeyPress)
-                ++(focused ? coverage.keysInBoxes : coverage.keysElsewhere);
-            if (e.kind == Kind::KeyRelease || !focused) {
-                deliverKey(e);
-                break;
-            }
-            return keyInBox(e, focused);
-        }
-        case Kind::MousePress:
-            pressed_ |= unsigned(e.button);
-            QTest::mousePress(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
-            break;
-        case Kind::MouseRelease:
-            pressed_ &= ~unsigned(e.button);
-            QTest::mouseRelease(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
-            break;
-        case Kind::MouseMove:
-            QTest::mouseMove(w, pointIn(e.target, e.pos));
-            break;
-        case Kind::DoubleClick:
-            QTest::mouseDClick(w, Qt::MouseButton(e.button), {}, pointIn(e.target, e.pos));
-            break;
-        case Kind::Clipboard:
-            QGuiApplication::clipboard()->setText(e.text, QClipboard::Clipboard);
-            break;
-        case Kind::Selection:
-            if (QGuiApplication::clipboard()->supportsSelection())
-                QGuiApplication::clipboard()->setText(e.text, QClipboard::Selection);
-            break;
-        case Kind::ContextMenu: {
-            QWidget* target = targetWidget(e.target);
-            const QPoint local = pointIn(e.target, e.pos) - target->geometry().topLeft();
-            QContextMenuEvent menu(e.op ? QContextMenuEvent::Mouse : QContextMenuEvent::Keyboard, local,
-                                   target->mapToGlobal(local));
-            QCoreApplication::sendEvent(target, &menu);
-            break;
-        }
-        case Kind::InputMethod: {
-            // One composition: the unfinished text shows, then the input
-            // method commits. An input method holds the keyboard while it
-            // composes, so no key comes between the two.
-            QObject* focus = QGuiApplication::focusObject();
-            if (!focus)
-                break;
-            if (!e.preedit.isEmpty()) {
-                QList<QInputMethodEvent::Attribute> attributes;
-                attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(e.preedit.size()),
-                                                           1);
-                QInputMethodEvent composing(e.preedit, attributes);
-                QCoreApplication::sendEvent(focus, &composing);
-            }
-            // An input method replaces only text that is there around the
-            // insertion point.
-            int from = e.from;
-            int length = e.to;
-            if (auto* edit = qobject_cast<QLineEdit*>(focus); edit && edit->hasSelectedText()) {
-                // The commit takes the selection's place first; Qt counts a
-                // replacement from where the text was before that and pads a
-                // gap with spaces it does not announce.
-                from = 0;
-                length = 0;
-            } else if (edit) {
-                const int cursor = edit->cursorPosition();
-                from = std::clamp(from, -cursor, int(edit->text().size()) - cursor);
-                length = std::clamp(length, 0, int(edit->text().size()) - cursor - from);
-            }
-            QInputMethodEvent commit;
-            commit.setCommitString(e.text, from, length);
-            QCoreApplication::sendEvent(focus, &commit);
-            break;
-        }
-        case Kind::Accessible:
-            applyAccessible(e);
-            break;
-        case Kind::Focus: {
-            static const Qt::FocusReason reasons[] = {Qt::TabFocusReason, Qt::BacktabFocusReason,
-                                                      Qt::MouseFocusReason, Qt::OtherFocusReason};
-            if (e.target == 4) {
-                if (QWidget* f = QApplication::focusWidget())
-                    f->clearFocus();
-            } else {
-                targetWidget(e.target)->setFocus(reasons[e.op % 4]);
-            }
-            break;
-        }
-        case Kind::Drop: {
-            QWidget* target = targetWidget(e.target);
-            const QPointF at(e.pos.x() % target->width(), e.pos.y() % target->height());
-            QMimeData data;
-            data.setText(e.text);
-            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(target, &enter);
-            QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(target, &move);
-            if (move.isAccepted()) {
-                QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
-                QCoreApplication::sendEvent(target, &drop);
-            }
-            break;
-        }
-        }
-        QCoreApplication::processEvents();
-        return {};
-    }
-
-    // X gives the keyboard back to the window when a menu closes; the
-    // offscreen platform leaves no window active.
-    void reactivate()
-    {
-        if (!QApplication::activePopupWidget() && !window_->isActiveWindow()) {
-            window_->activateWindow();
-            QCoreApplication::processEvents();
-        }
-    }
-
-    // A key in a box: a main-keyboard digit acts on the box as it is; any
-    // other key first resets it to "0" with the insertion point at the
-    // start, and then acts on that. A bare line edit given the same key in
-    // that state, and the rules applied to what it then holds, tell what the
-    // box must end with.
-    QString keyInBox(const Event& e, QLineEdit* focused)
-    {
-        const bool digit = e.key >= Qt::Key_0 && e.key <= Qt::Key_9 && !(e.modifiers & Qt::KeypadModifier);
-        const bool movesFocus = (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab) &&
-                                !(e.modifiers & (Qt::ControlModifier | Qt::AltModifier));
-        // The reset leaves an unchanged "0" and its undo history alone, so
-        // an undo there may bring back what came before.
-        const bool undoes = (e.modifiers & Qt::ControlModifier) && (e.key == Qt::Key_Z || e.key == Qt::Key_Y);
-        const QString before = focused->text();
-        const bool predictable = !movesFocus && !(undoes && before == u"0");
-        // A box takes a pasted text up to its first line break; a bare line
-        // edit keeps the breaks, so that paste is foretold here by hand.
-        QKeyEvent asKey(QEvent::KeyPress, e.key, Qt::KeyboardModifiers(e.modifiers), e.text);
-        const QString clip = QGuiApplication::clipboard()->text();
-        const qsizetype lineBreak = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        const bool multiLinePaste = asKey.matches(QKeySequence::Paste) && lineBreak >= 0;
-        if (predictable && multiLinePaste) {
-            shadow_.setText(clip.left(lineBreak) + QStringLiteral("0"));
-        } else if (predictable) {
-            shadow_.setText(digit ? before : QStringLiteral("0"));
-            shadow_.setCursorPosition(digit ? focused->cursorPosition() : 0);
-            if (digit && focused->hasSelectedText())
-                shadow_.setSelection(focused->selectionStart(), int(focused->selectedText().size()));
-            QCoreApplication::sendEvent(&shadow_, &asKey);
-        }
-        deliverKey(e);
-        QCoreApplication::processEvents();
-        keyBox_ = -1;
-        if (!predictable)
-            return {};
-        ++coverage.keysPredicted;
-        keyBox_ = int(std::find(boxList_.begin(), boxList_.end(), focused) - boxList_.begin());
-        keyExpected_ = QString::fromStdU16String(textAfterRules(shadow_.text().toStdU16String()));
-        if (focused->text() != keyExpected_)
-            return QStringLiteral("the key made \"%1\" of \"%2\"; %3 gives \"%4\"")
-                .arg(escapeText(focused->text()), escapeText(before),
-                     digit ? QStringLiteral("the key on that text")
-                           : QStringLiteral("the key on a reset \"0\""),
-                     escapeText(keyExpected_));
-        return {};
-    }
-
     void applyAccessible(const Event& e)
     {
         QLineEdit* target = box(e.target);
@@ -590,12 +512,90 @@ class Episode : public QObject {
         }
     }
 
+    unsigned groups_;
+    std::unique_ptr<Form1> window_;
+    unsigned pressed_ = 0;
+    int choice_ = -1;
+    int current_ = -1;
+    std::optional<Event> menuKey_;
+    std::vector<MenuNote> menuNotes_;
+};
+
+// ---- What must hold after every event ----
+
+class WindowChecks {
+  public:
+    explicit WindowChecks(const EventDelivery& delivery) : delivery_(delivery)
+    {
+        shadow_.setMaxLength(std::numeric_limits<int>::max());
+        // The accessible text events, from the window's opening texts on.
+        listener.texts.clear();
+        listener.error.clear();
+        for (Channel c : AllChannels) {
+            listener.texts.insert(box(c), box(c)->text());
+            boxList_[std::size_t(c)] = box(c);
+        }
+    }
+
+    // A key in a box: a main-keyboard digit acts on the box as it is; any
+    // other key first resets it to "0" with the insertion point at the
+    // start, and then acts on that. A bare line edit given the same key in
+    // that state, and the rules applied to what it then holds, tell what the
+    // box must end with. Called before the key goes to the window; false
+    // where nothing can be foretold.
+    bool foretellKey(const Event& e, QLineEdit* focused)
+    {
+        digit_ = e.key >= Qt::Key_0 && e.key <= Qt::Key_9 && !(e.modifiers & Qt::KeypadModifier);
+        const bool movesFocus = (e.key == Qt::Key_Tab || e.key == Qt::Key_Backtab) &&
+                                !(e.modifiers & (Qt::ControlModifier | Qt::AltModifier));
+        // The reset leaves an unchanged "0" and its undo history alone, so
+        // an undo there may bring back what came before.
+        const bool undoes = (e.modifiers & Qt::ControlModifier) && (e.key == Qt::Key_Z || e.key == Qt::Key_Y);
+        before_ = focused->text();
+        keyBox_ = -1;
+        if (movesFocus || (undoes && before_ == u"0"))
+            return false;
+        // A box takes a pasted text up to its first line break; a bare line
+        // edit keeps the breaks, so that paste is foretold here by hand.
+        QKeyEvent asKey(QEvent::KeyPress, e.key, Qt::KeyboardModifiers(e.modifiers), e.text);
+        const QString clip = QGuiApplication::clipboard()->text();
+        const qsizetype lineBreak = clip.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (asKey.matches(QKeySequence::Paste) && lineBreak >= 0) {
+            shadow_.setText(clip.left(lineBreak) + QStringLiteral("0"));
+        } else {
+            shadow_.setText(digit_ ? before_ : QStringLiteral("0"));
+            shadow_.setCursorPosition(digit_ ? focused->cursorPosition() : 0);
+            if (digit_ && focused->hasSelectedText())
+                shadow_.setSelection(focused->selectionStart(), int(focused->selectedText().size()));
+            QCoreApplication::sendEvent(&shadow_, &asKey);
+        }
+        ++coverage.keysPredicted;
+        keyBox_ = int(std::find(boxList_.begin(), boxList_.end(), focused) - boxList_.begin());
+        keyExpected_ = QString::fromStdU16String(textAfterRules(shadow_.text().toStdU16String()));
+        return true;
+    }
+
+    // Once the foretold key has been handled: what went wrong, when the box
+    // does not hold what it must.
+    std::optional<Failure> keyMiss(const QLineEdit* focused) const
+    {
+        if (focused->text() == keyExpected_)
+            return std::nullopt;
+        return Failure{0, QStringLiteral("key"),
+                       QStringLiteral("the key made \"%1\" of \"%2\"; %3 gives \"%4\"")
+                           .arg(escapeText(focused->text()), escapeText(before_),
+                                digit_ ? QStringLiteral("the key on that text")
+                                       : QStringLiteral("the key on a reset \"0\""),
+                                escapeText(keyExpected_)),
+                       keyBox_, keyExpected_};
+    }
+
     std::optional<Failure> check(bool grab) const
     {
         const auto fail = [](const char* category, const QString& what) {
             return Failure{0, QString::fromLatin1(category), what, -1, {}};
         };
-        const varnel::MixState& shown = window_->mixState();
+        const varnel::MixState& shown = delivery_.window().mixState();
         varnel::MixState expected;
         for (Channel c : AllChannels) {
             const int i = int(c) + 1;
@@ -635,11 +635,11 @@ class Episode : public QObject {
         if (!listener.error.isEmpty())
             return fail("accessible", listener.error);
         const QString code = QString::fromStdString(varnel::ComposeCode(expected));
-        if (window_->label()->text() != code)
+        if (delivery_.window().label()->text() != code)
             return fail(
                 "label",
-                QStringLiteral("the label shows %1, the texts make %2").arg(window_->label()->text(), code));
-        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window_->label());
+                QStringLiteral("the label shows %1, the texts make %2").arg(delivery_.window().label()->text(), code));
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(delivery_.window().label());
             a && a->text(QAccessible::Name) != code)
             return fail("accessible", QStringLiteral("the label's accessible name is %1, not %2")
                                           .arg(a->text(QAccessible::Name), code));
@@ -647,7 +647,7 @@ class Episode : public QObject {
             return fail("flag",
                         QStringLiteral("the reset flag is %1 between events").arg(shown.KeyResetFlag));
         if (grab) {
-            const QImage image = window_->grab().toImage();
+            const QImage image = delivery_.window().grab().toImage();
             const QColor swatch = varnel::qt::toQColor(varnel::SwatchColour(expected));
             if (image.pixelColor(kBandSpot) != swatch)
                 return fail("pixels", QStringLiteral("the window shows %1, the texts make %2")
@@ -667,17 +667,54 @@ class Episode : public QObject {
         return std::nullopt;
     }
 
-    unsigned groups_;
-    std::unique_ptr<Form1> window_;
-    unsigned pressed_ = 0;
-    int choice_ = -1;
-    int current_ = -1;
-    std::optional<Event> menuKey_;
-    std::vector<MenuNote> menuNotes_;
+  private:
+    QLineEdit* box(Channel c) const { return delivery_.box(c); }
+
+    const EventDelivery& delivery_;
     QLineEdit shadow_;
+    QString before_;
+    bool digit_ = false;
     int keyBox_ = -1;
     QString keyExpected_;
     std::array<QLineEdit*, 3> boxList_{};
+};
+
+// ---- One fresh window and a list of events run on it ----
+
+class Episode {
+  public:
+    explicit Episode(unsigned groups) : delivery_(groups), checks_(delivery_) {}
+
+    Failure run(const std::vector<Event>& events, int grabEvery)
+    {
+        for (std::size_t i = 0; i < events.size(); ++i) {
+            crashEvent = int(i);
+            const Event& e = events[i];
+            QLineEdit* focused = e.kind == Kind::KeyPress ? delivery_.focusedBox() : nullptr;
+            if (e.kind == Kind::KeyPress)
+                ++(focused ? coverage.keysInBoxes : coverage.keysElsewhere);
+            const bool foretold = focused && checks_.foretellKey(e, focused);
+            delivery_.deliver(e, int(i));
+            std::optional<Failure> failure = foretold ? checks_.keyMiss(focused) : std::nullopt;
+            delivery_.reactivate();
+            const bool grab =
+                grabEvery <= 1 || (i + 1) % std::size_t(grabEvery) == 0 || i + 1 == events.size();
+            if (!failure)
+                failure = checks_.check(grab);
+            if (failure) {
+                failure->index = int(i);
+                return *failure;
+            }
+        }
+        return {};
+    }
+
+    QLineEdit* box(Channel c) const { return delivery_.box(c); }
+    const std::vector<MenuNote>& menuNotes() const { return delivery_.menuNotes(); }
+
+  private:
+    EventDelivery delivery_;
+    WindowChecks checks_;
 };
 
 // ---- Reporting ----
@@ -888,9 +925,7 @@ bool parse(int argc, char** argv, Settings& s)
             s.onlyEpisode = v->toULongLong();
         else if (arg == u"--trace")
             listener.trace = true;
-        else if (arg == u"--with-open")
-            s.groups = kAllEventGroups;
-        else if (arg.startsWith(u"--with-open=") || arg.startsWith(u"--without=")) {
+        else if (arg.startsWith(u"--without=")) {
             unsigned named = 0;
             const QString list = arg.section(u'=', 1);
             for (const QString& name : list.split(u',')) {
@@ -903,7 +938,7 @@ bool parse(int argc, char** argv, Settings& s)
                 }
                 named |= n->group;
             }
-            s.groups = arg.startsWith(u"--without=") ? kAllEventGroups & ~named : named;
+            s.groups = kAllEventGroups & ~named;
         } else {
             std::fprintf(
                 stderr,

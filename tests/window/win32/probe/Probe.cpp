@@ -8,7 +8,8 @@
 //                        end), then
 //                        "focus <control>", then "capture <control>" (the
 //                        control that holds the mouse, or "none"), then
-//                        "menu open" or "menu none" (a popup menu shows);
+//                        "menu open <left> <top> <width> <height>" with the
+//                        popup menu's place on the screen, or "menu none";
 //                        tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
@@ -52,6 +53,9 @@
 //   varnel_probe write CONTROL HEX
 //                        sends the box WM_SETTEXT, as any outside program
 //                        that sets its text does.
+//   varnel_probe replace CONTROL HEX
+//                        sends the box EM_REPLACESEL (undoable), as an
+//                        outside program that types into it does.
 // HEX is the text as UTF-16 code units, four hex digits each, so that any
 // text crosses the command line unchanged; "-" is the empty text.
 //
@@ -403,12 +407,15 @@ int act(HWND form, int argc, wchar_t** argv)
         SendMessageW(box, EM_SETSEL, std::wcstoul(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10));
         return 0;
     }
-    if (command == L"write" && argc == 4 && box) {
+    if ((command == L"write" || command == L"replace") && argc == 4 && box) {
         const auto text = fromHex(argv[3]);
         if (!text)
             return 2;
         // The string is carried into the window's process with the message.
-        SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
+        if (command == L"write")
+            SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text->c_str()));
+        else
+            SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
         return 0;
     }
     return 2;
@@ -466,6 +473,11 @@ int wmain(int argc, wchar_t** argv)
     std::printf("capture\t%s\n",
                 thread.hwndCapture ? controlName(GetDlgCtrlID(thread.hwndCapture)).c_str() : "none");
     HWND menu = FindWindowW(L"#32768", nullptr);
-    std::printf("menu\t%s\n", menu && IsWindowVisible(menu) ? "open" : "none");
+    RECT place{};
+    if (menu && IsWindowVisible(menu) && GetWindowRect(menu, &place))
+        std::printf("menu\topen\t%ld %ld %ld %ld\n", place.left, place.top, place.right - place.left,
+                    place.bottom - place.top);
+    else
+        std::printf("menu\tnone\n");
     return 0;
 }

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "FakeDisplay.h"
-#include "LongText.h"
+#include "Incoming.h"
 #include "VirtualKey.h"
 
 #include <optional>
@@ -82,26 +82,25 @@ class FakeKeyboard {
     }
 
     // The box's own menu: the text lands where the insertion point is, or
-    // over the selection; no key goes down. A box holds one line, so it
-    // takes what comes before the first line break.
+    // over the selection; no key goes down. What goes in is what both front
+    // ends put in for any text from outside.
     void paste(const Text& pasted)
     {
-        const Text text = FirstLine(pasted);
-        FakeBox& b = display_.box(focus_);
-        if (selectedAll_)
-            display_.userEdit(focus_, 0, b.text.size(), text);
-        else
-            display_.userEdit(focus_, b.cursor, 0, text);
-        selectedAll_ = false;
+        const FakeBox& b = display_.box(focus_);
+        takeIncoming(selectedAll_ ? Selection{0, b.text.size()} : Selection{b.cursor, b.cursor}, pasted);
     }
 
-    void write(const Text& text)
-    {
-        display_.userReplace(focus_, text);
-        selectedAll_ = false;
-    }
+    // An assistive tool's write replaces the whole text.
+    void write(const Text& text) { takeIncoming({0, display_.box(focus_).text.size()}, text); }
 
   private:
+    void takeIncoming(Selection selection, const Text& incoming)
+    {
+        const Replacement r = IncomingEdit(display_.box(focus_).text, selection, incoming);
+        display_.userEdit(focus_, r.replaced.start, r.replaced.end - r.replaced.start, r.text);
+        selectedAll_ = false;
+    }
+
     // What a key the box receives does: the virtual-key code Windows
     // reports, then its effect on the text.
     std::optional<Key> plainKey(const std::string& name) const
