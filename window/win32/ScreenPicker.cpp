@@ -30,11 +30,12 @@ std::optional<Colour> screenPixel(POINT at)
 
 ScreenPicker* ScreenPicker::picking_ = nullptr;
 
-void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked)
+void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked, std::function<void()> cancelled)
 {
     stop();
     owner_ = owner;
     picked_ = std::move(picked);
+    cancelled_ = std::move(cancelled);
     pick_ = Pick::Picking;
     picking_ = this;
     // The foreground window's capture takes the mouse over the whole screen
@@ -98,6 +99,8 @@ void ScreenPicker::sayEnd(std::optional<Colour> taken)
         magnifier_.announce(words);
     } else {
         magnifier_.announce(localText(textId(design::kPickCancelled)));
+        if (cancelled_)
+            cancelled_();
     }
     magnifier_.hide();
 }

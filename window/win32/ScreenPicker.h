@@ -23,9 +23,10 @@ class ScreenPicker {
     ScreenPicker& operator=(const ScreenPicker&) = delete;
     ~ScreenPicker() { stop(); }
 
-    // Lets the user point; picked hears the colour once they have, nothing
-    // when they give up. The owner must have the focus, which Escape goes to.
-    void start(HWND owner, std::function<void(Colour)> picked);
+    // Lets the user point; picked hears the colour once they have,
+    // cancelled (if given) that they gave up. The owner must have the focus,
+    // which the keys go to.
+    void start(HWND owner, std::function<void(Colour)> picked, std::function<void()> cancelled = {});
     void stop();
     bool picking() const { return pick_ != Pick::None; }
 
@@ -59,6 +60,7 @@ class ScreenPicker {
 
     HWND owner_ = nullptr;
     std::function<void(Colour)> picked_;
+    std::function<void()> cancelled_;
     Pick pick_ = Pick::None;
     HHOOK mouseHook_ = nullptr;
     // A move is on its way to the owner: the hook sends no other meanwhile.
