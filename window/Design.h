@@ -121,7 +121,8 @@ inline constexpr std::string_view kMagnifierAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Colour under the pointer");
 // %1 is the code taken.
 inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Picked %1");
-inline constexpr std::string_view kPickCancelled = VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Pick cancelled");
+inline constexpr std::string_view kPickCancelled =
+    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Pick cancelled");
 inline constexpr std::string_view kPickRefused =
     VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Another program holds the pointer; nothing was picked");
 

@@ -28,7 +28,8 @@ constexpr Rect magnifierPlace(int hotspotX, int hotspotY, const Rect& monitor, S
         return std::clamp(at, low, std::max(low, low + extent - own));
     };
     return Rect{along(shown.x, shown.width, monitor.x, monitor.width, size.width),
-                along(shown.y, shown.height, monitor.y, monitor.height, size.height), size.width, size.height};
+                along(shown.y, shown.height, monitor.y, monitor.height, size.height), size.width,
+                size.height};
 }
 
 // A block of a screen pixel: a whole number of pixels at any dpi, so that

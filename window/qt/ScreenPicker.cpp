@@ -12,26 +12,22 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
-#include <QDBusServiceWatcher>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
-#include <QToolTip>
 #include <QXmlStreamReader>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
-
 #include <cmath>
+#include <cstdlib>
 
 namespace varnel::qt {
 
@@ -128,7 +124,8 @@ QImage readScreen(xcb_connection_t* c, const xcb_screen_t* screen, const QRect& 
     if (read.isEmpty())
         return image;
     const xcb_visualtype_t* visual = nullptr;
-    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem && !visual; xcb_depth_next(&d))
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem && !visual;
+         xcb_depth_next(&d))
         for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
             if (v.data->visual_id == screen->root_visual) {
                 visual = v.data;
@@ -145,8 +142,8 @@ QImage readScreen(xcb_connection_t* c, const xcb_screen_t* screen, const QRect& 
         return image;
     xcb_get_image_reply_t* reply = xcb_get_image_reply(
         c,
-        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(read.x()), std::int16_t(read.y()),
-                      std::uint16_t(read.width()), std::uint16_t(read.height()), ~0u),
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(read.x()),
+                      std::int16_t(read.y()), std::uint16_t(read.width()), std::uint16_t(read.height()), ~0u),
         nullptr);
     if (!reply)
         return image;
@@ -211,8 +208,10 @@ PointerGrabPicker::~PointerGrabPicker()
 
 void PointerGrabPicker::start()
 {
-    if (picking_ || !x11Connection())
+    if (!x11Connection())
         return;
+    if (picking_)
+        finish(std::nullopt);
     if (!grab()) {
         // Another program holds the pointer or the keyboard: the pick never
         // starts, and says so where the user looks, so that the next click
@@ -272,7 +271,9 @@ bool PointerGrabPicker::grab()
     const xcb_setup_t* setup = xcb_get_setup(c);
     minKeycode_ = setup->min_keycode;
     xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
-        c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
+        c,
+        xcb_get_keyboard_mapping(c, setup->min_keycode,
+                                 std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
         nullptr);
     keysyms_.clear();
     keysymsPerKeycode_ = 0;
@@ -291,7 +292,8 @@ std::optional<PointerGrabPicker::Spot> PointerGrabPicker::pointer() const
     const std::vector<const xcb_screen_t*> screens = xScreens(c);
     if (screens.empty())
         return std::nullopt;
-    xcb_query_pointer_reply_t* reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, screens[0]->root), nullptr);
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, screens[0]->root), nullptr);
     if (!reply)
         return std::nullopt;
     const Spot spot{reply->root, reply->root_x, reply->root_y};
@@ -313,7 +315,8 @@ QScreen* PointerGrabPicker::screenOf(Spot spot) const
     if (QScreen* primary = QGuiApplication::primaryScreen())
         groups.append(primary->virtualSiblings());
     for (QScreen* screen : QGuiApplication::screens())
-        if (std::none_of(groups.begin(), groups.end(), [screen](const auto& g) { return g.contains(screen); }))
+        if (std::none_of(groups.begin(), groups.end(),
+                         [screen](const auto& g) { return g.contains(screen); }))
             groups.append(screen->virtualSiblings());
     const std::size_t first = std::min(defaultScreenNumber(), roots.size() - 1);
     const std::size_t group = number == first ? 0 : number < first ? number + 1 : number;
@@ -377,8 +380,9 @@ void PointerGrabPicker::finish(std::optional<Spot> taken)
     xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
     xcb_flush(c);
-    magnifier_->announce(colour ? Magnifier::text(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
-                                : Magnifier::text(design::kPickCancelled));
+    magnifier_->announce(
+        colour ? Magnifier::text(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
+               : Magnifier::text(design::kPickCancelled));
     magnifier_->hide();
     if (colour)
         emit picked(*colour);
@@ -421,7 +425,8 @@ bool PointerGrabPicker::nativeEventFilter(const QByteArray& type, void* message,
             return true;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
         const int index = (key->detail - minKeycode_) * keysymsPerKeycode_;
-        const std::uint32_t keysym = index >= 0 && std::size_t(index) < keysyms_.size() ? keysyms_[std::size_t(index)] : 0;
+        const std::uint32_t keysym =
+            index >= 0 && std::size_t(index) < keysyms_.size() ? keysyms_[std::size_t(index)] : 0;
         const int step = key->state & XCB_MOD_MASK_SHIFT ? design::kPickShiftStep : design::kPickStep;
         // The keypad's arrows, where Num Lock leaves them arrows.
         const bool keypadArrows = !(key->state & XCB_MOD_MASK_2);
@@ -589,7 +594,8 @@ void PortalPicker::abandon()
         // is waited for.
         if (!bus.interface() || bus.interface()->isServiceRegistered(kPortalService))
             for (const QString& path : std::as_const(requestPaths_))
-                bus.asyncCall(QDBusMessage::createMethodCall(kPortalService, path, kRequest, QStringLiteral("Close")));
+                bus.asyncCall(
+                    QDBusMessage::createMethodCall(kPortalService, path, kRequest, QStringLiteral("Close")));
     }
     requestPaths_.clear();
     early_.clear();
@@ -611,8 +617,8 @@ void PortalPicker::answer(uint response, const QVariantMap& results)
 {
     // The first answer is the only one: nothing of the request is listened
     // to any longer.
-    QDBusConnection::sessionBus().disconnect(kPortalService, QString(), kRequest, QStringLiteral("Response"), this,
-                                             SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    QDBusConnection::sessionBus().disconnect(kPortalService, QString(), kRequest, QStringLiteral("Response"),
+                                             this, SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
     requestPaths_.clear();
     early_.clear();
     patience_.stop();

@@ -54,8 +54,8 @@ void Magnifier::create(HWND owner)
         return;
     // Owned by the program's window, above everything, never activated, and
     // clicks go through it.
-    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT, kClassName,
-                              L"", WS_POPUP, 0, 0, 1, 1, GetAncestor(owner, GA_ROOT), nullptr,
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
+                              kClassName, L"", WS_POPUP, 0, 0, 1, 1, GetAncestor(owner, GA_ROOT), nullptr,
                               GetModuleHandleW(nullptr), nullptr);
     if (window_)
         SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -127,8 +127,8 @@ void Magnifier::showAround(HWND owner, POINT hotspot, UINT dpi, bool atOnce)
     const RECT& m = monitor.rcMonitor;
     const int side = design::kMagnifierCells * design::magnifierZoom(int(dpi));
     const design::Size size{side, side + MulDiv(design::kMagnifierCodeHeight, int(dpi), design::kDpi)};
-    const design::Rect place =
-        design::magnifierPlace(hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, size);
+    const design::Rect place = design::magnifierPlace(
+        hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, size);
     const RECT placed{place.x, place.y, place.x + place.width, place.y + place.height};
 
     const bool changed = pixels != pixels_ || dpi != dpi_;
@@ -195,7 +195,8 @@ void Magnifier::paint(HDC dc) const
     // alone; dark on light colours, light on dark ones.
     const int line = std::max(1, z / 8);
     const int c = cells / 2;
-    const int luminance = (GetRValue(hotspot_) * 299 + GetGValue(hotspot_) * 587 + GetBValue(hotspot_) * 114) / 1000;
+    const int luminance =
+        (GetRValue(hotspot_) * 299 + GetGValue(hotspot_) * 587 + GetBValue(hotspot_) * 114) / 1000;
     const COLORREF frame = luminance > 127 ? RGB(0, 0, 0) : RGB(255, 255, 255);
     const int left = c * z - line, top = c * z - line, extent = z + 2 * line;
     fill(dc, left, top, extent, line, frame);
@@ -206,8 +207,8 @@ void Magnifier::paint(HDC dc) const
     const int side = cells * z;
     const int bar = MulDiv(design::kMagnifierCodeHeight, int(dpi_), design::kDpi);
     fill(dc, 0, side, side, bar, toColorRef(design::kMagnifierCodeBackground));
-    HFONT font = CreateFontW(-MulDiv(design::kMagnifierCodePixels, int(dpi_), design::kDpi), 0, 0, 0, FW_BOLD, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+    HFONT font = CreateFontW(-MulDiv(design::kMagnifierCodePixels, int(dpi_), design::kDpi), 0, 0, 0, FW_BOLD,
+                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              NONANTIALIASED_QUALITY, DEFAULT_PITCH, L"Tahoma");
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);

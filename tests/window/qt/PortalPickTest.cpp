@@ -176,7 +176,8 @@ void PortalPickTest::pickThroughThePortal()
 void PortalPickTest::pickTwiceInOneWindow()
 {
     // 64, 128, 192 first, then 255, 0, 128.
-    QVERIFY(startPortal({"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
+    QVERIFY(startPortal(
+        {"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
     QVERIFY(openWindow(window));
     QByteArray answered = pickFromMenu();
     QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());

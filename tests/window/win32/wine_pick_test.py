@@ -128,11 +128,25 @@ def keyboard_picks(session):
                 problems.append(f"from {start}: Pick from Screen did not take the mouse")
                 continue
             move(session, *start)
+            # The first pick is heard too: the name changes a client that
+            # follows the window is told of.
+            listener = None
+            if start == (100, 120):
+                listener = subprocess.Popen([WINE, session.probe_exe, "events", "6000"], env=session.env,
+                                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+                if listener.stdout.readline().strip() != "ready":
+                    problems.append("the probe could not follow the window's events")
             window.keys(["Right", "Right", "Right", "Down", "shift+Right"])
             target = (start[0] + 13, start[1] + 1)
             check_magnifier(problems, session, target, f"keys from {start}")
             window.keys(["Return"])
             expect_mix(problems, window, pattern(*target), f"keys from {start} to {target}")
+            if listener:
+                heard = [line.rstrip("\r").split("\t")[2] for line in listener.communicate(timeout=30)[0].splitlines()
+                         if line.startswith("namechange\tMagnifier\t")]
+                for said in (code(pattern(*target)), f"Picked {code(pattern(*target))}"):
+                    if said not in heard:
+                        problems.append(f"keys from {start}: no name change to {said!r} heard, only {heard}")
             if magnifier(session):
                 problems.append(f"after the pick from {start}: the magnifier is still shown")
         return problems

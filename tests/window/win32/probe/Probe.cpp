@@ -26,7 +26,8 @@
 //                        follows the window's WinEvents for that long:
 //                        prints "ready" once it listens, then one line per
 //                        value or name change of a control's client object,
-//                        "<valuechange|namechange> <control>", tab-separated.
+//                        "<valuechange|namechange> <control>", tab-separated;
+//                        the magnifier's as "namechange Magnifier <name>".
 //   varnel_probe swatch R G B LEFT TOP SIZE MILLISECONDS
 //                        shows a square of that colour, SIZE pixels wide, at
 //                        that place of the screen, above the others and
@@ -190,7 +191,13 @@ void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LON
     const char* what = event == EVENT_OBJECT_VALUECHANGE  ? "valuechange"
                        : event == EVENT_OBJECT_NAMECHANGE ? "namechange"
                                                           : nullptr;
-    if (what) {
+    wchar_t className[32] = L"";
+    GetClassNameW(hwnd, className, 32);
+    if (what && lstrcmpW(className, L"VarnelMagnifier") == 0) {
+        // The magnifier's name is its text: the code under the pointer.
+        std::printf("%s\tMagnifier\t%s\n", what, utf8(textOf(hwnd)).c_str());
+        std::fflush(stdout);
+    } else if (what) {
         std::printf("%s\t%s\n", what, controlName(GetDlgCtrlID(hwnd)).c_str());
         std::fflush(stdout);
     }
@@ -281,10 +288,11 @@ int showPattern(DWORD milliseconds)
     patternClass.hInstance = GetModuleHandleW(nullptr);
     patternClass.lpszClassName = L"VarnelProbePattern";
     RegisterClassW(&patternClass);
-    HWND pattern = CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, patternClass.lpszClassName, L"", WS_POPUP,
-                                   GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
-                                   GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN),
-                                   nullptr, nullptr, patternClass.hInstance, nullptr);
+    HWND pattern =
+        CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, patternClass.lpszClassName, L"", WS_POPUP,
+                        GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
+                        nullptr, patternClass.hInstance, nullptr);
     if (!pattern)
         return 1;
     SetWindowPos(pattern, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -306,8 +314,8 @@ int printMagnifier()
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     std::string name = "none";
     IAccessible* object = nullptr;
-    if (SUCCEEDED(AccessibleObjectFromWindow(magnifier, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&object))) &&
+    if (SUCCEEDED(AccessibleObjectFromWindow(magnifier, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible), reinterpret_cast<void**>(&object))) &&
         object) {
         VARIANT self;
         VariantInit(&self);
@@ -321,7 +329,8 @@ int printMagnifier()
     CoUninitialize();
     RECT r;
     GetWindowRect(magnifier, &r);
-    std::printf("magnifier\t%s\t%ld %ld %ld %ld\n", name.c_str(), r.left, r.top, r.right - r.left, r.bottom - r.top);
+    std::printf("magnifier\t%s\t%ld %ld %ld %ld\n", name.c_str(), r.left, r.top, r.right - r.left,
+                r.bottom - r.top);
     return 0;
 }
 
