@@ -1,6 +1,13 @@
 #include "ColourCode.h"
 
+#include "ColourSpace.h"
+#include "CssColour.h"
+#include "CssNumber.h"
+#include "NamedColours.h"
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace varnel {
@@ -9,12 +16,15 @@ namespace {
 
 using View = std::u16string_view;
 
-// Blanks a copied line may carry: spaces, tabs and the line end a terminal
-// or an editor copies with it. Nothing wider: a full-width space is no blank
-// here, as a full-width digit is no digit.
+// Longer than any colour anyone copies, short enough that a pasted page is
+// turned down before it is read.
+constexpr std::size_t kLongestColourText = 256;
+
+// CSS's blanks: spaces, tabs and line ends, nothing wider; a full-width
+// space is no blank here, as a full-width digit is no digit.
 bool isBlank(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
 }
 
 View trimmed(View text)
@@ -37,84 +47,99 @@ int hexDigit(char16_t c)
     return -1;
 }
 
-std::optional<Colour> readHex(View digits)
+// RRGGBB as the label shows it, which CSS does not read without its #.
+std::optional<Colour> readBareHex(View digits)
 {
     std::array<int, 6> d{};
-    if (digits.size() != 3 && digits.size() != 6)
+    if (digits.size() != d.size())
         return std::nullopt;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
+    for (std::size_t i = 0; i < d.size(); ++i) {
         d[i] = hexDigit(digits[i]);
         if (d[i] < 0)
             return std::nullopt;
     }
-    if (digits.size() == 3) // #RGB stands for #RRGGBB
-        return Colour{d[0] * 17, d[1] * 17, d[2] * 17};
     return Colour{d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]};
 }
 
-// One number of rgb(): blanks, ASCII digits, blanks, then the separator.
-// Leading zeros are allowed (007), as CSS allows them.
-std::optional<int> readComponent(View& rest, char16_t separator)
-{
-    rest = trimmed(rest);
-    int value = 0;
-    std::size_t digits = 0;
-    while (digits < rest.size() && rest[digits] >= u'0' && rest[digits] <= u'9') {
-        value = value * 10 + (rest[digits] - u'0');
-        if (value > 255)
-            return std::nullopt;
-        ++digits;
-    }
-    if (digits == 0)
-        return std::nullopt;
-    rest.remove_prefix(digits);
-    rest = trimmed(rest);
-    if (rest.empty() || rest.front() != separator)
-        return std::nullopt;
-    rest.remove_prefix(1);
-    return value;
-}
+// The fewest decimals for each of three numbers with which the text reads
+// back as the colour. Every number starts at the most it may need; then, as
+// long as that shortens the text, each in turn takes the fewest places that
+// still give the colour, the exact value rounded to the nearest or else the
+// other way (one number's fewer places may leave another more room).
+struct Written {
+    std::array<double, 3> exact;
+    std::array<int, 3> most;
+};
 
-bool startsWithRgb(View text)
+template <typename Resolve>
+std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve)
 {
-    // CSS function names are ASCII case-insensitive: RGB( is rgb(.
-    constexpr View name = u"rgb(";
-    if (text.size() < name.size())
+    struct Choice {
+        int places;
+        std::uint64_t digits;
+    };
+    constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    std::array<Choice, 3> chosen{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto most = static_cast<std::size_t>(numbers.most[i]);
+        chosen[i] = {numbers.most[i],
+                     static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
+    }
+    const auto readsBack = [&](const std::array<Choice, 3>& trial) {
+        std::array<double, 3> read{};
+        for (std::size_t i = 0; i < 3; ++i)
+            read[i] = SinglePrecision(DecimalValue(trial[i].digits, trial[i].places));
+        return resolve(read) == colour;
+    };
+    // Number i with the fewest places it can take below its present ones.
+    const auto fewerPlaces = [&](std::size_t i) {
+        for (int places = 0; places < chosen[i].places; ++places) {
+            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
+            const double nearest = std::round(scaled);
+            const double other = nearest > scaled ? nearest - 1 : nearest + 1;
+            std::array<Choice, 3> trial = chosen;
+            for (const double digits : {nearest, other}) {
+                trial[i] = {places, static_cast<std::uint64_t>(std::max(0.0, digits))};
+                if (digits >= 0 && readsBack(trial)) {
+                    chosen = trial;
+                    return true;
+                }
+            }
+        }
         return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        char16_t c = text[i];
-        if (c >= u'A' && c <= u'Z')
-            c = static_cast<char16_t>(c - u'A' + u'a');
-        if (c != name[i])
-            return false;
+    };
+    // The number settled last need not be tried again until another moves.
+    std::size_t settled = 3;
+    for (bool shortened = true; shortened;) {
+        shortened = false;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (i != settled && fewerPlaces(i)) {
+                shortened = true;
+                settled = i;
+            }
+        }
     }
-    return true;
+    std::array<std::string, 3> text;
+    for (std::size_t i = 0; i < 3; ++i)
+        text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
+    return text;
 }
 
-std::optional<Colour> readRgb(View text)
+double linearLight(int channel)
 {
-    text.remove_prefix(4);
-    const std::optional<int> r = readComponent(text, u',');
-    const std::optional<int> g = r ? readComponent(text, u',') : std::nullopt;
-    const std::optional<int> b = g ? readComponent(text, u')') : std::nullopt;
-    if (!b || !text.empty())
-        return std::nullopt;
-    return Colour{*r, *g, *b};
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
 }
 
 } // namespace
 
 std::optional<Colour> ReadColour(const Text& text)
 {
-    const View code = trimmed(text);
-    if (startsWithRgb(code))
-        return readRgb(code);
-    if (!code.empty() && code.front() == u'#')
-        return readHex(code.substr(1));
-    // Without the # only the six-digit form: three digits could be a number.
-    if (code.size() == 6)
-        return readHex(code);
-    return std::nullopt;
+    if (text.size() > kLongestColourText)
+        return std::nullopt;
+    if (const std::optional<Colour> bare = readBareHex(trimmed(text)))
+        return bare;
+    return ReadCssColour(text);
 }
 
 std::string FormatCssHex(Colour colour)
@@ -131,6 +156,75 @@ std::string FormatCssRgb(Colour colour)
 {
     return "rgb(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
            std::to_string(colour.b) + ")";
+}
+
+std::string FormatCssHsl(Colour colour)
+{
+    const Hsl hsl = HslFromColour(colour);
+    const auto n =
+        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}}, colour,
+                        [](const std::array<double, 3>& v) { return ResolveHsl(v[0], v[1], v[2]); });
+    return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
+}
+
+std::string FormatCssOklch(Colour colour)
+{
+    Lch lch = OklchFromColour(colour);
+    if (colour.r == colour.g && colour.g == colour.b)
+        lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
+    // The text must also give the colour where a chroma past the gamut's
+    // edge is merely clipped, as browsers draw oklch() today, so that it
+    // means this colour there too. Most tries miss the colour by far, which
+    // linear light shows without the transfer curve's powers.
+    std::array<std::pair<double, double>, 3> linearBounds{};
+    const std::array<int, 3> channels{colour.r, colour.g, colour.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+        linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
+                           channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
+    }
+    const auto n = shortestNumbers(
+        {{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, [&](const std::array<double, 3>& v) {
+            const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
+            const Rgb linear = LinearSrgbFromOklab(lab);
+            const std::array<double, 3> light{linear.r, linear.g, linear.b};
+            for (std::size_t i = 0; i < 3; ++i) {
+                const double clipped = std::clamp(light[i], 0.0, 1.0);
+                if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
+                    return Colour{-1, -1, -1};
+            }
+            const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
+            return clipped == colour ? ResolveOklch(v[0] / 100, v[1], v[2]) : clipped;
+        });
+    return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
+}
+
+double RelativeLuminance(Colour colour)
+{
+    return 0.2126 * linearLight(colour.r) + 0.7152 * linearLight(colour.g) + 0.0722 * linearLight(colour.b);
+}
+
+double ContrastRatio(Colour one, Colour other)
+{
+    const double a = RelativeLuminance(one);
+    const double b = RelativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+std::string FormatContrastRatio(double ratio)
+{
+    // Down, so that 4.499 never shows as the 4.50 it does not reach; a
+    // billionth allowed for arithmetic that lands just under an exact 21.
+    const auto hundredths = static_cast<long long>(std::floor(ratio * 100 + 1e-9));
+    return std::to_string(hundredths / 100) + "." + std::to_string(hundredths % 100 / 10) +
+           std::to_string(hundredths % 10) + ":1";
+}
+
+std::optional<std::string> CssColourName(Colour colour)
+{
+    for (const NamedColour& named : NamedColours())
+        if (named.colour == colour)
+            return std::string(named.name);
+    return std::nullopt;
 }
 
 } // namespace varnel

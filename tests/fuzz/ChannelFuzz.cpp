@@ -18,7 +18,8 @@
 //   k TEXT         TEXT is pasted on the label: a colour code sets the mix
 //
 // Every TEXT is also read as a colour code, and what reads as a colour must
-// read as the same colour once written back in each of the forms.
+// read as the same colour once written back in each of the forms (hex with
+// and without #, rgb(), hsl(), oklch()).
 //
 // KEY: a digit 0-9 is that main-keyboard key, a-z a letter key, K and a digit
 // a keypad key, B D L R H E S C N are Backspace, Delete, Left, Right, Home,
@@ -37,6 +38,7 @@
 #include "ColourCode.h"
 #include "FakeDisplay.h"
 #include "ReadDecimal.h"
+#include "RoundTrip.h"
 
 #include <array>
 #include <cstdint>
@@ -129,14 +131,14 @@ std::optional<Colour> readColourChecked(const Text& text)
     for (int channel : {colour->r, colour->g, colour->b})
         if (channel < 0 || channel > 255)
             fail("a channel outside 0..255", text);
-    for (const std::string& written :
-         {FormatCssHex(*colour), FormatCssHex(*colour).substr(1), FormatCssRgb(*colour)}) {
+    for (const std::string& written : testing::writtenForms(*colour)) {
         if (ReadColour(ascii(written)) != colour)
             fail("a colour that does not read back", text);
     }
-    // A code sits between blanks at most: a character before or after it
-    // that is no blank breaks it.
-    if (ReadColour(u"x" + text) || ReadColour(text + u"x"))
+    // A code sits between blanks and comments at most: a letter before it,
+    // or after it where no comment is left open to take the letter in,
+    // breaks it.
+    if (ReadColour(u"x" + text) || (text.find(u"/*") == Text::npos && ReadColour(text + u"x")))
         fail("a code read with a letter against it", text);
     return colour;
 }

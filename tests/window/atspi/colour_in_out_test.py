@@ -12,6 +12,11 @@ import time
 from atspi_tree import Design, descendants, find_application, program_window, text_of
 
 DESIGN = Design(sys.argv[2])
+
+
+def letter(name):
+    """The key that chooses a menu entry in the open menu."""
+    return DESIGN.menu_entry(name).letter
 # An X11 session (no Wayland display): picking grabs the pointer and reads
 # the screen itself.
 WINDOW = program_window(sys.argv[1], DESIGN)
@@ -134,26 +139,26 @@ try:
     expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
 
     # No colour, no change.
-    for text in ("hello", "123", "rgb(256, 0, 0)"):
+    for text in ("hello", "123", "hsl(120 30% 50% / 0.5)"):
         set_clipboard(text)
         key("ctrl+v")
         time.sleep(0.2)
         expect_mix(f"Ctrl+V of {text!r}", (30, 144, 255), "1E90FF")
 
     # The menu's copies, each chosen by its key letter.
-    for letter, copied in (("h", "#1E90FF"), ("r", "rgb(30, 144, 255)"), ("c", "1E90FF")):
+    for name, copied in (("copy-css-hex", "#1E90FF"), ("copy-css-rgb", "rgb(30, 144, 255)"), ("edit-copy", "1E90FF")):
         set_clipboard("before")
         open_menu()
-        key(letter)
-        check(f"copy by menu letter {letter}", poll(read_clipboard, copied), copied)
+        key(letter(name))
+        check(f"copy by the menu's {name}", poll(read_clipboard, copied), copied)
 
     # The keyboard opens the same menu on the clicked label, once.
-    for opener, letter, copied in (("Menu", "h", "#1E90FF"), ("shift+F10", "r", "rgb(30, 144, 255)")):
+    for opener, name, copied in (("Menu", "copy-css-hex", "#1E90FF"), ("shift+F10", "copy-css-rgb", "rgb(30, 144, 255)")):
         set_clipboard("before")
         click(*on_screen(*LABEL_SPOT))
         key(opener)
-        key(letter)
-        check(f"copy after {opener}, {letter}", poll(read_clipboard, copied), copied)
+        key(letter(name))
+        check(f"copy after {opener}, {name}", poll(read_clipboard, copied), copied)
         # A second menu left open would take this Escape and leave the
         # first one to eat the click that follows.
         key("Escape")
@@ -161,24 +166,24 @@ try:
     # Paste Colour from the menu.
     set_clipboard(" rgb(1, 2, 3) ")
     open_menu()
-    key("p")
+    key(letter("paste-colour"))
     expect_mix("Paste Colour of rgb(1, 2, 3)", (1, 2, 3), "010203")
     stop_clipboard_owner()
 
     # Picking: the root painted #4080C0, then the window's own lavender.
     open_menu()
-    key("s")
+    key(letter("pick-from-screen"))
     click(*ROOT_SPOT)
     expect_mix("pick of the root", (64, 128, 192), "4080C0")
     open_menu()
-    key("s")
+    key(letter("pick-from-screen"))
     click(*on_screen(*LAVENDER_SPOT))
     expect_mix("pick of the code bar", BAR, BAR_CODE)
 
     # Escape or a right click cancel; the click after is an ordinary one.
     for cancel in ("Escape", "right click"):
         open_menu()
-        key("s")
+        key(letter("pick-from-screen"))
         if cancel == "Escape":
             key("Escape")
         else:

@@ -25,10 +25,26 @@ class Design:
         self.band_area = points(areas["band"])
         # Relative to a box's top-left.
         self.box_corner_area = points(areas["box_corner"])
+        # The label's menu, top to bottom, without its separators.
+        self.label_menu = [MenuEntry(entry) for entry in design["label_menu"] if entry]
+
+    def menu_entry(self, name):
+        return next(entry for entry in self.label_menu if entry.name == name)
 
     def label_middle(self):
         x, y, width, height = self.label
         return x + min(width, self.client[0]) // 2, y + height // 2
+
+
+class MenuEntry:
+    def __init__(self, entry):
+        self.name = entry["name"]
+        self.needs_colour = entry["needs_colour_on_clipboard"]
+        marked = entry["text"]
+        # As shown, and the key that chooses it in the open menu.
+        self.text = marked.replace("&", "", 1)
+        at = marked.find("&")
+        self.letter = marked[at + 1].lower() if at >= 0 else None
 
 
 def points(rect):

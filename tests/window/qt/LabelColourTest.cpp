@@ -205,7 +205,8 @@ void LabelColourTest::colourComesIn_data()
         row("black") << path << "000000" << QStringList{"0", "0", "0"} << "000000";
         row("no colour") << path << "hello" << orange << "FF8000";
         row("a number") << path << "123" << orange << "FF8000";
-        row("above 255") << path << "rgb(256, 0, 0)" << orange << "FF8000";
+        row("above 255 is clamped") << path << "rgb(256, 0, 0)" << QStringList{"255", "0", "0"} << "FF0000";
+        row("not opaque") << path << "hsl(120 30% 50% / 0.5)" << orange << "FF8000";
     }
 }
 

@@ -47,15 +47,12 @@ PASTES = [
     ("", "right-click", *START),
 ]
 
-# The label menu's entries, top to bottom, as drawn.
-MENU_ENTRIES = ("Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Paste Colour", "Pick from Screen", "Select All")
-
-# Keys that build a mix, then each menu entry's mnemonic and what it copies.
+# Keys that build a mix, then what each copying entry of the menu copies.
 COPY_KEYS = ["2", "5", "5", "Tab", "1", "2", "8"]
 COPIES = [
-    ("Copy", "c", "FF8000"),
-    ("Copy as CSS Hex", "h", "#FF8000"),
-    ("Copy as CSS rgb()", "r", "rgb(255, 128, 0)"),
+    (design().menu_entry("edit-copy"), "FF8000"),
+    (design().menu_entry("copy-css-hex"), "#FF8000"),
+    (design().menu_entry("copy-css-rgb"), "rgb(255, 128, 0)"),
 ]
 
 SWATCH = (64, 128, 192)
@@ -107,12 +104,13 @@ def menu_entries_enabled(session):
 
 def check_paste_entry(problems, session, clip, enabled):
     states = menu_entries_enabled(session)
-    if len(states) != len(MENU_ENTRIES):
-        problems.append(f"the menu shows {len(states)} entries, expected {len(MENU_ENTRIES)}")
+    entries = design().label_menu
+    if len(states) != len(entries):
+        problems.append(f"the menu shows {len(states)} entries, expected {len(entries)}")
         return
-    expected = [enabled if entry == "Paste Colour" else True for entry in MENU_ENTRIES]
+    expected = [enabled if entry.needs_colour else True for entry in entries]
     if states != expected:
-        shown = {entry: "enabled" if state else "grayed" for entry, state in zip(MENU_ENTRIES, states)}
+        shown = {entry.text: "enabled" if state else "grayed" for entry, state in zip(entries, states)}
         problems.append(f"with {clip!r} on the clipboard the menu shows {shown}")
 
 
@@ -140,7 +138,7 @@ def paste(session, clip, how, texts, code):
             # Enabled exactly when the clipboard holds a colour, which the
             # rows that change the mix have.
             check_paste_entry(problems, session, clip, (texts, code) != START)
-            window.keys(["p"])
+            window.keys([design().menu_entry("paste-colour").letter])
             time.sleep(0.5)
             if session.probe()["menu"] == "open":
                 window.keys(["Escape"])
@@ -165,11 +163,11 @@ def copies(session):
         window.keys(COPY_KEYS)
         if not expect_window(problems, window, ("255", "128", "0"), "FF8000", "typing the mix"):
             return problems
-        for entry, mnemonic, copied in COPIES:
+        for entry, copied in COPIES:
             set_clipboard(session, "none of these")
             open_menu(window, "right-click")
-            window.keys([mnemonic])
-            expect_clipboard(problems, session, copied, f"the menu's {entry}")
+            window.keys([entry.letter])
+            expect_clipboard(problems, session, copied, f"the menu's {entry.text}")
         return problems
     finally:
         window.close()
@@ -181,7 +179,7 @@ def capture(session):
 
 def start_pick(window, how):
     open_menu(window, how)
-    window.keys(["s"])
+    window.keys([design().menu_entry("pick-from-screen").letter])
     try:
         wait_for("the pick to take the mouse", lambda: True if capture(window.session) == "Label1" else None,
                  timeout=5)

@@ -1,0 +1,364 @@
+#include "ColourSpace.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace varnel {
+
+namespace {
+
+// The matrices are CSS Color 4's own, so a colour converts here exactly as
+// in a browser.
+using Matrix = std::array<std::array<double, 3>, 3>;
+using Vector = std::array<double, 3>;
+
+Vector times(const Matrix& m, const Vector& v)
+{
+    return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+            m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+            m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+}
+
+constexpr double kPi = 3.14159265358979323846;
+
+constexpr Matrix kLinearSrgbToXyz{{
+    {0.41239079926595934, 0.357584339383878, 0.1804807884018343},
+    {0.21263900587151027, 0.715168678767756, 0.07219231536073371},
+    {0.01933081871559182, 0.11919477979462598, 0.9505321522496607},
+}};
+constexpr Matrix kXyzToLinearSrgb{{
+    {3.2409699419045226, -1.537383177570094, -0.4986107602930034},
+    {-0.9692436362808796, 1.8759675015077202, 0.04155505740717559},
+    {0.05563007969699366, -0.20397695888897652, 1.0569715142428786},
+}};
+constexpr Matrix kLinearP3ToXyz{{
+    {0.4865709486482162, 0.26566769316909306, 0.1982172852343625},
+    {0.2289745640697488, 0.6917385218365064, 0.079286914093745},
+    {0.0, 0.04511338185890264, 1.043944368900976},
+}};
+constexpr Matrix kLinearProphotoToXyzD50{{
+    {0.7977604896723027, 0.13518583717574031, 0.0313493495815248},
+    {0.2880711282292934, 0.7118432178101014, 0.00008565396060525902},
+    {0.0, 0.0, 0.8251046025104601},
+}};
+constexpr Matrix kLinearA98ToXyz{{
+    {0.5766690429101305, 0.1855582379065463, 0.1882286462349947},
+    {0.29734497525053605, 0.6273635662554661, 0.07529145849399788},
+    {0.02703136138641234, 0.07068885253582723, 0.9913375368376388},
+}};
+constexpr Matrix kLinear2020ToXyz{{
+    {0.6369580483012914, 0.14461690358620832, 0.1688809751641721},
+    {0.2627002120112671, 0.6779980715188708, 0.05930171646986196},
+    {0.0, 0.028072693049087428, 1.060985057710791},
+}};
+constexpr Matrix kD50ToD65{{
+    {0.9554734527042182, -0.023098536874261423, 0.0632593086610217},
+    {-0.028369706963208136, 1.0099954580058226, 0.021041398966943008},
+    {0.012314001688319899, -0.020507696433477912, 1.3303659366080753},
+}};
+constexpr Matrix kXyzToLms{{
+    {0.8190224432164319, 0.3619062562801221, -0.12887378261216414},
+    {0.0329836671980271, 0.9292868468965546, 0.03614466816999844},
+    {0.048177199566046255, 0.26423952494422764, 0.6335478258136937},
+}};
+constexpr Matrix kLmsToOklab{{
+    {0.2104542553, 0.7936177850, -0.0040720468},
+    {1.9779984951, -2.4285922050, 0.4505937099},
+    {0.0259040371, 0.7827717662, -0.8086757660},
+}};
+constexpr Matrix kLmsToXyz{{
+    {1.2268798733741557, -0.5578149965554813, 0.28139105017721583},
+    {-0.04057576262431372, 1.1122868293970594, -0.07171106666151701},
+    {-0.07637294974672142, -0.4214933239627914, 1.5869240244272418},
+}};
+constexpr Matrix kOklabToLms{{
+    {0.99999999845051981432, 0.39633779217376785678, 0.21580375806075880339},
+    {1.0000000088817607767, -0.1055613423236563494, -0.063854174771705903402},
+    {1.0000000546724109177, -0.089484182094965759684, -1.2914855378640917399},
+}};
+
+// D50 from its 4-figure chromaticity, as CSS defines it.
+constexpr Vector kD50{0.3457 / 0.3585, 1.0, (1.0 - 0.3457 - 0.3585) / 0.3585};
+
+// The transfer curves, extended to negative values by symmetry, as CSS does
+// for colours outside the space's gamut.
+double linearFromSrgb(double v)
+{
+    const double a = std::fabs(v);
+    if (a < 0.04045)
+        return v / 12.92;
+    return std::copysign(std::pow((a + 0.055) / 1.055, 2.4), v);
+}
+
+double srgbFromLinear(double v)
+{
+    const double a = std::fabs(v);
+    if (a > 0.0031308)
+        return std::copysign(1.055 * std::pow(a, 1 / 2.4) - 0.055, v);
+    return 12.92 * v;
+}
+
+double linearFromProphoto(double v)
+{
+    const double a = std::fabs(v);
+    if (a <= 16.0 / 512.0)
+        return v / 16.0;
+    return std::copysign(std::pow(a, 1.8), v);
+}
+
+double linearFromA98(double v)
+{
+    return std::copysign(std::pow(std::fabs(v), 563.0 / 256.0), v);
+}
+
+double linearFrom2020(double v)
+{
+    constexpr double alpha = 1.09929682680944;
+    constexpr double beta = 0.018053968510807;
+    const double a = std::fabs(v);
+    if (a < beta * 4.5)
+        return v / 4.5;
+    return std::copysign(std::pow((a + alpha - 1) / alpha, 1 / 0.45), v);
+}
+
+Vector eachComponent(double (*curve)(double), const Vector& v)
+{
+    return {curve(v[0]), curve(v[1]), curve(v[2])};
+}
+
+Rgb srgbFromXyz(const Vector& xyzD65)
+{
+    const Vector rgb = eachComponent(srgbFromLinear, times(kXyzToLinearSrgb, xyzD65));
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
+bool inGamut(Rgb c)
+{
+    // Written so that a NaN, which the arithmetic of a huge component can
+    // give, is outside.
+    return c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1;
+}
+
+double clip(double v)
+{
+    return v > 0 ? (v < 1 ? v : 1.0) : 0.0; // NaN becomes 0
+}
+
+Rgb clip(Rgb c)
+{
+    return {clip(c.r), clip(c.g), clip(c.b)};
+}
+
+Colour to8Bit(Rgb inside)
+{
+    return {RoundChannel(inside.r * 255), RoundChannel(inside.g * 255), RoundChannel(inside.b * 255)};
+}
+
+double deltaEOK(Lab one, Lab two)
+{
+    return std::hypot(one.l - two.l, one.a - two.a, one.b - two.b);
+}
+
+} // namespace
+
+double NormalisedHue(double degrees)
+{
+    double hue = std::fmod(degrees, 360.0);
+    if (hue < 0)
+        hue += 360.0;
+    return hue >= 360.0 ? 0.0 : hue;
+}
+
+Rgb SrgbFromHsl(double hue, double saturation, double lightness)
+{
+    hue = NormalisedHue(hue);
+    const auto f = [&](double n) {
+        const double k = std::fmod(n + hue / 30.0, 12.0);
+        const double a = saturation * std::min(lightness, 1.0 - lightness);
+        return lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
+    };
+    return {f(0), f(8), f(4)};
+}
+
+Rgb SrgbFromHwb(double hue, double whiteness, double blackness)
+{
+    if (whiteness + blackness >= 1) {
+        const double grey = whiteness / (whiteness + blackness);
+        return {grey, grey, grey};
+    }
+    const Rgb pure = SrgbFromHsl(hue, 1.0, 0.5);
+    const double keep = 1.0 - whiteness - blackness;
+    return {pure.r * keep + whiteness, pure.g * keep + whiteness, pure.b * keep + whiteness};
+}
+
+Rgb SrgbFromColorFunction(ColorFunctionSpace space, Rgb c)
+{
+    const Vector v{c.r, c.g, c.b};
+    switch (space) {
+    case ColorFunctionSpace::Srgb:
+        return c;
+    case ColorFunctionSpace::SrgbLinear: {
+        const Vector rgb = eachComponent(srgbFromLinear, v);
+        return {rgb[0], rgb[1], rgb[2]};
+    }
+    case ColorFunctionSpace::DisplayP3:
+        return srgbFromXyz(times(kLinearP3ToXyz, eachComponent(linearFromSrgb, v)));
+    case ColorFunctionSpace::DisplayP3Linear:
+        return srgbFromXyz(times(kLinearP3ToXyz, v));
+    case ColorFunctionSpace::A98Rgb:
+        return srgbFromXyz(times(kLinearA98ToXyz, eachComponent(linearFromA98, v)));
+    case ColorFunctionSpace::ProphotoRgb:
+        return srgbFromXyz(
+            times(kD50ToD65, times(kLinearProphotoToXyzD50, eachComponent(linearFromProphoto, v))));
+    case ColorFunctionSpace::Rec2020:
+        return srgbFromXyz(times(kLinear2020ToXyz, eachComponent(linearFrom2020, v)));
+    case ColorFunctionSpace::XyzD50:
+        return srgbFromXyz(times(kD50ToD65, v));
+    case ColorFunctionSpace::XyzD65:
+        return srgbFromXyz(v);
+    }
+    return c;
+}
+
+Rgb SrgbFromLab(Lab lab)
+{
+    constexpr double kappa = 24389.0 / 27.0;
+    constexpr double epsilon = 216.0 / 24389.0;
+    const double f1 = (lab.l + 16) / 116;
+    const double f0 = lab.a / 500 + f1;
+    const double f2 = f1 - lab.b / 200;
+    const double x = f0 * f0 * f0 > epsilon ? f0 * f0 * f0 : (116 * f0 - 16) / kappa;
+    const double y = lab.l > kappa * epsilon ? f1 * f1 * f1 : lab.l / kappa;
+    const double z = f2 * f2 * f2 > epsilon ? f2 * f2 * f2 : (116 * f2 - 16) / kappa;
+    return srgbFromXyz(times(kD50ToD65, {x * kD50[0], y * kD50[1], z * kD50[2]}));
+}
+
+Rgb LinearSrgbFromOklab(Lab oklab)
+{
+    const Vector lms = times(kOklabToLms, {oklab.l, oklab.a, oklab.b});
+    const Vector linear = times(
+        kXyzToLinearSrgb,
+        times(kLmsToXyz, {lms[0] * lms[0] * lms[0], lms[1] * lms[1] * lms[1], lms[2] * lms[2] * lms[2]}));
+    return {linear[0], linear[1], linear[2]};
+}
+
+Rgb SrgbFromOklab(Lab oklab)
+{
+    const Rgb linear = LinearSrgbFromOklab(oklab);
+    return {srgbFromLinear(linear.r), srgbFromLinear(linear.g), srgbFromLinear(linear.b)};
+}
+
+double LinearFromSrgb(double component)
+{
+    return linearFromSrgb(component);
+}
+
+Lab OklabFromSrgb(Rgb srgb)
+{
+    const Vector lms =
+        times(kXyzToLms, times(kLinearSrgbToXyz, eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b})));
+    const Vector lab = times(kLmsToOklab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
+    return {lab[0], lab[1], lab[2]};
+}
+
+Lch PolarFromLab(Lab lab)
+{
+    const double hue = std::atan2(lab.b, lab.a) * 180.0 / kPi;
+    return {lab.l, std::hypot(lab.a, lab.b), hue >= 0 ? hue : hue + 360.0};
+}
+
+Lab LabFromPolar(Lch lch)
+{
+    const double radians = lch.h * kPi / 180.0;
+    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+}
+
+int RoundChannel(double value255)
+{
+    return static_cast<int>(std::floor(value255 + 0.5 + 1e-9));
+}
+
+Colour ClipTo8Bit(Rgb srgb)
+{
+    return to8Bit(clip(srgb));
+}
+
+Colour GamutMapTo8Bit(Rgb srgb)
+{
+    if (inGamut(srgb))
+        return to8Bit(srgb);
+    return GamutMapOklabTo8Bit(OklabFromSrgb(srgb));
+}
+
+Colour GamutMapOklabTo8Bit(Lab origin)
+{
+    // CSS Color 4's "CSS gamut map" to sRGB, step by step.
+    constexpr double jnd = 0.02;
+    constexpr double epsilon = 0.0001;
+    if (origin.l >= 1)
+        return {255, 255, 255};
+    if (origin.l <= 0)
+        return {0, 0, 0};
+    const Rgb rgb = SrgbFromOklab(origin);
+    if (inGamut(rgb))
+        return to8Bit(rgb);
+
+    const Lch polar = PolarFromLab(origin);
+    const auto delta = [](Rgb clipped, Lab current) { return deltaEOK(OklabFromSrgb(clipped), current); };
+    Rgb clipped = clip(rgb);
+    if (delta(clipped, origin) < jnd)
+        return to8Bit(clipped);
+    double min = 0;
+    double max = polar.c;
+    bool minInGamut = true;
+    while (max - min > epsilon) {
+        const double chroma = (min + max) / 2;
+        const Lab current = LabFromPolar({polar.l, chroma, polar.h});
+        const Rgb currentRgb = SrgbFromOklab(current);
+        if (minInGamut && inGamut(currentRgb)) {
+            min = chroma;
+            continue;
+        }
+        clipped = clip(currentRgb);
+        const double e = delta(clipped, current);
+        if (e < jnd) {
+            if (jnd - e < epsilon)
+                return to8Bit(clipped);
+            minInGamut = false;
+            min = chroma;
+        } else {
+            max = chroma;
+        }
+    }
+    return to8Bit(clipped);
+}
+
+Hsl HslFromColour(Colour colour)
+{
+    const double r = colour.r / 255.0;
+    const double g = colour.g / 255.0;
+    const double b = colour.b / 255.0;
+    const double max = std::max({r, g, b});
+    const double min = std::min({r, g, b});
+    const double lightness = (max + min) / 2;
+    const double d = max - min;
+    if (d == 0)
+        return {0, 0, lightness};
+    double hue = 0;
+    if (max == r)
+        hue = (g - b) / d + (g < b ? 6 : 0);
+    else if (max == g)
+        hue = (b - r) / d + 2;
+    else
+        hue = (r - g) / d + 4;
+    const double saturation = d / (1 - std::fabs(2 * lightness - 1));
+    return {NormalisedHue(hue * 60), saturation, lightness};
+}
+
+Lch OklchFromColour(Colour colour)
+{
+    return PolarFromLab(OklabFromSrgb({colour.r / 255.0, colour.g / 255.0, colour.b / 255.0}));
+}
+
+} // namespace varnel

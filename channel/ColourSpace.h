@@ -1,0 +1,95 @@
+// The colour spaces CSS names, as far as they lead to and from the 8-bit
+// sRGB of the mix: the conversions and constants of CSS Color 4, and its
+// gamut mapping. Pure arithmetic in double precision.
+#pragma once
+
+#include "Channel.h"
+
+namespace varnel {
+
+// Red, green and blue of an RGB space as color() writes them: 0 to 1, with
+// the space's own transfer curve. Outside 0 to 1 is outside its gamut.
+struct Rgb {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// Lightness and two opponent axes: CIE Lab (D50, lightness 0 to 100) or
+// Oklab (lightness 0 to 1).
+struct Lab {
+    double l = 0;
+    double a = 0;
+    double b = 0;
+};
+
+// The polar form of a Lab: chroma, and the hue in degrees.
+struct Lch {
+    double l = 0;
+    double c = 0;
+    double h = 0;
+};
+
+struct Hsl {
+    double h = 0;
+    double s = 0;
+    double l = 0;
+};
+
+// The spaces of color(); the XYZ ones take X, Y and Z for red, green, blue.
+enum class ColorFunctionSpace {
+    Srgb,
+    SrgbLinear,
+    DisplayP3,
+    DisplayP3Linear,
+    A98Rgb,
+    ProphotoRgb,
+    Rec2020,
+    XyzD50,
+    XyzD65,
+};
+
+// A hue in degrees brought into [0, 360).
+double NormalisedHue(double degrees);
+
+// CSS Color 4's hsl() and hwb() resolved to sRGB: hue in degrees,
+// saturation, lightness, whiteness and blackness as fractions (1 is 100%).
+Rgb SrgbFromHsl(double hue, double saturation, double lightness);
+Rgb SrgbFromHwb(double hue, double whiteness, double blackness);
+
+Rgb SrgbFromColorFunction(ColorFunctionSpace space, Rgb components);
+Rgb SrgbFromLab(Lab lab);
+Rgb SrgbFromOklab(Lab oklab);
+Lab OklabFromSrgb(Rgb srgb);
+
+// The linear light of an sRGB component, and an Oklab colour's linear-light
+// sRGB: what SrgbFromOklab gives before its transfer curve.
+double LinearFromSrgb(double component);
+Rgb LinearSrgbFromOklab(Lab oklab);
+Lch PolarFromLab(Lab lab);
+Lab LabFromPolar(Lch lch);
+
+// A channel of 0 to 255 from its exact value: rounded to the nearest, a half
+// up, as CSS serialises (a value within a billionth of a half counts as the
+// half, so that 0.5 * 255 reached through other arithmetic still rounds up).
+int RoundChannel(double value255);
+
+// The 8-bit colour of sRGB components whose syntax CSS clamps, such as the
+// legacy forms' values: each channel on its own into 0 to 1.
+Colour ClipTo8Bit(Rgb srgb);
+
+// The 8-bit colour of any colour CSS keeps in its own space: brought into
+// the sRGB gamut by CSS Color 4's gamut mapping (chroma reduced in Oklch
+// until clipping the rest changes the colour by less than a just-noticeable
+// difference), not by clipping each channel.
+Colour GamutMapTo8Bit(Rgb srgb);
+Colour GamutMapOklabTo8Bit(Lab oklab);
+
+// An 8-bit colour's exact hsl(): hue in degrees (0 for greys), saturation
+// and lightness as fractions.
+Hsl HslFromColour(Colour colour);
+
+// An 8-bit colour's exact Oklch: lightness 0 to 1, chroma, hue in degrees.
+Lch OklchFromColour(Colour colour);
+
+} // namespace varnel

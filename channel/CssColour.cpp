@@ -1,0 +1,513 @@
+#include "CssColour.h"
+
+#include "ColourSpace.h"
+#include "CssNumber.h"
+#include "NamedColours.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace varnel {
+
+namespace {
+
+using View = std::u16string_view;
+
+// The tokens of CSS Syntax a colour is made of; anything else is Bad.
+enum class Kind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close, End, Bad };
+
+struct Token {
+    Token(Kind k = Kind::Bad, double v = 0, std::u16string n = {}) : kind(k), value(v), name(std::move(n)) {}
+
+    Kind kind = Kind::Bad;
+    double value = 0;
+    // Idents, function names, units and hash names, ASCII letters lowered:
+    // CSS keywords are ASCII case-insensitive.
+    std::u16string name;
+};
+
+bool isDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+int hexValue(char16_t c)
+{
+    if (isDigit(c))
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+bool isWhitespace(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
+}
+
+bool isNameStart(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80;
+}
+
+bool isNameChar(char16_t c)
+{
+    return isNameStart(c) || isDigit(c) || c == u'-';
+}
+
+char16_t lowered(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+class Tokenizer {
+  public:
+    explicit Tokenizer(View text) : text_(text) {}
+
+    // The next token, blanks and comments skipped: between the parts of a
+    // colour they mean nothing.
+    Token next()
+    {
+        skipBlanksAndComments();
+        if (pos_ == text_.size())
+            return {Kind::End};
+        const char16_t c = text_[pos_];
+        if (startsNumber(pos_))
+            return numeric();
+        if (startsIdent(pos_))
+            return identLike();
+        ++pos_;
+        switch (c) {
+        case u'#':
+            if (pos_ < text_.size() && (isNameChar(text_[pos_]) || validEscape(pos_)))
+                return {Kind::Hash, 0, name()};
+            return {};
+        case u',':
+            return {Kind::Comma};
+        case u'/':
+            return {Kind::Slash};
+        case u')':
+            return {Kind::Close};
+        default:
+            return {};
+        }
+    }
+
+  private:
+    char16_t at(std::size_t i) const { return i < text_.size() ? text_[i] : u'\0'; }
+
+    // A comment left open runs to the end of the text, as in a style sheet.
+    void skipBlanksAndComments()
+    {
+        for (;;) {
+            while (pos_ < text_.size() && isWhitespace(text_[pos_]))
+                ++pos_;
+            if (at(pos_) != u'/' || at(pos_ + 1) != u'*')
+                return;
+            const std::size_t end = text_.find(u"*/", pos_ + 2);
+            pos_ = end == View::npos ? text_.size() : end + 2;
+        }
+    }
+
+    // A backslash escapes anything but a line end; one at the very end
+    // escapes nothing here.
+    bool validEscape(std::size_t i) const
+    {
+        return at(i) == u'\\' && i + 1 < text_.size() && text_[i + 1] != u'\n' && text_[i + 1] != u'\r' &&
+               text_[i + 1] != u'\f';
+    }
+
+    bool startsIdent(std::size_t i) const
+    {
+        const char16_t c = at(i);
+        if (c == u'-')
+            return isNameStart(at(i + 1)) || at(i + 1) == u'-' || validEscape(i + 1);
+        if (i < text_.size() && isNameStart(c))
+            return true;
+        return validEscape(i);
+    }
+
+    bool startsNumber(std::size_t i) const
+    {
+        char16_t c = at(i);
+        if (c == u'+' || c == u'-')
+            c = at(++i);
+        if (isDigit(c))
+            return true;
+        return c == u'.' && isDigit(at(i + 1));
+    }
+
+    std::u16string name()
+    {
+        std::u16string out;
+        while (pos_ < text_.size()) {
+            const char16_t c = text_[pos_];
+            if (isNameChar(c)) {
+                out.push_back(lowered(c));
+                ++pos_;
+            } else if (validEscape(pos_)) {
+                ++pos_;
+                out.push_back(lowered(escaped()));
+            } else {
+                break;
+            }
+        }
+        return out;
+    }
+
+    char16_t escaped()
+    {
+        if (hexValue(text_[pos_]) < 0)
+            return text_[pos_++];
+        std::uint32_t point = 0;
+        for (int k = 0; k < 6 && pos_ < text_.size() && hexValue(text_[pos_]) >= 0; ++k)
+            point = point * 16 + static_cast<std::uint32_t>(hexValue(text_[pos_++]));
+        if (at(pos_) == u'\r' && at(pos_ + 1) == u'\n')
+            pos_ += 2;
+        else if (pos_ < text_.size() && isWhitespace(text_[pos_]))
+            ++pos_;
+        // Nothing a colour's name could hold lies beyond ASCII, so a code
+        // point that needs two units is kept as a stand-in that matches
+        // nothing.
+        if (point == 0 || point >= 0xD800)
+            return u'\uFFFD';
+        return static_cast<char16_t>(point);
+    }
+
+    Token numeric()
+    {
+        View rest = text_.substr(pos_);
+        const double value = *ConsumeCssNumber(rest);
+        pos_ = text_.size() - rest.size();
+        if (startsIdent(pos_))
+            return {Kind::Dimension, value, name()};
+        if (at(pos_) == u'%' && pos_ < text_.size()) {
+            ++pos_;
+            return {Kind::Percentage, value};
+        }
+        return {Kind::Number, value};
+    }
+
+    Token identLike()
+    {
+        std::u16string word = name();
+        if (at(pos_) == u'(' && pos_ < text_.size()) {
+            ++pos_;
+            return {Kind::Function, 0, std::move(word)};
+        }
+        return {Kind::Ident, 0, std::move(word)};
+    }
+
+    View text_;
+    std::size_t pos_ = 0;
+};
+
+std::optional<Colour> hexColour(const std::u16string& digits)
+{
+    const std::size_t n = digits.size();
+    if (n != 3 && n != 4 && n != 6 && n != 8)
+        return std::nullopt;
+    std::array<int, 4> channels{0, 0, 0, 255};
+    const std::size_t width = n <= 4 ? 1 : 2;
+    for (std::size_t i = 0; i * width < n; ++i) {
+        int value = 0;
+        for (std::size_t k = 0; k < width; ++k) {
+            const int d = hexValue(digits[i * width + k]);
+            if (d < 0)
+                return std::nullopt;
+            value = value * 16 + d;
+        }
+        channels[i] = width == 1 ? value * 17 : value;
+    }
+    if (channels[3] != 255)
+        return std::nullopt;
+    return Colour{channels[0], channels[1], channels[2]};
+}
+
+// The arguments of a colour function: three components and an alpha.
+struct Arguments {
+    std::array<Token, 3> components;
+    std::optional<Token> alpha;
+    bool legacy = false; // the comma syntax
+};
+
+bool isNone(const Token& t)
+{
+    return t.kind == Kind::Ident && t.name == u"none";
+}
+
+bool isComponent(const Token& t)
+{
+    return t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension || isNone(t);
+}
+
+// "a, b, c[, alpha]", without none.
+std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
+{
+    if (list.size() != 5 && list.size() != 7)
+        return std::nullopt;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const bool wantComma = i % 2 == 1;
+        if (wantComma != (list[i].kind == Kind::Comma) || isNone(list[i]) || list[i].kind == Kind::Slash)
+            return std::nullopt;
+    }
+    Arguments args;
+    args.legacy = true;
+    for (std::size_t i = 0; i < 3; ++i)
+        args.components[i] = list[2 * i];
+    if (list.size() == 7)
+        args.alpha = list[6];
+    return args;
+}
+
+// "a b c [/ alpha]".
+std::optional<Arguments> modernArguments(const std::vector<Token>& list)
+{
+    if (list.size() != 3 && list.size() != 5)
+        return std::nullopt;
+    Arguments args;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (list[i].kind == Kind::Slash)
+            return std::nullopt;
+        args.components[i] = list[i];
+    }
+    if (list.size() == 5) {
+        if (list[3].kind != Kind::Slash || list[4].kind == Kind::Slash)
+            return std::nullopt;
+        args.alpha = list[4];
+    }
+    return args;
+}
+
+// Everything up to the closing parenthesis, in the space syntax or, where
+// allowed, the comma syntax.
+std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
+{
+    std::vector<Token> list;
+    for (Token t = tokens.next(); t.kind != Kind::Close; t = tokens.next()) {
+        if (t.kind != Kind::Comma && t.kind != Kind::Slash && !isComponent(t))
+            return std::nullopt; // also a nested function, an open end, a stray token
+        list.push_back(std::move(t));
+    }
+    const bool commas =
+        std::any_of(list.begin(), list.end(), [](const Token& t) { return t.kind == Kind::Comma; });
+    if (!commas)
+        return modernArguments(list);
+    if (!legacyAllowed)
+        return std::nullopt;
+    return legacyArguments(list);
+}
+
+// A number or a percentage, none as zero; percentages scaled so that 100%
+// is `hundredPercent`.
+std::optional<double> numberOrPercentage(const Token& t, double hundredPercent)
+{
+    if (isNone(t))
+        return 0.0;
+    if (t.kind == Kind::Number)
+        return SinglePrecision(t.value);
+    if (t.kind == Kind::Percentage)
+        return SinglePrecision(t.value) / 100.0 * hundredPercent;
+    return std::nullopt;
+}
+
+std::optional<double> hueDegrees(const Token& t)
+{
+    if (isNone(t))
+        return 0.0;
+    const double value = SinglePrecision(t.value);
+    if (t.kind == Kind::Number)
+        return value;
+    if (t.kind != Kind::Dimension)
+        return std::nullopt;
+    constexpr double pi = 3.14159265358979323846;
+    if (t.name == u"deg")
+        return value;
+    if (t.name == u"grad")
+        return value * 0.9;
+    if (t.name == u"rad")
+        return value * 180.0 / pi;
+    if (t.name == u"turn")
+        return value * 360.0;
+    return std::nullopt;
+}
+
+// Whether the alpha, if any, is fully opaque: clamped into 0 to 1, a colour
+// is only kept at 1.
+bool opaque(const std::optional<Token>& alpha)
+{
+    if (!alpha)
+        return true;
+    const std::optional<double> value = numberOrPercentage(*alpha, 1.0);
+    return value && *value >= 1.0;
+}
+
+std::optional<Colour> rgbFunction(const Arguments& args)
+{
+    const Kind first = args.components[0].kind;
+    std::array<int, 3> channels{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Token& t = args.components[i];
+        // The comma syntax takes three numbers or three percentages.
+        if (args.legacy && t.kind != first)
+            return std::nullopt;
+        const std::optional<double> value = numberOrPercentage(t, 255.0);
+        if (!value)
+            return std::nullopt;
+        channels[i] = RoundChannel(std::clamp(*value, 0.0, 255.0));
+    }
+    return Colour{channels[0], channels[1], channels[2]};
+}
+
+std::optional<Colour> hslOrHwbFunction(const Arguments& args, bool hwb)
+{
+    const std::optional<double> hue = hueDegrees(args.components[0]);
+    std::array<double, 2> percents{};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Token& t = args.components[i + 1];
+        // The comma syntax takes percentages only, the space syntax numbers
+        // too (50 meaning 50%).
+        if (args.legacy && t.kind != Kind::Percentage)
+            return std::nullopt;
+        if (t.kind == Kind::Number || t.kind == Kind::Percentage)
+            percents[i] = SinglePrecision(t.value);
+        else if (!isNone(t))
+            return std::nullopt;
+    }
+    if (!hue)
+        return std::nullopt;
+    if (hwb)
+        return ClipTo8Bit(SrgbFromHwb(*hue, percents[0] / 100.0, percents[1] / 100.0));
+    return ResolveHsl(*hue, percents[0], percents[1]);
+}
+
+// lab(), lch(), oklab() and oklch(): the lightness's 100%, the a and b
+// axes' (or the chroma's) 100%.
+std::optional<Colour> labFunction(const Arguments& args, bool ok, bool polar)
+{
+    const double lightnessScale = ok ? 1.0 : 100.0;
+    const std::optional<double> lightness = numberOrPercentage(args.components[0], lightnessScale);
+    const double axisScale = ok ? 0.4 : (polar ? 150.0 : 125.0);
+    const std::optional<double> second = numberOrPercentage(args.components[1], axisScale);
+    const std::optional<double> third =
+        polar ? hueDegrees(args.components[2]) : numberOrPercentage(args.components[2], axisScale);
+    if (!lightness || !second || !third)
+        return std::nullopt;
+    const double l = std::clamp(*lightness, 0.0, lightnessScale);
+    if (ok && polar)
+        return ResolveOklch(l, *second, *third);
+    Lab lab{l, *second, *third};
+    if (polar)
+        lab = LabFromPolar({l, std::max(0.0, *second), *third});
+    if (ok)
+        return GamutMapOklabTo8Bit(lab);
+    return GamutMapTo8Bit(SrgbFromLab(lab));
+}
+
+std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
+{
+    static constexpr std::array<std::pair<std::u16string_view, ColorFunctionSpace>, 10> spaces{{
+        {u"srgb", ColorFunctionSpace::Srgb},
+        {u"srgb-linear", ColorFunctionSpace::SrgbLinear},
+        {u"display-p3", ColorFunctionSpace::DisplayP3},
+        {u"display-p3-linear", ColorFunctionSpace::DisplayP3Linear},
+        {u"a98-rgb", ColorFunctionSpace::A98Rgb},
+        {u"prophoto-rgb", ColorFunctionSpace::ProphotoRgb},
+        {u"rec2020", ColorFunctionSpace::Rec2020},
+        {u"xyz", ColorFunctionSpace::XyzD65},
+        {u"xyz-d50", ColorFunctionSpace::XyzD50},
+        {u"xyz-d65", ColorFunctionSpace::XyzD65},
+    }};
+    for (const auto& [spaceName, space] : spaces)
+        if (name == spaceName)
+            return space;
+    return std::nullopt;
+}
+
+std::optional<Colour> colorFunction(Tokenizer& tokens)
+{
+    const Token spaceName = tokens.next();
+    if (spaceName.kind != Kind::Ident)
+        return std::nullopt;
+    const std::optional<ColorFunctionSpace> space = colorSpace(spaceName.name);
+    const std::optional<Arguments> args = readArguments(tokens, false);
+    if (!space || !args || !opaque(args->alpha))
+        return std::nullopt;
+    std::array<double, 3> c{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::optional<double> value = numberOrPercentage(args->components[i], 1.0);
+        if (!value)
+            return std::nullopt;
+        c[i] = *value;
+    }
+    return GamutMapTo8Bit(SrgbFromColorFunction(*space, {c[0], c[1], c[2]}));
+}
+
+std::optional<Colour> function(const std::u16string& name, Tokenizer& tokens)
+{
+    if (name == u"color")
+        return colorFunction(tokens);
+    const bool rgb = name == u"rgb" || name == u"rgba";
+    const bool hsl = name == u"hsl" || name == u"hsla";
+    const bool hwb = name == u"hwb";
+    const bool lab = name == u"lab" || name == u"oklab";
+    const bool lch = name == u"lch" || name == u"oklch";
+    if (!rgb && !hsl && !hwb && !lab && !lch)
+        return std::nullopt;
+    const std::optional<Arguments> args = readArguments(tokens, rgb || hsl);
+    if (!args || !opaque(args->alpha))
+        return std::nullopt;
+    if (rgb)
+        return rgbFunction(*args);
+    if (hsl || hwb)
+        return hslOrHwbFunction(*args, hwb);
+    return labFunction(*args, name.front() == u'o', lch);
+}
+
+} // namespace
+
+double SinglePrecision(double value)
+{
+    // A browser keeps a number in a float; a value beyond its range, or an
+    // infinity, is kept as its largest.
+    if (std::isnan(value))
+        return 0.0;
+    return static_cast<double>(static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})));
+}
+
+Colour ResolveHsl(double hue, double saturationPercent, double lightnessPercent)
+{
+    // A negative saturation is clamped as CSS clamps it when it parses.
+    return ClipTo8Bit(SrgbFromHsl(hue, std::max(0.0, saturationPercent) / 100.0, lightnessPercent / 100.0));
+}
+
+Colour ResolveOklch(double lightness, double chroma, double hue)
+{
+    const double l = std::clamp(lightness, 0.0, 1.0);
+    return GamutMapOklabTo8Bit(LabFromPolar({l, std::max(0.0, chroma), hue}));
+}
+
+std::optional<Colour> ReadCssColour(std::u16string_view text)
+{
+    Tokenizer tokens(text);
+    const Token first = tokens.next();
+    std::optional<Colour> colour;
+    if (first.kind == Kind::Hash) {
+        colour = hexColour(first.name);
+    } else if (first.kind == Kind::Ident) {
+        if (const NamedColour* named = FindNamedColour(first.name))
+            colour = named->colour;
+    } else if (first.kind == Kind::Function) {
+        colour = function(first.name, tokens);
+    }
+    if (!colour || tokens.next().kind != Kind::End)
+        return std::nullopt;
+    return colour;
+}
+
+} // namespace varnel
