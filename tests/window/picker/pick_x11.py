@@ -183,8 +183,15 @@ class Program:
         """The label's menu by a right click, its second to last entry, Pick
         from Screen, by the keyboard."""
         self.click(*self.at(LABEL_SPOT), button=3)
+        # The keys go to the menu once it is shown.
+        poll(lambda: len(self.shown_windows()) > 1, True)
         self.keys("Up", "Up", "Return")
-        time.sleep(0.2)
+        poll(lambda: self.magnifier() is not None, True)
+
+    def shown_windows(self):
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), ""],
+                               env=self.session.env, capture_output=True, text=True).stdout.split()
+        return found
 
     def boxes_text(self):
         return tuple(text_of(b) for b in self.boxes)

@@ -49,7 +49,10 @@ def start_pick(window):
     x, y = scaled(window, 52, 15)
     move(session, x, y)
     session.run("xdotool", "click", "3")
-    time.sleep(0.5)
+    try:
+        wait_for("the label's menu", lambda: True if session.probe()["menu"] == "open" else None, timeout=5)
+    except AssertionError:
+        return False
     window.keys(["Up", "Up", "Return"])
     try:
         wait_for("the pick to take the mouse", lambda: True if session.probe()["capture"] == "Label1" else None,
@@ -166,7 +169,7 @@ def corners_and_cancels(session):
             move(session, *corner)
             check_magnifier(problems, session, corner, f"corner {corner}")
             window.keys(["Escape"])
-            time.sleep(0.3)
+            wait_for("the pick to end", lambda: True if session.probe()["capture"] == "none" else None, timeout=5)
         expect_mix(problems, window, (0, 0, 0), "after the picks given up by Escape")
         if start_pick(window):
             move(session, 300, 300)
