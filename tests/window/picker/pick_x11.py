@@ -117,9 +117,10 @@ class Session:
                              check=True).stdout
         return tuple(raw[:3])
 
-    def area(self, left, top, width, height):
+    def area(self, left, top, width, height, screen=0):
         raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth", "8",
-                              "rgb:-"], env=self.env, capture_output=True, check=True).stdout
+                              "rgb:-"], env=dict(self.env, DISPLAY=f"{self.display}.{screen}"), capture_output=True,
+                             check=True).stdout
         return [[tuple(raw[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
 
     def stop(self):
@@ -233,7 +234,7 @@ def solid_block(picture, colour):
     return left, top, right, bottom
 
 
-def check_magnifier(program, what, hotspot_colour, monitor):
+def check_magnifier(program, what, hotspot_colour, monitor, screen=0):
     """A window beside the pointer whose square of pixels has a middle block
     of at least 6 x 6 in exactly the hotspot's colour, whole on the
     monitor, and an accessible object named by the code."""
@@ -247,7 +248,7 @@ def check_magnifier(program, what, hotspot_colour, monitor):
         failures.append(f"{what}: magnifier at {shown} is not whole on the monitor {monitor}")
         return
     side = width  # the square of pixels, the code's bar under it
-    block = solid_block(program.session.area(left, top, side, side), hotspot_colour)
+    block = solid_block(program.session.area(left, top, side, side, screen), hotspot_colour)
     if not block:
         failures.append(f"{what}: no solid block of {hotspot_colour} in the magnifier")
     else:
@@ -336,7 +337,10 @@ def run(program_path, setup_name):
         if len(session.screens) > 1:
             program.start_pick()
             program.move(300, 200, screen=1)
-            program.keys("Left", "Up", "Return")
+            program.keys("Left", "Up")
+            check_magnifier(program, "keys on the second X screen", pattern(299, 199, screen=1),
+                            (0, 0, *session.screens[1]), screen=1)
+            program.keys("Return")
             mix = pattern(299, 199, screen=1)
             program.expect_mix("keys on the second X screen", mix)
             program.start_pick()
