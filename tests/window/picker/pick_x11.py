@@ -215,6 +215,34 @@ class Program:
         return {node.name for node in descendants(self.app)}
 
 
+def names_heard(action):
+    """The magnifier names a screen reader is told of while action runs (and
+    a second after), and how long action took."""
+    import pyatspi
+    from gi.repository import GLib
+
+    heard = []
+
+    def listener(event):
+        if event.source is not None and event.source.getRoleName() != "label":
+            heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name")
+    try:
+        context = GLib.MainContext.default()
+        started = time.monotonic()
+        action()
+        took = time.monotonic() - started
+        end = time.monotonic() + 1.0
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
+    return heard, took
+
+
 def focused(node):
     import pyatspi
 
@@ -324,6 +352,21 @@ def run(program_path, setup_name):
                 program.move(x, y)
                 check_magnifier(program, f"corner {x},{y}", pattern(x, y), (m_left, m_top, m_width, m_height))
                 program.keys("Escape")
+        # The voice: a key that moves the pointer is heard at once, with the
+        # new code; a mouse sweeping over fresh colours is heard at most four
+        # times a second, and its last code is heard.
+        program.start_pick()
+        program.move(300, 300)
+        heard, _ = names_heard(lambda: program.keys("Right"))
+        check("a key's move heard", code(pattern(301, 300)) in heard, True)
+        spots = [(300 + 3 * i, 300 + i) for i in range(40)]
+        heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots])
+        codes = [name for name in heard if len(name) == 6]
+        if len(codes) > took * 4 + 2:
+            failures.append(f"{len(codes)} codes heard over a sweep of {took:.2f} s: more than four a second")
+        check("the sweep's last code heard", codes[-1:], [code(pattern(*spots[-1]))])
+        program.keys("Escape")
+
         # Against the screen's own last pixel: Shift+Right and Shift+Down
         # stop there.
         width, height = session.screens[0]
