@@ -359,7 +359,7 @@ def run(program_path, setup_name):
         program.move(300, 300)
         heard, _ = names_heard(lambda: program.keys("Right"))
         check("a key's move heard", code(pattern(301, 300)) in heard, True)
-        spots = [(300 + 3 * i, 300 + i) for i in range(40)]
+        spots = [(100 + 3 * i, 500 + i) for i in range(40)]
         heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots])
         codes = [name for name in heard if len(name) == 6]
         if len(codes) > took * 4 + 2:
