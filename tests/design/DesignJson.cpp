@@ -100,6 +100,7 @@ int main()
                 "  \"client\": [%d, %d],\n"
                 "  \"controls\": {%s},\n"
                 "  \"boxes\": [%s],\n"
+                "  \"window\": %s,\n"
                 "  \"label\": %s,\n"
                 "  \"title\": %s,\n"
                 "  \"initial_code\": %s,\n"
@@ -119,7 +120,7 @@ int main()
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
-                quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
+                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
                 quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
                 colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
                 colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
