@@ -69,4 +69,23 @@ jeweils 0 bis 255.</translation>
         <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Farbe unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Aufnahme abgebrochen</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Ein anderes Programm hält den Zeiger; nichts wurde aufgenommen</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,23 @@ cada uno de 0 a 255.</translation>
         <translation>Admite un número entero de 0 a 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Color bajo el puntero</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Color %1 capturado</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Captura cancelada</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Otro programa tiene el puntero; no se capturó nada</translation>
+    </message>
+</context>
 </TS>

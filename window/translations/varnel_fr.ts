@@ -70,4 +70,23 @@ et le bleu, chacun de 0 à 255.</translation>
         <translation>Accepte un nombre entier de 0 à 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Couleur sous le pointeur</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Couleur %1 prélevée</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Prélèvement annulé</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Un autre programme tient le pointeur ; rien n&apos;a été prélevé</translation>
+    </message>
+</context>
 </TS>

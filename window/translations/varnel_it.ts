@@ -69,4 +69,23 @@ ciascuno da 0 a 255.</translation>
         <translation>Accetta un numero intero da 0 a 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Colore sotto il puntatore</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Colore %1 prelevato</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Prelievo annullato</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Un altro programma trattiene il puntatore; non è stato prelevato nulla</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,23 @@
         <translation>0 から 255 までの整数を入力します</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>ポインターの下の色</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 を取得しました</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>取得を取り消しました</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>別のプログラムがポインターを使用中のため、色を取得できませんでした</translation>
+    </message>
+</context>
 </TS>

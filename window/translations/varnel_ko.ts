@@ -68,4 +68,23 @@
         <translation>0부터 255까지의 정수를 입력합니다</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>포인터 아래의 색상</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 색상을 선택했습니다</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>선택이 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>다른 프로그램이 포인터를 사용 중이어서 아무것도 선택하지 않았습니다</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,23 @@ en met 255.</translation>
         <translation>Accepteert een geheel getal van 0 tot en met 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Kleur onder de aanwijzer</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Kleur %1 gekozen</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Kiezen geannuleerd</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Een ander programma houdt de aanwijzer vast; er is niets gekozen</translation>
+    </message>
+</context>
 </TS>

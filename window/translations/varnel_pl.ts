@@ -70,4 +70,23 @@ każdą od 0 do 255.</translation>
         <translation>Przyjmuje liczbę całkowitą od 0 do 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Kolor pod wskaźnikiem</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Pobrano kolor %1</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Anulowano pobieranie</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Inny program przejął wskaźnik; nic nie pobrano</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,23 @@ cada um de 0 a 255.</translation>
         <translation>Aceita um número inteiro de 0 a 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Cor sob o ponteiro</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Cor %1 capturada</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Captura cancelada</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Outro programa está usando o ponteiro; nada foi capturado</translation>
+    </message>
+</context>
 </TS>

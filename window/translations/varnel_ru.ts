@@ -70,4 +70,23 @@
         <translation>Принимает целое число от 0 до 255</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Цвет под указателем</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>Взят цвет %1</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Выбор цвета отменён</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Указатель занят другой программой; ничего не выбрано</translation>
+    </message>
+</context>
 </TS>

@@ -70,4 +70,23 @@ arasında birer sayı olarak girin.</translation>
         <translation>0 ile 255 arasında bir tam sayı alır</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>İşaretçinin altındaki renk</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 rengi alındı</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Renk alma iptal edildi</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>İşaretçi başka bir programda; hiçbir şey alınmadı</translation>
+    </message>
+</context>
 </TS>

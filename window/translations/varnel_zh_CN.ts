@@ -68,4 +68,23 @@
         <translation>接受 0 到 255 之间的整数</translation>
     </message>
 </context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>指针下的颜色</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>已取色 %1</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>已取消取色</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>另一个程序占用了指针，未取到颜色</translation>
+    </message>
+</context>
 </TS>

@@ -2,6 +2,7 @@
 // menu) and the program's (what a screen reader says, the label's menu),
 // every text in every language and each one whole.
 #include "CodeLabel.h"
+#include "Design.h"
 #include "Form1.h"
 #include "Launch.h"
 
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -111,6 +113,8 @@ class TranslationTest : public QObject {
     void everyTextInEveryLanguage();
     void labelMenu_data();
     void labelMenu();
+    void tooltips_data();
+    void tooltips();
     void rightToLeft_data();
     void rightToLeft();
 };
@@ -314,6 +318,35 @@ void TranslationTest::labelMenu()
         QVERIFY2(width <= 400, qPrintable(QStringLiteral("with \"%1\" the menu is %2 px wide").arg(entry).arg(width)));
     }
     menu->close();
+}
+
+void TranslationTest::tooltips_data()
+{
+    labelMenu_data();
+}
+
+// What the program shows as a tooltip, in each language: a tooltip of plain
+// text never wraps, so one wider than the screen loses its end. Each line
+// must fit an 800 px screen, with the tooltip's frame.
+void TranslationTest::tooltips()
+{
+    QFETCH(QString, locale);
+    speak(locale);
+    const struct {
+        const char* context;
+        std::string_view english;
+    } shown[] = {
+        {"varnel::qt::ScreenPicker", varnel::design::kPickRefused},
+    };
+    const QFontMetrics metrics(QToolTip::font());
+    for (const auto& [context, english] : shown) {
+        const QString text = QCoreApplication::translate(context, english.data());
+        QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")), english.data());
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int width = metrics.horizontalAdvance(line) + 20;
+            QVERIFY2(width <= 800, qPrintable(QStringLiteral("\"%1\" is %2 px wide").arg(line).arg(width)));
+        }
+    }
 }
 
 namespace {
