@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
-    <name>varnel::qt::Form1</name>
-    <message>
-        <source>Red</source>
-        <translation>赤</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>緑</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>青</translation>
-    </message>
-    <message>
-        <source>Takes a whole number from 0 to 255</source>
-        <translation>0 から 255 までの整数を入力します</translation>
-    </message>
-</context>
-<context>
     <name>varnel::qt::CodeLabel</name>
     <message>
         <source>&amp;Copy</source>
@@ -32,7 +13,7 @@
     </message>
     <message>
         <source>Colour code</source>
-        <translation>カラーコード</translation>
+        <translation type="vanished">カラーコード</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;Hex</source>
@@ -49,6 +30,41 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>画面から取得(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>カラーコード。白とのコントラスト %1、黒とのコントラスト %2</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>カラーコード、CSS 名 %3。白とのコントラスト %1、黒とのコントラスト %2</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>CSS の hsl() としてコピー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>CSS の oklch() としてコピー(&amp;O)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::Form1</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Takes a whole number from 0 to 255</source>
+        <translation>0 から 255 までの整数を入力します</translation>
     </message>
 </context>
 </TS>
