@@ -153,8 +153,22 @@ class Session(xsession.Session):
             return None
         return [line.rstrip("\r").split("\t") for line in result.stdout.decode("utf-8").splitlines()]
 
+    def park_pointer(self):
+        """Moves the pointer to the screen's bottom-right corner, clear of
+        every window, and gives a tooltip it left (the label's) the time to
+        go, so that no tooltip covers the pixels read."""
+        width, height = self.run("xdotool", "getdisplaygeometry").stdout.split()
+        corner = (int(width) - 1, int(height) - 1)
+        where = dict(line.split("=") for line in self.run("xdotool", "getmouselocation", "--shell").stdout.split())
+        if (int(where["X"]), int(where["Y"])) == corner:
+            return
+        self.run("xdotool", "mousemove", *map(str, corner))
+        time.sleep(0.6)
+
     def screenshot(self):
-        """The whole screen as a function (x, y) -> (r, g, b)."""
+        """The whole screen as a function (x, y) -> (r, g, b), with the
+        pointer parked out of the way."""
+        self.park_pointer()
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                              capture_output=True, check=True, timeout=TIMEOUT).stdout
         # The header ends at the one blank after the largest value: the

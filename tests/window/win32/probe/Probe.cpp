@@ -25,8 +25,9 @@
 //   varnel_probe events MILLISECONDS
 //                        follows the window's WinEvents for that long:
 //                        prints "ready" once it listens, then one line per
-//                        value or name change of a control's client object,
-//                        "<valuechange|namechange> <control>", tab-separated.
+//                        value, name or description change of a control's
+//                        client object, "<valuechange|namechange|
+//                        descriptionchange> <control>", tab-separated.
 //   varnel_probe swatch R G B LEFT TOP SIZE MILLISECONDS
 //                        shows a square of that colour, SIZE pixels wide, at
 //                        that place of the screen, above the others and
@@ -174,9 +175,10 @@ void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LON
 {
     if (object != OBJID_CLIENT || child != CHILDID_SELF || !hwnd)
         return;
-    const char* what = event == EVENT_OBJECT_VALUECHANGE  ? "valuechange"
-                       : event == EVENT_OBJECT_NAMECHANGE ? "namechange"
-                                                          : nullptr;
+    const char* what = event == EVENT_OBJECT_VALUECHANGE         ? "valuechange"
+                       : event == EVENT_OBJECT_NAMECHANGE        ? "namechange"
+                       : event == EVENT_OBJECT_DESCRIPTIONCHANGE ? "descriptionchange"
+                                                                 : nullptr;
     if (what) {
         std::printf("%s\t%s\n", what, controlName(GetDlgCtrlID(hwnd)).c_str());
         std::fflush(stdout);
