@@ -1,9 +1,12 @@
 #include "Form1.h"
+#include "Launch.h"
 
 #include <objbase.h>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
+    if (const auto status = varnel::win32::exitBeforeStart())
+        return *status;
     // Screen readers reach the controls' accessible objects through COM,
     // which the window's thread joins as a single-threaded apartment.
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));

@@ -267,7 +267,11 @@ class Install:
             for guid in [msi["code"], msi["upgrade"], *msi["components"]]:
                 marks |= {guid.strip("{}").lower(), squashed(guid).lower()}
         for key in sorted(set(registry) - set(before_registry)):
-            if registry[key]:
+            # Wine's own services fill in machine keys in the background
+            # (NetworkCards, at any moment): a new machine key is the
+            # package's only where it names the package, which the marks
+            # below look for. Every key of the user's is the package's.
+            if registry[key] and key.startswith("HKEY_CURRENT_USER\\"):
                 problems.append(f"left in the registry: {key} with {registry[key]}")
         for key, values in registry.items():
             text = (key + repr(values)).lower()

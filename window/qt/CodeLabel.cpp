@@ -1,5 +1,6 @@
 #include "CodeLabel.h"
 
+#include "Clipboard.h"
 #include "ColourCode.h"
 #include "QtDesign.h"
 #include "ScreenPicker.h"
@@ -86,7 +87,7 @@ static_assert([] {
 } // namespace
 
 CodeLabel::CodeLabel(const QString& text, std::function<Colour()> current, QWidget* parent)
-    : QLabel(text, parent), current_(std::move(current))
+    : QLabel(text, parent), current_(std::move(current)), clipboard_(new ClipboardText(this))
 {
     // Mouse selection only: keyboard selection would put a text cursor in
     // the label. setTextInteractionFlags also picks a focus policy, so the
@@ -152,8 +153,10 @@ void CodeLabel::describeColour()
 
 void CodeLabel::pasteColour()
 {
-    if (const std::optional<Colour> colour = colourIn(QGuiApplication::clipboard()->text()))
-        emit colourChosen(*colour);
+    clipboard_->read([this](const std::optional<QString>& text) {
+        if (const std::optional<Colour> colour = text ? colourIn(*text) : std::nullopt)
+            emit colourChosen(*colour);
+    });
 }
 
 ScreenPicker* CodeLabel::picker()
@@ -209,7 +212,10 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
     // the same icons and shortcuts as Qt's text menus.
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const bool clipboardHoldsColour = colourIn(QGuiApplication::clipboard()->text()).has_value();
+    // The menu never waits on the clipboard's owner: Paste Colour is
+    // offered until the owner's answer is in, and taken back when that is
+    // no colour or does not come, so that a quick P still pastes.
+    QPointer<QAction> paste;
     for (const design::MenuEntry& entry : design::kLabelMenu) {
         if (entry.action == MenuAction::Separator) {
             menu->addSeparator();
@@ -220,11 +226,24 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
         const QtAction& qt = qtAction(entry.action);
         QAction* action = menu->addAction(tr(entry.text.data()), this, [this, run = qt.run] { run(*this); });
         action->setObjectName(toQString(entry.name));
-        action->setEnabled(design::enabled(entry.action, clipboardHoldsColour));
+        action->setEnabled(design::enabled(entry.action, true));
+        if (entry.action == MenuAction::PasteColour)
+            paste = action;
         if (qt.icon)
             action->setIcon(QIcon::fromTheme(QString::fromLatin1(qt.icon)));
         action->setShortcut(qt.shortcut);
     }
+    clipboard_->read([paste](const std::optional<QString>& text) {
+        if (paste)
+            paste->setEnabled(design::enabled(MenuAction::PasteColour, text && colourIn(*text)));
+    });
+    // A right-to-left language would move the closing marks of a
+    // left-to-right text to its start ("()Copy as CSS rgb"): each entry
+    // reads in the direction of its own first letter, the menu keeps its side.
+    if (menu->isRightToLeft())
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                action->setText(QChar(0x2068) + action->text() + QChar(0x2069)); // FIRST STRONG ISOLATE
     menu_ = menu;
     menu->popup(at);
     return menu;

@@ -12,6 +12,7 @@ class QMenu;
 
 namespace varnel::qt {
 
+class ClipboardText;
 class ScreenPicker;
 
 // The colour-code label, where colours go out and come in. The code can be
@@ -34,7 +35,8 @@ class CodeLabel : public QLabel {
     void copyCssRgb() const;
     void copyCssHsl() const;
     void copyCssOklch() const;
-    // The clipboard's text, when it reads as a colour; else nothing happens.
+    // The clipboard's text, when it reads as a colour, once its owner has
+    // answered; else nothing happens.
     void pasteColour();
     // Lets the user point at a pixel, where this desktop allows it.
     void pickFromScreen();
@@ -63,6 +65,7 @@ class CodeLabel : public QLabel {
     ScreenPicker* picker();
 
     std::function<Colour()> current_;
+    ClipboardText* clipboard_;
     QPointer<QMenu> menu_;
     std::unique_ptr<ScreenPicker> picker_;
     bool pickerLooked_ = false;

@@ -1,10 +1,15 @@
 #include "Launch.h"
 
+#include "CommandLine.h"
 #include "Icon.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPluginLoader>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -12,9 +17,16 @@
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
+#include <future>
+#include <memory>
+#include <set>
+#include <thread>
 
 namespace varnel::qt {
 
@@ -41,10 +53,14 @@ std::vector<std::string> split(const std::string& text, char separator)
     }
 }
 
-// "wayland-egl:option" names the plugin wayland-egl.
+// "wayland-egl:option" names the plugin wayland-egl; Qt reads the name in
+// any case.
 std::string pluginOf(const std::string& platform)
 {
-    return platform.substr(0, platform.find(':'));
+    std::string name = platform.substr(0, platform.find(':'));
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return name;
 }
 
 bool isWayland(const std::string& platform)
@@ -62,9 +78,78 @@ std::string quoted(const std::string& text)
     return '"' + text + '"';
 }
 
-constexpr const char* kUsage = "Usage: varnel [--help | --version]\n"
-                               "Opens the colour mixer's window on the desktop session's display\n"
-                               "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+const std::string kUsage = std::string(kUsageLine) +
+                           "\n"
+                           "Opens the colour mixer's window on the desktop session's display\n"
+                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+
+// A server that takes the connection and never answers would leave the
+// probe, and Qt after it, waiting for ever.
+constexpr std::chrono::seconds kDisplayAnswerBound{5};
+
+// Runs a probe that may never return on a thread of its own, so that the
+// wait can end; a thread still stuck when it does is left behind, as the
+// program then exits.
+PlatformState withinBound(bool (*probe)())
+{
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> opened = answer->get_future();
+    std::thread([answer, probe] { answer->set_value(probe()); }).detach();
+    if (opened.wait_for(kDisplayAnswerBound) != std::future_status::ready)
+        return PlatformState::DisplayMute;
+    return opened.get() ? PlatformState::Opens : PlatformState::NoDisplay;
+}
+
+// xcb_connect waits for the server's greeting.
+bool x11Answers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return ok;
+}
+
+// Connecting only opens the socket: a round trip shows a compositor there.
+bool waylandAnswers()
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr)
+        return false;
+    const bool ok = wl_display_roundtrip(display) >= 0;
+    wl_display_disconnect(display);
+    return ok;
+}
+
+PlatformState waylandOpens()
+{
+    // A socket handed down in WAYLAND_SOCKET can be taken only once, and
+    // Qt must be the one to take it.
+    if (std::getenv("WAYLAND_SOCKET") != nullptr)
+        return PlatformState::Opens;
+    // libwayland would say so on stderr itself, a second line.
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if ((name == nullptr || name[0] != '/') && std::getenv("XDG_RUNTIME_DIR") == nullptr)
+        return PlatformState::NoDisplay;
+    return withinBound(waylandAnswers);
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names)
+        text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+// The text goes out now: a full disk or a closed pipe must show in the exit
+// status, not vanish in a buffer flushed at exit.
+int writeOut(const char* text)
+{
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "varnel: cannot write to standard output: %s\n", std::strerror(errno));
+    return 1;
+}
 
 } // namespace
 
@@ -93,66 +178,100 @@ std::vector<std::string> platformsToTry(const DisplayEnvironment& environment)
     return platforms;
 }
 
-bool platformOpens(const std::string& platform)
+std::vector<std::string> availablePlatforms()
 {
-    if (isX11(platform)) {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool opened = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
-        return opened;
+    // Where Qt's plugin loader looks: QT_QPA_PLATFORM_PLUGIN_PATH, then
+    // "platforms" under each library path (QT_PLUGIN_PATH and Qt's own).
+    // Only the plugins' metadata is read; none is loaded.
+    QStringList folders;
+    if (const char* path = std::getenv("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        folders << QString::fromLocal8Bit(path);
+    for (const QString& path : QCoreApplication::libraryPaths())
+        folders << path + QStringLiteral("/platforms");
+    std::set<std::string> names;
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            const QJsonObject meta = QPluginLoader(dir.filePath(file)).metaData();
+            if (!meta.value(QStringLiteral("IID"))
+                     .toString()
+                     .contains(QStringLiteral("QPlatformIntegrationFactory")))
+                continue;
+            for (const QJsonValue key :
+                 meta.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+                names.insert(pluginOf(key.toString().toStdString()));
+        }
     }
-    if (isWayland(platform)) {
-        // A socket handed down in WAYLAND_SOCKET can be taken only once, and
-        // Qt must be the one to take it.
-        if (std::getenv("WAYLAND_SOCKET") != nullptr)
-            return true;
-        // libwayland would say so on stderr itself, a second line.
-        const char* name = std::getenv("WAYLAND_DISPLAY");
-        if ((name == nullptr || name[0] != '/') && std::getenv("XDG_RUNTIME_DIR") == nullptr)
-            return false;
-        wl_display* display = wl_display_connect(nullptr);
-        if (display == nullptr)
-            return false;
-        wl_display_disconnect(display);
-        return true;
-    }
-    return true;
+    return {names.begin(), names.end()};
+}
+
+PlatformState platformOpens(const std::string& platform)
+{
+    static const std::vector<std::string> available = availablePlatforms();
+    if (std::find(available.begin(), available.end(), pluginOf(platform)) == available.end())
+        return PlatformState::NoPlugin;
+    if (isX11(platform))
+        return withinBound(x11Answers);
+    if (isWayland(platform))
+        return waylandOpens();
+    return PlatformState::Opens;
 }
 
 std::optional<std::string> displayProblem(const DisplayEnvironment& environment, const PlatformOpens& opens)
 {
+    const std::vector<std::string> platforms = platformsToTry(environment);
+    if (platforms.empty())
+        return "varnel: QT_QPA_PLATFORM " + quoted(environment.qpaPlatform.value_or("")) +
+               " names no platform; name one, such as xcb or wayland, or leave it unset";
     std::vector<std::string> tried;
-    for (const std::string& platform : platformsToTry(environment)) {
-        if (opens(platform))
+    bool pluginMissing = false;
+    for (const std::string& platform : platforms) {
+        const PlatformState state = opens(platform);
+        if (state == PlatformState::Opens)
             return std::nullopt;
+        if (state == PlatformState::NoPlugin) {
+            pluginMissing = true;
+            tried.push_back("the platform " + quoted(pluginOf(platform)) +
+                            ", which this Qt has no plugin for");
+            continue;
+        }
+        std::string display;
         if (isWayland(platform))
-            tried.push_back("the Wayland display " +
-                            quoted(environment.waylandDisplay.value_or("wayland-0")));
+            display = "the Wayland display " + quoted(environment.waylandDisplay.value_or("wayland-0"));
         else if (!environment.display)
-            tried.push_back("an X display (DISPLAY is not set)");
+            display = "an X display (DISPLAY is not set)";
         else
-            tried.push_back("the X display " + quoted(*environment.display));
+            display = "the X display " + quoted(*environment.display);
+        if (state == PlatformState::DisplayMute)
+            display += " (it took the connection but did not answer in " +
+                       std::to_string(kDisplayAnswerBound.count()) + " s)";
+        tried.push_back(display);
     }
     std::string line = "varnel: cannot open ";
     for (std::size_t i = 0; i < tried.size(); ++i)
         line += (i == 0 ? "" : " nor ") + tried[i];
+    if (pluginMissing)
+        return line + "; set QT_QPA_PLATFORM to one it has (" + joined(availablePlatforms()) +
+               ") or leave it unset";
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 
 std::optional<int> exitBeforeStart(int argc, char* argv[])
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::cout << kUsage;
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::cout << "varnel " VARNEL_VERSION "\n";
-            return 0;
-        }
+    const CommandLine command = ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+    switch (command.request) {
+    case CommandLine::Help:
+        return writeOut(kUsage.c_str());
+    case CommandLine::Version:
+        return writeOut("varnel " VARNEL_VERSION "\n");
+    case CommandLine::Unknown:
+        std::fprintf(stderr, "%s\n%s", UnknownArgumentLine(command.unknown).c_str(), kUsage.c_str());
+        return 2;
+    case CommandLine::Start:
+        break;
     }
     if (const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens)) {
-        std::cerr << *problem << '\n';
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
     return std::nullopt;

@@ -19,21 +19,31 @@ struct DisplayEnvironment {
 };
 
 // The platform plugins Qt tries for this environment, in its order; the
-// first that opens wins, and when none does Qt aborts the program.
+// first that opens wins, and when none does Qt aborts the program. Empty
+// when QT_QPA_PLATFORM lists only separators.
 std::vector<std::string> platformsToTry(const DisplayEnvironment& environment);
 
-// Whether a platform's display can be opened now; platforms with no display
-// to probe (offscreen, minimal) count as open.
-using PlatformOpens = std::function<bool(const std::string& platform)>;
-bool platformOpens(const std::string& platform);
+// Why a platform would or would not open now.
+enum class PlatformState {
+    Opens,       // platforms with no display to probe (offscreen, minimal) too
+    NoPlugin,    // this Qt has no plugin by that name
+    NoDisplay,   // its display refused or is not there
+    DisplayMute, // its display took the connection and then said nothing
+};
+using PlatformOpens = std::function<PlatformState(const std::string& platform)>;
+PlatformState platformOpens(const std::string& platform);
+
+// The platform names this Qt's plugins answer to, in lower case and sorted.
+std::vector<std::string> availablePlatforms();
 
 // The line to print when no platform in that list opens, naming the
 // displays tried and what to do; nothing when one opens.
 std::optional<std::string> displayProblem(const DisplayEnvironment& environment, const PlatformOpens& opens);
 
-// --help and --version answer and exit; nothing else on the command line
-// changes what the program does. Then, without a display, one line and
-// status 1, before Qt is asked. An exit status means: do not start.
+// --help and --version answer and exit, 0 when their text was written and 1
+// when it could not be; an argument not understood, one line and the usage
+// on stderr, status 2. Then, without a display, one line and status 1,
+// before Qt is asked. An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
 
 // What every run sets on the application before the window exists: its

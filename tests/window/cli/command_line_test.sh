@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The built program started without a usable display, and with --help and
-# --version: each row checks the exit status, what goes to stdout and that
-# stderr holds exactly the lines expected. Usage: command_line_test.sh VARNEL_BINARY
+# The built program started without a usable display, with one that never
+# answers, with platforms Qt has no plugin for and with arguments: each row
+# checks the exit status, what goes to stdout and that stderr holds exactly
+# the lines expected. Usage: command_line_test.sh VARNEL_BINARY
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -12,27 +13,71 @@ n=99
 while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 gone=":$n"
 
-# name | environment (env's NAME=VALUE and -u NAME) | arguments | status |
-# stdout, as a grep -E pattern ("" for empty) | stderr lines | a word in stderr
+# A server that takes connections and never says a word: as an X server on
+# a free TCP port of the loopback (display N is port 6000 + N), and as a
+# Wayland compositor on a socket in a runtime folder of the test's own. It
+# writes its display number once it listens.
+mkdir -m 700 "$work/runtime"
+/usr/bin/python3 -c '
+import os, select, socket, sys
+x = socket.socket()
+for n in range(300, 1000):
+    try:
+        x.bind(("127.0.0.1", 6000 + n))
+        break
+    except OSError:
+        pass
+wayland = socket.socket(socket.AF_UNIX)
+wayland.bind(sys.argv[1])
+listening = [x, wayland]
+for s in listening:
+    s.listen(8)
+os.write(1, b"%d\n" % n)
+held = []
+while True:
+    for s in select.select(listening, [], [])[0]:
+        held.append(s.accept()[0])
+' "$work/runtime/varnel-mute" >"$work/mute" &
+mute_pid=$!
+trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
+mute="127.0.0.1:$(head -n1 "$work/mute")"
+
+# name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
+# goes to ("" for a file the row reads) | status | stdout, as a grep -E
+# pattern ("" for empty) | stderr lines | a text in stderr
+usage='^Usage: varnel \[--help . --version\]$'
 rows=(
-    "x server gone|DISPLAY=$gone||1||1|\"$gone\""
-    "no display variable at all|-u DISPLAY||1||1|DISPLAY is not set"
-    "wayland socket gone, no x|-u DISPLAY WAYLAND_DISPLAY=varnel-none XDG_RUNTIME_DIR=$work||1||1|\"varnel-none\""
-    "wayland without a runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-7||1||1|\"wayland-7\""
-    "qt's -platform skips no check|DISPLAY=$gone|-platform offscreen|1||1|\"$gone\""
-    "other arguments are ignored|DISPLAY=$gone|--frobnicate file|1||1|\"$gone\""
-    "version|DISPLAY=$gone|--version|0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
-    "help|DISPLAY=$gone|--help|0|^Usage: varnel \[--help . --version\]$|0|"
-    "help wins over the rest|DISPLAY=$gone|-x --help|0|^Usage: varnel|0|"
+    "x server gone|DISPLAY=$gone|||1||1|\"$gone\""
+    "no display variable at all|-u DISPLAY|||1||1|DISPLAY is not set"
+    "wayland socket gone, no x|-u DISPLAY WAYLAND_DISPLAY=varnel-none XDG_RUNTIME_DIR=$work|||1||1|\"varnel-none\""
+    "wayland without a runtime folder|-u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-7|||1||1|\"wayland-7\""
+    "an x server that never answers|DISPLAY=$mute|||1||1|\"$mute\" (it took the connection but did not answer in 5 s)"
+    "a compositor that never answers|-u DISPLAY WAYLAND_DISPLAY=varnel-mute XDG_RUNTIME_DIR=$work/runtime|||1||1|\"varnel-mute\" (it took the connection but did not answer in 5 s) nor an X display"
+    "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
+    "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
+    "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
+    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||4|unknown option \"-platform\""
+    "an unknown long option|DISPLAY=$gone|--bogus||2||4|unknown option \"--bogus\""
+    "-h is not --help|DISPLAY=$gone|-h||2||4|unknown option \"-h\""
+    "a plain argument|DISPLAY=$gone|file||2||4|unexpected argument \"file\""
+    "the first argument decides|DISPLAY=$gone|-x --help||2||4|unknown option \"-x\""
+    "version|DISPLAY=$gone|--version||0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
+    "help|DISPLAY=$gone|--help||0|$usage|0|"
+    "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
+    "help to a full disk|DISPLAY=$gone|--help|/dev/full|1||1|cannot write to standard output"
+    "version to a full disk|DISPLAY=$gone|--version|/dev/full|1||1|cannot write to standard output"
 )
 
 failures=0
 for row in "${rows[@]}"; do
-    IFS='|' read -r name environment arguments status out lines word <<<"$row"
+    IFS='|' read -r name environment arguments to status out lines word <<<"$row"
     actual=0
+    # A bound of its own, so that a start that hangs fails the row.
     # shellcheck disable=SC2086
     (cd "$work" && ulimit -c 0 && env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $environment \
-        "$program" $arguments >"$work/out" 2>"$work/err") || actual=$?
+        timeout 30 "$program" $arguments >"${to:-$work/out}" 2>"$work/err") || actual=$?
+    [ -z "$to" ] || : >"$work/out"
     problems=()
     [ "$actual" = "$status" ] || problems+=("status $actual, expected $status")
     if [ -z "$out" ]; then
@@ -44,6 +89,9 @@ for row in "${rows[@]}"; do
     [ "$got_lines" = "$lines" ] || problems+=("$got_lines lines on stderr, expected $lines: $(head -c 400 "$work/err")")
     if [ -n "$word" ] && ! grep -q -F -- "$word" "$work/err"; then
         problems+=("stderr does not name $word: $(head -c 400 "$work/err")")
+    fi
+    if [ "$lines" = 4 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
+        problems+=("the usage does not follow the line: $(head -c 400 "$work/err")")
     fi
     if [ ${#problems[@]} -eq 0 ]; then
         echo "PASS $name"

@@ -1,9 +1,11 @@
-// Which displays the start-up tries before Qt does, and the one line it
-// prints when none opens.
+// Which displays the start-up tries before Qt does, the one line it prints
+// when none opens, and how both programs read their command line.
 #include "Launch.h"
+#include "CommandLine.h"
 
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
 
 using varnel::qt::DisplayEnvironment;
@@ -33,6 +35,10 @@ class LaunchTest : public QObject {
     void platforms();
     void problem_data();
     void problem();
+    void noPlugin();
+    void knownPlatforms();
+    void commandLine_data();
+    void commandLine();
 };
 
 // "-" is a variable that is not set.
@@ -138,6 +144,22 @@ void LaunchTest::problem_data()
     QTest::newRow("offscreen needs no display") << "offscreen"
                                                 << "-"
                                                 << "-" << QStringList{"offscreen"} << "";
+    QTest::newRow("separators only")
+        << ";;"
+        << "-"
+        << ":0" << QStringList{"xcb"}
+        << "varnel: QT_QPA_PLATFORM \";;\" names no platform; name one, such as xcb "
+           "or wayland, or leave it unset";
+    QTest::newRow("no plugin, then one that opens")
+        << "bogus;offscreen"
+        << "-"
+        << "-" << QStringList{"bogus=no plugin", "offscreen"} << "";
+    QTest::newRow("an x server that never answers")
+        << "-"
+        << "-"
+        << ":7" << QStringList{"xcb=mute"}
+        << "varnel: cannot open the X display \":7\" (it took the connection but did not answer in 5 s)" +
+               advice;
 }
 
 void LaunchTest::problem()
@@ -147,14 +169,86 @@ void LaunchTest::problem()
     QFETCH(QString, x11);
     QFETCH(QStringList, opening);
     QFETCH(QString, line);
+    // "name" opens, "name=no plugin" and "name=mute" fail so; any other
+    // display is not there.
     std::set<std::string> asked;
     const auto opens = [&](const std::string& platform) {
         asked.insert(platform);
-        return opening.contains(QString::fromStdString(platform));
+        const QString name = QString::fromStdString(platform);
+        if (opening.contains(name))
+            return varnel::qt::PlatformState::Opens;
+        if (opening.contains(name + QStringLiteral("=no plugin")))
+            return varnel::qt::PlatformState::NoPlugin;
+        if (opening.contains(name + QStringLiteral("=mute")))
+            return varnel::qt::PlatformState::DisplayMute;
+        return varnel::qt::PlatformState::NoDisplay;
     };
     const auto problem = varnel::qt::displayProblem(environmentOf(qpa, wayland, x11, ""), opens);
     QCOMPARE(QString::fromStdString(problem.value_or("")), line);
-    QVERIFY(!asked.empty());
+    // Probed at all only when the list names a platform.
+    QCOMPARE(asked.empty(), varnel::qt::platformsToTry(environmentOf(qpa, wayland, x11, "")).empty());
+}
+
+// The line for a platform without a plugin lists the ones this Qt has, so it
+// is checked against this machine's list.
+void LaunchTest::noPlugin()
+{
+    const auto problem = varnel::qt::displayProblem(
+        environmentOf(QStringLiteral("bogus:arg"), QStringLiteral("-"), QStringLiteral(":0"), QString()),
+        varnel::qt::platformOpens);
+    QVERIFY(problem);
+    QString available;
+    for (const std::string& name : varnel::qt::availablePlatforms())
+        available += (available.isEmpty() ? "" : ", ") + QString::fromStdString(name);
+    QCOMPARE(
+        QString::fromStdString(*problem),
+        "varnel: cannot open the platform \"bogus\", which this Qt has no plugin for; set QT_QPA_PLATFORM to "
+        "one it has (" +
+            available + ") or leave it unset");
+}
+
+// The plugins the tests run on are found by their keys, in any case.
+void LaunchTest::knownPlatforms()
+{
+    const std::vector<std::string> available = varnel::qt::availablePlatforms();
+    for (const char* name : {"offscreen", "xcb", "minimal"})
+        QVERIFY2(std::find(available.begin(), available.end(), name) != available.end(), name);
+    QCOMPARE(varnel::qt::platformOpens("OffScreen"), varnel::qt::PlatformState::Opens);
+    QCOMPARE(varnel::qt::platformOpens("offscreen:size=10x10"), varnel::qt::PlatformState::Opens);
+    QCOMPARE(varnel::qt::platformOpens("xcb-like"), varnel::qt::PlatformState::NoPlugin);
+}
+
+void LaunchTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("request");
+    QTest::addColumn<QString>("unknown");
+    using varnel::CommandLine;
+    QTest::newRow("nothing") << QStringList{} << int(CommandLine::Start) << "";
+    QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Help) << "";
+    QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Version) << "";
+    QTest::newRow("help first") << QStringList{"--help", "--bogus"} << int(CommandLine::Help) << "";
+    QTest::newRow("unknown first") << QStringList{"--bogus", "--help"} << int(CommandLine::Unknown)
+                                   << "--bogus";
+    QTest::newRow("qt's own option") << QStringList{"-platform", "offscreen"} << int(CommandLine::Unknown)
+                                     << "-platform";
+    QTest::newRow("a single dash") << QStringList{"-"} << int(CommandLine::Unknown) << "-";
+    QTest::newRow("an empty argument") << QStringList{""} << int(CommandLine::Unknown) << "";
+    QTest::newRow("help spelled otherwise") << QStringList{"--HELP"} << int(CommandLine::Unknown) << "--HELP";
+    QTest::newRow("a plain word") << QStringList{"ff8000"} << int(CommandLine::Unknown) << "ff8000";
+}
+
+void LaunchTest::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, request);
+    QFETCH(QString, unknown);
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
+    QCOMPARE(int(command.request), request);
+    QCOMPARE(QString::fromStdString(command.unknown), unknown);
 }
 
 QTEST_GUILESS_MAIN(LaunchTest)

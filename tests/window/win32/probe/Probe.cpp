@@ -52,7 +52,7 @@
 //   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
 //                        a random walk through real messages (Walk.cpp).
 //
-// Exits with 1 when there is no window.
+// Exits with 1 when there is no window, or none shown yet.
 #include "ControlIds.h"
 #include "Design.h"
 
@@ -347,6 +347,10 @@ int wmain(int argc, wchar_t** argv)
     }
     if (argc > 1)
         return act(form, argc, argv);
+    // The window is created hidden and placed before it is shown: until
+    // then its size and focus are not the ones it opens with.
+    if (!IsWindowVisible(form))
+        return 1;
 
     RECT client;
     GetClientRect(form, &client);

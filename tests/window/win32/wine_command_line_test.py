@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""varnel.exe's command line under Wine, as the Qt program's is read.
+
+Each row runs the program with arguments, its stdout to a file or to a
+full disk, and checks the exit status, the first line of stdout and the
+lines on stderr; none of them may open the window.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+
+from winesession import TIMEOUT, WINE, Session, run_checks
+
+USAGE = "Usage: varnel [--help | --version]"
+VERSION = r"varnel \d+\.\d+\.\d+"
+
+# name, arguments, stdout to /dev/full, status, stdout's first line (a
+# pattern; "" for none), stderr's first line (or "")
+ROWS = [
+    ("version", ["--version"], False, 0, VERSION, ""),
+    ("help", ["--help"], False, 0, re.escape(USAGE), ""),
+    ("help before the rest", ["--help", "--bogus"], False, 0, re.escape(USAGE), ""),
+    ("help to a full disk", ["--help"], True, 1, "", "varnel: cannot write to standard output"),
+    ("version to a full disk", ["--version"], True, 1, "", "varnel: cannot write to standard output"),
+    ("an unknown long option", ["--bogus"], False, 2, "", 'varnel: unknown option "--bogus"'),
+    ("-h is not --help", ["-h"], False, 2, "", 'varnel: unknown option "-h"'),
+    ("a plain argument", ["file"], False, 2, "", 'varnel: unexpected argument "file"'),
+    ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
+]
+
+
+def lines(data):
+    return [line.rstrip("\r") for line in data.decode("utf-8", "replace").splitlines()]
+
+
+def row(session, arguments, full, status, out, err):
+    target = "/dev/full" if full else os.path.join(session.folder, "out")
+    with open(target, "wb") as stdout:
+        # Generous: a loaded machine once took 20 s to start one; only a
+        # program that opened its window instead of answering runs on.
+        result = subprocess.run([WINE, session.program, *arguments], env=session.env, stdout=stdout,
+                                stderr=subprocess.PIPE, timeout=3 * TIMEOUT)
+    got_out = [] if full else lines(open(target, "rb").read())
+    got_err = lines(result.stderr)
+    problems = []
+    if result.returncode != status:
+        problems.append(f"status {result.returncode}, expected {status}")
+    if not re.fullmatch(out, (got_out[:1] or [""])[0]):
+        problems.append(f"stdout {got_out[:3]}, expected it to start with {out!r}")
+    if (got_err[:1] or [""])[0] != err:
+        problems.append(f"stderr {got_err[:5]}, expected it to start with {err!r}")
+    # An argument not understood: the line, then the usage.
+    if status == 2 and got_err[1:2] != [USAGE]:
+        problems.append(f"no usage after the line: {got_err[:5]}")
+    if session.probe() is not None:
+        problems.append("a window opened")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=True)
+    args = parser.parse_args()
+    session = Session(args.program, args.probe)
+    try:
+        session.start()
+        failures = run_checks([(name, lambda r=r: row(session, *r)) for name, *r in ROWS])
+    finally:
+        session.stop()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

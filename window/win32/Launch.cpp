@@ -1,0 +1,101 @@
+#include "Launch.h"
+
+#include "CommandLine.h"
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace varnel::win32 {
+
+namespace {
+
+const std::string kUsage = std::string(kUsageLine) +
+                           "\r\n"
+                           "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.\r\n";
+
+std::string toUtf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1)
+        return {};
+    std::string utf8(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();
+    return utf8;
+}
+
+std::wstring fromUtf8(const std::string& text)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(std::size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
+    return wide;
+}
+
+// A program of the window subsystem has standard handles only where its
+// starter redirected them; started from a console without that, it writes
+// on that console, and from the desktop nowhere at all.
+HANDLE standardHandle(DWORD which)
+{
+    HANDLE handle = GetStdHandle(which);
+    if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
+        return handle;
+    // ERROR_ACCESS_DENIED: attached already, for the other handle.
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) && GetLastError() != ERROR_ACCESS_DENIED)
+        return nullptr;
+    handle = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
+
+bool write(DWORD which, const std::string& text)
+{
+    HANDLE handle = standardHandle(which);
+    if (handle == nullptr)
+        return false;
+    DWORD written = 0;
+    DWORD mode = 0;
+    if (GetConsoleMode(handle, &mode)) {
+        const std::wstring wide = fromUtf8(text);
+        return WriteConsoleW(handle, wide.data(), DWORD(wide.size()), &written, nullptr) &&
+               written == wide.size();
+    }
+    return WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size();
+}
+
+// The text goes out whole or the exit status says it did not.
+int writeOut(const std::string& text)
+{
+    if (write(STD_OUTPUT_HANDLE, text))
+        return 0;
+    write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
+    return 1;
+}
+
+} // namespace
+
+std::optional<int> exitBeforeStart()
+{
+    // The C runtime has split the command line as Windows programs do.
+    std::vector<std::string> arguments;
+    for (int i = 1; i < __argc; ++i)
+        arguments.push_back(toUtf8(__wargv[i]));
+    const CommandLine command = ReadCommandLine(arguments);
+    switch (command.request) {
+    case CommandLine::Help:
+        return writeOut(kUsage);
+    case CommandLine::Version:
+        return writeOut("varnel " VARNEL_VERSION "\r\n");
+    case CommandLine::Unknown:
+        write(STD_ERROR_HANDLE, UnknownArgumentLine(command.unknown) + "\r\n" + kUsage);
+        return 2;
+    case CommandLine::Start:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace varnel::win32
