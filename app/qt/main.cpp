@@ -14,5 +14,7 @@ int main(int argc, char* argv[])
     varnel::qt::prepareApplication(app);
     varnel::qt::Form1 window;
     window.show();
+    if (const auto colour = varnel::qt::openingColour(argc, argv))
+        window.takeColour(*colour);
     return QApplication::exec();
 }

@@ -42,8 +42,7 @@ Form1::Form1(QWidget* parent)
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix, painted before the event
     // that brought the colour returns, as a key's result is.
-    connect(label1_, &CodeLabel::colourChosen, this,
-            [this](Colour colour) { runRules([&] { SetMixColour(mixState_, *this, colour); }); });
+    connect(label1_, &CodeLabel::colourChosen, this, &Form1::takeColour);
     label1_->setObjectName(toQString(design::kLabelName));
     label1_->setGeometry(toQRect(design::kLabelRect));
     label1_->setAlignment(Qt::AlignCenter);
@@ -94,6 +93,11 @@ void Form1::StartUp()
     setAttribute(Qt::WA_OpaquePaintEvent);
     ResetMixState(mixState_);
     label1_->describeColour();
+}
+
+void Form1::takeColour(Colour colour)
+{
+    runRules([&] { SetMixColour(mixState_, *this, colour); });
 }
 
 ChannelBox* Form1::box(Channel channel) const

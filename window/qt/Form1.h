@@ -28,6 +28,9 @@ class Form1 : public QWidget, private Display {
     ChannelBox* box(Channel channel) const;
     QLabel* label() const;
     const MixState& mixState() const { return mixState_; }
+    // A colour that came in, pasted or from elsewhere: typed into the boxes
+    // as the user would, and painted before this returns.
+    void takeColour(Colour colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -81,7 +81,8 @@ std::string quoted(const std::string& text)
 const std::string kUsage = std::string(kUsageLine) +
                            "\n"
                            "Opens the colour mixer's window on the desktop session's display\n"
-                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n";
+                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.\n" +
+                           kColourHelp;
 
 // A server that takes the connection and never answers would leave the
 // probe, and Qt after it, waiting for ever.
@@ -256,9 +257,23 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 
+namespace {
+
+CommandLine readCommandLine(int argc, char* argv[])
+{
+    return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+}
+
+} // namespace
+
+std::optional<Colour> openingColour(int argc, char* argv[])
+{
+    return readCommandLine(argc, argv).colour;
+}
+
 std::optional<int> exitBeforeStart(int argc, char* argv[])
 {
-    const CommandLine command = ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+    const CommandLine command = readCommandLine(argc, argv);
     switch (command.request) {
     case CommandLine::Help:
         return writeOut(kUsage.c_str());
@@ -266,6 +281,9 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
         return writeOut("varnel " VARNEL_VERSION "\n");
     case CommandLine::Unknown:
         std::fprintf(stderr, "%s\n%s", UnknownArgumentLine(command.unknown).c_str(), kUsage.c_str());
+        return 2;
+    case CommandLine::NotAColour:
+        std::fprintf(stderr, "%s\n", NotAColourLine(command.unknown).c_str());
         return 2;
     case CommandLine::Start:
         break;

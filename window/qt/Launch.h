@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Channel.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,9 +44,12 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
 
 // --help and --version answer and exit, 0 when their text was written and 1
 // when it could not be; an argument not understood, one line and the usage
-// on stderr, status 2. Then, without a display, one line and status 1,
+// on stderr, status 2; a plain argument that is no colour, one line, 2. Then, without a display, one line and status 1,
 // before Qt is asked. An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
+
+// The colour the command line asks the window to open with, if any.
+std::optional<Colour> openingColour(int argc, char* argv[]);
 
 // What every run sets on the application before the window exists: its
 // icon, its desktop entry's id and the user's language.

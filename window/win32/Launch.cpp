@@ -12,9 +12,18 @@ namespace varnel::win32 {
 
 namespace {
 
+std::string withCrLf(const std::string& text)
+{
+    std::string lines;
+    for (const char c : text)
+        lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return lines;
+}
+
 const std::string kUsage = std::string(kUsageLine) +
                            "\r\n"
-                           "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.\r\n";
+                           "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.\r\n" +
+                           withCrLf(kColourHelp);
 
 std::string toUtf8(const wchar_t* text)
 {
@@ -75,15 +84,25 @@ int writeOut(const std::string& text)
     return 1;
 }
 
-} // namespace
-
-std::optional<int> exitBeforeStart()
+CommandLine readCommandLine()
 {
     // The C runtime has split the command line as Windows programs do.
     std::vector<std::string> arguments;
     for (int i = 1; i < __argc; ++i)
         arguments.push_back(toUtf8(__wargv[i]));
-    const CommandLine command = ReadCommandLine(arguments);
+    return ReadCommandLine(arguments);
+}
+
+} // namespace
+
+std::optional<Colour> openingColour()
+{
+    return readCommandLine().colour;
+}
+
+std::optional<int> exitBeforeStart()
+{
+    const CommandLine command = readCommandLine();
     switch (command.request) {
     case CommandLine::Help:
         return writeOut(kUsage);
@@ -91,6 +110,9 @@ std::optional<int> exitBeforeStart()
         return writeOut("varnel " VARNEL_VERSION "\r\n");
     case CommandLine::Unknown:
         write(STD_ERROR_HANDLE, UnknownArgumentLine(command.unknown) + "\r\n" + kUsage);
+        return 2;
+    case CommandLine::NotAColour:
+        write(STD_ERROR_HANDLE, NotAColourLine(command.unknown) + "\r\n");
         return 2;
     case CommandLine::Start:
         break;

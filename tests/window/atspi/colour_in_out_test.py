@@ -1,5 +1,5 @@
 """Colours in and out of the real program on an X server of the test's own,
-through real X events: a code pasted with Ctrl+V and from the label's menu,
+through real X events: a colour given on the command line, a code pasted with Ctrl+V and from the label's menu,
 the CSS forms copied, and pixels picked from the screen (the root painted
 with a known colour) and from the window itself. Boxes and code are read
 over AT-SPI, the tints and the window from the screen's pixels, copies from
@@ -19,7 +19,9 @@ def letter(name):
     return DESIGN.menu_entry(name).letter
 # An X11 session (no Wayland display): picking grabs the pointer and reads
 # the screen itself.
-WINDOW = program_window(sys.argv[1], DESIGN)
+# Opened with a colour on the command line, as a script would.
+OPENING = "hsl(24 100% 50%)"
+WINDOW = program_window(sys.argv[1], DESIGN, arguments=[OPENING])
 PID, LEFT, TOP = WINDOW.process.pid, WINDOW.left, WINDOW.top
 subprocess.run(["xsetroot", "-solid", "#4080C0"], check=True)
 import pyatspi  # noqa: E402  (a client of the test's own accessibility bus)
@@ -145,6 +147,8 @@ def open_menu():
 
 
 try:
+    expect_mix(f"opened with {OPENING!r}", (255, 102, 0), "FF6600")
+
     # The done-when case: a code on the clipboard, Ctrl+V on the clicked label.
     set_clipboard("#1E90FF")
     click(*on_screen(*LABEL_SPOT))

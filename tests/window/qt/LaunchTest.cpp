@@ -39,6 +39,9 @@ class LaunchTest : public QObject {
     void knownPlatforms();
     void commandLine_data();
     void commandLine();
+    void colourOnTheCommandLine_data();
+    void colourOnTheCommandLine();
+    void noColourIsOneShortLine();
 };
 
 // "-" is a variable that is not set.
@@ -235,7 +238,49 @@ void LaunchTest::commandLine_data()
     QTest::newRow("a single dash") << QStringList{"-"} << int(CommandLine::Unknown) << "-";
     QTest::newRow("an empty argument") << QStringList{""} << int(CommandLine::Unknown) << "";
     QTest::newRow("help spelled otherwise") << QStringList{"--HELP"} << int(CommandLine::Unknown) << "--HELP";
-    QTest::newRow("a plain word") << QStringList{"ff8000"} << int(CommandLine::Unknown) << "ff8000";
+    QTest::newRow("a colour") << QStringList{"ff8000"} << int(CommandLine::Start) << "";
+    QTest::newRow("a CSS colour") << QStringList{"hsl(24 100% 50%)"} << int(CommandLine::Start) << "";
+    QTest::newRow("no colour") << QStringList{"not-a-colour"} << int(CommandLine::NotAColour) << "not-a-colour";
+    QTest::newRow("a colour not opaque") << QStringList{"transparent"} << int(CommandLine::NotAColour)
+                                         << "transparent";
+    QTest::newRow("a colour in full-width letters")
+        << QStringList{QStringLiteral("ｒｅｄ")} << int(CommandLine::NotAColour) << QStringLiteral("ｒｅｄ");
+    QTest::newRow("two colours") << QStringList{"red", "blue"} << int(CommandLine::Unknown) << "blue";
+    QTest::newRow("help after a colour") << QStringList{"red", "--help"} << int(CommandLine::Help) << "";
+    QTest::newRow("no colour before help") << QStringList{"redd", "--help"} << int(CommandLine::NotAColour)
+                                           << "redd";
+}
+
+void LaunchTest::colourOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("a code") << QStringList{"ff8000"} << "FF8000";
+    QTest::newRow("hsl") << QStringList{"hsl(24 100% 50%)"} << "FF6600";
+    QTest::newRow("a name") << QStringList{"RebeccaPurple"} << "663399";
+}
+
+void LaunchTest::colourOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, code);
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    const std::optional<varnel::Colour> colour = varnel::ReadCommandLine(texts).colour;
+    QCOMPARE(colour ? QString::fromStdString(varnel::FormatCssHex(*colour)).mid(1) : QString(), code);
+}
+
+// One short line whatever the argument holds: a line break or a megabyte
+// would make more of it.
+void LaunchTest::noColourIsOneShortLine()
+{
+    const std::string line = varnel::NotAColourLine("a\nb\r" + std::string(1 << 20, 'x'));
+    QVERIFY(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
+    QVERIFY2(line.size() < 200, line.c_str());
+    QCOMPARE(varnel::NotAColourLine("redd"),
+             std::string("varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")"));
 }
 
 void LaunchTest::commandLine()

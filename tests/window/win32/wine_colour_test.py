@@ -15,6 +15,8 @@
   takes that pixel; Escape or a right click gives up and the next click
   changes nothing.
 
+- The command line: varnel.exe "hsl(24 100% 50%)" opens at 255, 102, 0.
+
 Each row runs in a fresh window of one Wine session (winesession.py).
 """
 import argparse
@@ -242,6 +244,18 @@ def round_trips(session):
         window.close()
 
 
+def opened_with_a_colour(session):
+    """A colour on the command line opens the window with that mix."""
+    problems = []
+    window = session.launch(arguments=["hsl(24 100% 50%)"])
+    try:
+        if expect_window(problems, window, ("255", "102", "0"), "FF6600", "opened with hsl(24 100% 50%)"):
+            check_mix_colours(problems, window, "FF6600")
+        return problems
+    finally:
+        window.close()
+
+
 def capture(session):
     return session.probe()["capture"]
 
@@ -369,6 +383,7 @@ def main():
                  for clip, how, texts, code in PASTES]
         parts.append(("copying the code and its CSS forms", lambda: copies(session)))
         parts.append(("every copy pasted back", lambda: round_trips(session)))
+        parts.append(("a colour on the command line", lambda: opened_with_a_colour(session)))
         parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
         parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
                   for name, keys, button in CANCELS]

@@ -183,13 +183,13 @@ class Session(xsession.Session):
 
         return at
 
-    def launch(self, locale=None):
-        """The program in a window, under a Unix locale of its own if given:
-        Wine takes each process's display language from LC_ALL, which it
-        reads even where the locale is not generated (LANG it reads only
-        where it is)."""
+    def launch(self, locale=None, arguments=()):
+        """The program in a window, started with `arguments`, under a Unix
+        locale of its own if given: Wine takes each process's display
+        language from LC_ALL, which it reads even where the locale is not
+        generated (LANG it reads only where it is)."""
         env = dict(self.env, LC_ALL=locale) if locale else self.env
-        return Window(self, self.spawn([WINE, self.program], env=env, stdout=subprocess.DEVNULL,
+        return Window(self, self.spawn([WINE, self.program, *arguments], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL))
 
 
