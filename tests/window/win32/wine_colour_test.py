@@ -9,7 +9,8 @@
 - Copying: the menu's Copy and Copy as CSS Hex, rgb(), hsl() and oklch()
   put the code and its CSS forms on X's CLIPBOARD (read with xclip -o), and
   each of them, pasted back once the mix has changed, brings it back; the
-  label's accessible description gives its contrast with white and black.
+  label's accessible description and its tooltip, shown when the pointer
+  rests on it, give its contrast with white and black.
 - Picking: the menu's Pick from Screen, then a left click on a square painted
   by another program (varnel_probe swatch), or on the window's own label,
   takes that pixel; Escape or a right click gives up and the next click
@@ -67,6 +68,9 @@ COPIES = [
     (design().menu_entry("copy-css-hsl"), "hsl(30 100% 50%)"),
     (design().menu_entry("copy-css-oklch"), "oklch(73.2% 0.186 53)"),
 ]
+# Wine's tooltip control keeps the shown tip as its window text.
+TOOLTIP_OF_ORANGE = "Colour code. Contrast 2.51:1 with white, 8.33:1 with black"
+
 # Mixes whose every copy, pasted back after the mix changed, must bring them
 # back: a grey, a near-black, and a green at sRGB's edge in oklch().
 ROUND_TRIPS = [("119", "119", "119"), ("1", "2", "3"), ("0", "255", "1")]
@@ -179,6 +183,16 @@ def copies(session):
         window.keys(COPY_KEYS)
         if not expect_window(problems, window, ("255", "128", "0"), "FF8000", "typing the mix"):
             return problems
+        # Resting on the label shows its tooltip.
+        left, top = window.state["window"][1][:2]
+        x, y = label_point(window)
+        session.run("xdotool", "mousemove", str(left + x), str(top + y))
+        try:
+            tip = wait_for("the label's tooltip", lambda: shown_tooltip(session), timeout=5)
+        except AssertionError:
+            tip = f"none ({(session.probe() or {}).get('tooltip')})"
+        if tip != TOOLTIP_OF_ORANGE:
+            problems.append(f"resting on the label of FF8000 shows the tooltip {tip!r}, expected {TOOLTIP_OF_ORANGE!r}")
         # What a screen reader hears of the label: its contrast.
         description = accessible(session).get("Label1", {}).get("description") or ""
         if "2.51:1" not in description or "8.33:1" not in description:
@@ -191,6 +205,11 @@ def copies(session):
         return problems
     finally:
         window.close()
+
+
+def shown_tooltip(session):
+    state = session.probe() or {}
+    return state.get("tooltip.text") if state.get("tooltip") == "shown" else None
 
 
 def copied_by(session, window, entry):

@@ -136,10 +136,12 @@ class Session(xsession.Session):
         window = {}
         for line in result.stdout.decode("utf-8").splitlines():
             fields = line.rstrip("\r").split("\t")
-            if fields[0] in ("focus", "capture", "menu"):
+            if fields[0] in ("focus", "capture", "menu", "tooltip"):
                 window[fields[0]] = fields[1]
-                if len(fields) == 3:
+                if len(fields) >= 3:
                     window[fields[0] + ".place"] = tuple(int(v) for v in fields[2].split())
+                if len(fields) == 4:
+                    window[fields[0] + ".text"] = fields[3]
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:

@@ -10,7 +10,9 @@
 //                        control that holds the mouse, or "none"), then
 //                        "menu open <left> <top> <width> <height>" with the
 //                        popup menu's place on the screen, or "menu none";
-//                        tab-separated.
+//                        then "tooltip shown <left> <top> <width> <height>
+//                        <text>" for the window's tooltip, or "tooltip
+//                        hidden", or "tooltip none"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
 //                        prints what a screen reader reads of each control
@@ -374,5 +376,15 @@ int wmain(int argc, wchar_t** argv)
                     place.bottom - place.top);
     else
         std::printf("menu\tnone\n");
+    // The label's tooltip, a window of the form's own.
+    HWND tooltip = nullptr;
+    while ((tooltip = FindWindowExW(nullptr, tooltip, L"tooltips_class32", nullptr)) &&
+           GetWindow(tooltip, GW_OWNER) != form) {
+    }
+    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place))
+        std::printf("tooltip\tshown\t%ld %ld %ld %ld\t%s\n", place.left, place.top, place.right - place.left,
+                    place.bottom - place.top, utf8(textOf(tooltip)).c_str());
+    else
+        std::printf("tooltip\t%s\n", tooltip ? "hidden" : "none");
     return 0;
 }
