@@ -78,7 +78,10 @@ inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRAN
                                                                      VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
-// The label's tooltip and accessible description: the WCAG 2 contrast of
+// The page's description of the label; the desktop programs say more, below.
+inline constexpr std::string_view kLabelAccessibleDescription =
+    VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
+// The desktop programs' tooltip and accessible description of the label: the WCAG 2 contrast of
 // the mix with white (%1) and with black (%2), as FormatContrastRatio writes
 // it, and where the mix is exactly a CSS named colour, that name (%3).
 inline constexpr std::string_view kLabelDescription =
@@ -101,6 +104,35 @@ inline constexpr Point kBoxCornerSpot{5, 3};
 // digits and the caret, which end two rows above the edge, never reach.
 inline constexpr Rect kBandArea{2, 32, 100, 7};
 inline constexpr Rect kBoxCornerArea{2, 20, 7, 2};
+
+// Picking from the screen: a magnifier beside the pointer shows a square of
+// kMagnifierCells x kMagnifierCells screen pixels around the hotspot (an odd
+// number, so that the hotspot is the middle one), each as a block of
+// kMagnifierZoom pixels at 96 dpi and more on denser screens, with the
+// hotspot's code in a bar under them. It keeps kMagnifierGap pixels from the
+// square it shows, so that it never covers what it reads.
+inline constexpr int kMagnifierCells = 11;
+inline constexpr int kMagnifierZoom = 8;
+inline constexpr int kMagnifierGap = 16;
+inline constexpr int kMagnifierCodeHeight = 18;
+inline constexpr int kMagnifierCodePixels = 13;
+inline constexpr Colour kMagnifierCodeBackground{0, 0, 0};
+inline constexpr Colour kMagnifierCodeText{255, 255, 255};
+// A screen reader hears the code under a moving pointer at most this often;
+// a key that moves the pointer is answered at once.
+inline constexpr int kMagnifierAnnounceMs = 250;
+// Screen pixels an arrow key moves the pointer by, and with Shift.
+inline constexpr int kPickStep = 1;
+inline constexpr int kPickShiftStep = 10;
+
+inline constexpr std::string_view kMagnifierAccessibleDescription =
+    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Colour under the pointer");
+// %1 is the code taken.
+inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Picked %1");
+inline constexpr std::string_view kPickCancelled =
+    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Pick cancelled");
+inline constexpr std::string_view kPickRefused =
+    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Another program holds the pointer; nothing was picked");
 
 constexpr const Rect& boxRect(Channel channel)
 {

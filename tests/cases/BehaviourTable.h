@@ -61,9 +61,9 @@ struct Table {
     std::vector<std::string> errors; // every line that did not read, with its number
 };
 
-inline const std::array<std::string, 4>& pathNames()
+inline const std::array<std::string, 5>& pathNames()
 {
-    static const std::array<std::string, 4> names{"logic", "offscreen", "x11", "wine"};
+    static const std::array<std::string, 5> names{"logic", "offscreen", "x11", "wine", "web"};
     return names;
 }
 

@@ -2,10 +2,11 @@
 at its top), for the runners written in Python. The C++ runners read it
 through BehaviourTable.h; both reject the same malformed lines."""
 
+import functools
 import re
 import traceback
 
-PATHS = ("logic", "offscreen", "x11", "wine")
+PATHS = ("logic", "offscreen", "x11", "wine", "web")
 ESCAPES = {"s": " ", "t": "\t", "n": "\n", "\\": "\\"}
 
 
@@ -142,20 +143,31 @@ def run_rows(rows, path, run_row):
     """Runs every row that path can carry through run_row(row), which gives
     the problems it found, and reports each row: ok, FAIL with its problems,
     or left out with the table's reason. Gives the number that failed."""
-    failed = left_out = 0
+    checks = []
     for row in rows:
         why = row.left_out_by(path)
         if why:
             print(f"left out {row.name} ({path}: {why})")
-            left_out += 1
-            continue
+        else:
+            checks.append((row.name, functools.partial(run_row, row)))
+    failed = run_checks(checks)
+    left_out = len(rows) - len(checks)
+    print(f"{len(rows)} rows: {len(checks) - failed} passed, {failed} failed, {left_out} left out")
+    return failed
+
+
+def run_checks(checks):
+    """Runs each (name, check) pair, where check() gives the problems it
+    found; prints each check as ok or FAIL with its problems, and gives the
+    number that failed. A check that raises fails with its traceback."""
+    failures = 0
+    for name, check in checks:
         try:
-            problems = run_row(row)
+            problems = check()
         except Exception:
             problems = [traceback.format_exc()]
-        print(f"{'FAIL' if problems else 'ok  '} {row.name}")
+        print(f"{'FAIL' if problems else 'ok  '} {name}")
         for problem in problems:
-            print(f"     {row.name}: {problem}")
-        failed += bool(problems)
-    print(f"{len(rows)} rows: {len(rows) - failed - left_out} passed, {failed} failed, {left_out} left out")
-    return failed
+            print(f"     {problem}")
+        failures += bool(problems)
+    return failures

@@ -100,6 +100,7 @@ int main()
                 "  \"client\": [%d, %d],\n"
                 "  \"controls\": {%s},\n"
                 "  \"boxes\": [%s],\n"
+                "  \"window\": %s,\n"
                 "  \"label\": %s,\n"
                 "  \"title\": %s,\n"
                 "  \"initial_code\": %s,\n"
@@ -113,6 +114,7 @@ int main()
                 "  \"box_font\": %s,\n"
                 "  \"box_accessible_names\": [%s],\n"
                 "  \"box_accessible_description\": %s,\n"
+                "  \"label_accessible_description\": %s,\n"
                 "  \"label_description\": %s,\n"
                 "  \"named_label_description\": %s,\n"
                 "  \"label_menu\": %s,\n"
@@ -120,11 +122,12 @@ int main()
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
-                quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
+                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
                 quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
                 colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
                 colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
-                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelDescription).c_str(),
+                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
+                quoted(kLabelDescription).c_str(),
                 quoted(kNamedLabelDescription).c_str(),
                 labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
                 point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());

@@ -1,24 +1,33 @@
 #include "ScreenPicker.h"
 
+#include "ColourCode.h"
+#include "Design.h"
+#include "Magnifier.h"
+
 #include <QCursor>
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QGuiApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QScreen>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <QXmlStreamReader>
 
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 
 namespace varnel::qt {
 
@@ -35,19 +44,6 @@ bool underWayland()
 {
     return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-}
-
-std::optional<Colour> pixelAt(const QPoint& global)
-{
-    QScreen* screen = QGuiApplication::screenAt(global);
-    if (!screen)
-        return std::nullopt;
-    const QPoint at = global - screen->geometry().topLeft();
-    const QImage image = screen->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
-    if (image.isNull())
-        return std::nullopt;
-    const QColor c = image.pixelColor(0, 0);
-    return Colour{c.red(), c.green(), c.blue()};
 }
 
 bool introspectionOffersPickColor(const QString& xml)
@@ -80,7 +76,7 @@ std::optional<int> channelOf(double fraction)
 std::unique_ptr<ScreenPicker> ScreenPicker::forThisDesktop(QWidget* owner)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !underWayland())
-        return std::make_unique<PointerGrabPicker>(owner);
+        return std::make_unique<PointerGrabPicker>();
     if (PortalPicker::available())
         return std::make_unique<PortalPicker>(owner);
     return nullptr;
@@ -88,76 +84,424 @@ std::unique_ptr<ScreenPicker> ScreenPicker::forThisDesktop(QWidget* owner)
 
 // ---- Grabbing the pointer ----
 
-PointerGrabPicker::PointerGrabPicker(QWidget* owner) : owner_(owner) {}
+namespace {
+
+constexpr std::uint32_t kLeft = 0xff51, kUp = 0xff52, kRight = 0xff53, kDown = 0xff54;
+constexpr std::uint32_t kKeypadLeft = 0xff96, kKeypadUp = 0xff97, kKeypadRight = 0xff98, kKeypadDown = 0xff99;
+constexpr std::uint32_t kReturn = 0xff0d, kKeypadEnter = 0xff8d, kSpace = 0x20, kEscape = 0xff1b;
+// The cursor font's crosshair, and its mask after it.
+constexpr std::uint16_t kCrosshairGlyph = 34;
+
+xcb_connection_t* x11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+std::vector<const xcb_screen_t*> xScreens(xcb_connection_t* c)
+{
+    std::vector<const xcb_screen_t*> screens;
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it))
+        screens.push_back(it.data);
+    return screens;
+}
+
+// The X screen the display names (":0.1" is screen 1), which Qt opened first.
+std::size_t defaultScreenNumber()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    const qsizetype dot = display.indexOf(QLatin1Char('.'), display.lastIndexOf(QLatin1Char(':')));
+    return dot < 0 ? 0 : display.mid(dot + 1).toUInt();
+}
+
+// The pixels of a rectangle of an X screen's root, black where it runs off
+// the screen. The root's image holds every window on it, as shown.
+QImage readScreen(xcb_connection_t* c, const xcb_screen_t* screen, const QRect& wanted)
+{
+    QImage image(wanted.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    const QRect read = wanted & QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    if (read.isEmpty())
+        return image;
+    const xcb_visualtype_t* visual = nullptr;
+    for (xcb_depth_iterator_t d = xcb_screen_allowed_depths_iterator(screen); d.rem && !visual;
+         xcb_depth_next(&d))
+        for (xcb_visualtype_iterator_t v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+            if (v.data->visual_id == screen->root_visual) {
+                visual = v.data;
+                break;
+            }
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    int bitsPerPixel = 0, pad = 32;
+    for (xcb_format_iterator_t f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == screen->root_depth) {
+            bitsPerPixel = f.data->bits_per_pixel;
+            pad = f.data->scanline_pad;
+        }
+    if (!visual || (bitsPerPixel != 16 && bitsPerPixel != 24 && bitsPerPixel != 32))
+        return image;
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, std::int16_t(read.x()),
+                      std::int16_t(read.y()), std::uint16_t(read.width()), std::uint16_t(read.height()), ~0u),
+        nullptr);
+    if (!reply)
+        return image;
+    const std::uint8_t* data = xcb_get_image_data(reply);
+    const int length = xcb_get_image_data_length(reply);
+    const int stride = (read.width() * bitsPerPixel + pad - 1) / pad * pad / 8;
+    const int bytes = bitsPerPixel / 8;
+    const bool msbFirst = setup->image_byte_order == XCB_IMAGE_ORDER_MSB_FIRST;
+    auto channel = [](std::uint32_t pixel, std::uint32_t mask) {
+        if (!mask)
+            return 0;
+        const int shift = std::countr_zero(mask);
+        const std::uint32_t top = mask >> shift;
+        return int(((pixel & mask) >> shift) * 255 / top);
+    };
+    for (int y = 0; y < read.height(); ++y)
+        for (int x = 0; x < read.width(); ++x) {
+            const int at = y * stride + x * bytes;
+            if (at + bytes > length)
+                continue;
+            std::uint32_t pixel = 0;
+            for (int i = 0; i < bytes; ++i)
+                pixel |= std::uint32_t(data[at + i]) << (8 * (msbFirst ? bytes - 1 - i : i));
+            image.setPixel(read.x() - wanted.x() + x, read.y() - wanted.y() + y,
+                           qRgb(channel(pixel, visual->red_mask), channel(pixel, visual->green_mask),
+                                channel(pixel, visual->blue_mask)));
+        }
+    free(reply);
+    return image;
+}
+
+const xcb_screen_t* xScreenOf(xcb_connection_t* c, std::uint32_t root)
+{
+    for (const xcb_screen_t* screen : xScreens(c))
+        if (screen->root == root)
+            return screen;
+    return nullptr;
+}
+
+Colour colourOf(QRgb pixel)
+{
+    return Colour{qRed(pixel), qGreen(pixel), qBlue(pixel)};
+}
+
+} // namespace
+
+PointerGrabPicker::PointerGrabPicker() = default;
 
 PointerGrabPicker::~PointerGrabPicker()
 {
-    stop();
+    if (picking_) {
+        QGuiApplication::instance()->removeNativeEventFilter(this);
+        if (xcb_connection_t* c = x11Connection()) {
+            xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+            xcb_flush(c);
+        }
+    }
+    if (xcb_connection_t* c = x11Connection(); c && cursor_)
+        xcb_free_cursor(c, cursor_);
 }
 
 void PointerGrabPicker::start()
 {
-    if (picking_ || !owner_)
+    if (!x11Connection())
         return;
-    picking_ = true;
-    owner_->installEventFilter(this);
-    // A grab sends every pointer event to the owner, wherever the pointer
-    // is, and shows the owner's cursor all over the screen.
-    owner_->grabMouse(Qt::CrossCursor);
-    owner_->grabKeyboard();
-}
-
-void PointerGrabPicker::stop()
-{
-    if (!picking_)
+    if (picking_)
+        finish(std::nullopt);
+    if (!grab()) {
+        // Another program holds the pointer or the keyboard: the pick never
+        // starts, and says so where the user looks, so that the next click
+        // and keys are plainly the window's again.
+        QToolTip::showText(QCursor::pos(), Magnifier::text(design::kPickRefused));
+        emit cancelled();
         return;
-    picking_ = false;
-    if (owner_) {
-        owner_->releaseMouse();
-        owner_->releaseKeyboard();
-        owner_->removeEventFilter(this);
     }
+    picking_ = true;
+    releasing_ = false;
+    shown_.reset();
+    QGuiApplication::instance()->installNativeEventFilter(this);
+    if (!magnifier_)
+        magnifier_ = std::make_unique<Magnifier>();
+    if (const std::optional<Spot> at = pointer())
+        follow(*at, true);
 }
 
-bool PointerGrabPicker::eventFilter(QObject* watched, QEvent* event)
+bool PointerGrabPicker::grab()
 {
-    if (!picking_ || watched != owner_)
-        return ScreenPicker::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint at = press->globalPosition().toPoint();
-        const bool pick = press->button() == Qt::LeftButton;
-        // Released before reading, so the crosshair is gone if the reading
-        // takes a moment, and before telling, so whoever hears it may grab.
-        stop();
-        if (pick) {
-            if (const std::optional<Colour> colour = pixelAt(at))
-                emit picked(*colour);
+    xcb_connection_t* c = x11Connection();
+    const std::vector<const xcb_screen_t*> screens = xScreens(c);
+    if (screens.empty())
+        return false;
+    // The default screen's root: a grab there holds the pointer on every
+    // screen, and no window of ours can be unmapped from under it.
+    const xcb_window_t root = screens[std::min(defaultScreenNumber(), screens.size() - 1)]->root;
+    if (!cursor_) {
+        const xcb_font_t font = xcb_generate_id(c);
+        xcb_open_font(c, font, 6, "cursor");
+        cursor_ = xcb_generate_id(c);
+        xcb_create_glyph_cursor(c, cursor_, font, font, kCrosshairGlyph, kCrosshairGlyph + 1, 0, 0, 0, 0xffff,
+                                0xffff, 0xffff);
+        xcb_close_font(c, font);
+    }
+    const std::uint16_t events =
+        XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+    const xcb_grab_pointer_cookie_t pointerCookie = xcb_grab_pointer(
+        c, 0, root, events, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, cursor_, XCB_CURRENT_TIME);
+    const xcb_grab_keyboard_cookie_t keyboardCookie =
+        xcb_grab_keyboard(c, 0, root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_grab_pointer_reply_t* pointerGrab = xcb_grab_pointer_reply(c, pointerCookie, nullptr);
+    xcb_grab_keyboard_reply_t* keyboardGrab = xcb_grab_keyboard_reply(c, keyboardCookie, nullptr);
+    const bool pointerHeld = pointerGrab && pointerGrab->status == XCB_GRAB_STATUS_SUCCESS;
+    const bool keyboardHeld = keyboardGrab && keyboardGrab->status == XCB_GRAB_STATUS_SUCCESS;
+    free(pointerGrab);
+    free(keyboardGrab);
+    if (!pointerHeld || !keyboardHeld) {
+        if (pointerHeld)
+            xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+        if (keyboardHeld)
+            xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        return false;
+    }
+
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    minKeycode_ = setup->min_keycode;
+    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+        c,
+        xcb_get_keyboard_mapping(c, setup->min_keycode,
+                                 std::uint8_t(setup->max_keycode - setup->min_keycode + 1)),
+        nullptr);
+    keysyms_.clear();
+    keysymsPerKeycode_ = 0;
+    if (mapping) {
+        const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(mapping);
+        keysyms_.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(mapping));
+        keysymsPerKeycode_ = mapping->keysyms_per_keycode;
+        free(mapping);
+    }
+    return true;
+}
+
+std::optional<PointerGrabPicker::Spot> PointerGrabPicker::pointer() const
+{
+    xcb_connection_t* c = x11Connection();
+    const std::vector<const xcb_screen_t*> screens = xScreens(c);
+    if (screens.empty())
+        return std::nullopt;
+    xcb_query_pointer_reply_t* reply =
+        xcb_query_pointer_reply(c, xcb_query_pointer(c, screens[0]->root), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const Spot spot{reply->root, reply->root_x, reply->root_y};
+    free(reply);
+    return spot;
+}
+
+QScreen* PointerGrabPicker::screenOf(Spot spot) const
+{
+    // Qt's screens, grouped by X screen: the group of the primary screen is
+    // the default X screen, the others follow in the order of the roots.
+    const std::vector<const xcb_screen_t*> roots = xScreens(x11Connection());
+    std::size_t number = 0;
+    while (number < roots.size() && roots[number]->root != spot.root)
+        ++number;
+    if (number == roots.size())
+        return nullptr;
+    QList<QList<QScreen*>> groups;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        groups.append(primary->virtualSiblings());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (std::none_of(groups.begin(), groups.end(),
+                         [screen](const auto& g) { return g.contains(screen); }))
+            groups.append(screen->virtualSiblings());
+    const std::size_t first = std::min(defaultScreenNumber(), roots.size() - 1);
+    const std::size_t group = number == first ? 0 : number < first ? number + 1 : number;
+    if (group >= std::size_t(groups.size()))
+        return nullptr;
+    for (QScreen* screen : groups[qsizetype(group)])
+        if (Magnifier::nativeGeometry(screen).contains(spot.x, spot.y))
+            return screen;
+    return groups[qsizetype(group)].value(0);
+}
+
+void PointerGrabPicker::follow(Spot spot, bool atOnce)
+{
+    if (shown_ == spot && !atOnce)
+        return;
+    shown_ = spot;
+    xcb_connection_t* c = x11Connection();
+    const xcb_screen_t* xScreen = xScreenOf(c, spot.root);
+    QScreen* screen = screenOf(spot);
+    if (!xScreen || !screen) {
+        magnifier_->hide();
+        return;
+    }
+    const QPoint hotspot(spot.x, spot.y);
+    const QRect shown = Magnifier::sampleRect(hotspot);
+    // Never read itself: where the pointer jumped under the magnifier, it
+    // goes first, and the server shows what it covered.
+    if (magnifier_->isVisible() && magnifier_->placed().intersects(shown))
+        magnifier_->hide();
+    const QImage pixels = readScreen(c, xScreen, shown);
+    const int middle = design::kMagnifierCells / 2;
+    magnifier_->showAround(pixels, hotspot, colourOf(pixels.pixel(middle, middle)), screen, atOnce);
+}
+
+void PointerGrabPicker::nudge(int dx, int dy)
+{
+    xcb_connection_t* c = x11Connection();
+    // Relative to where the pointer is, on its own screen; the server keeps
+    // it on the screen. The query after it is answered after the move.
+    xcb_warp_pointer(c, XCB_NONE, XCB_NONE, 0, 0, 0, 0, std::int16_t(dx), std::int16_t(dy));
+    if (const std::optional<Spot> at = pointer())
+        follow(*at, true);
+}
+
+void PointerGrabPicker::finish(std::optional<Spot> taken)
+{
+    std::optional<Colour> colour;
+    xcb_connection_t* c = x11Connection();
+    if (taken) {
+        if (const xcb_screen_t* xScreen = xScreenOf(c, taken->root);
+            xScreen && taken->x >= 0 && taken->y >= 0 && taken->x < xScreen->width_in_pixels &&
+            taken->y < xScreen->height_in_pixels) {
+            if (magnifier_->isVisible() && magnifier_->placed().contains(taken->x, taken->y))
+                magnifier_->hide();
+            colour = colourOf(readScreen(c, xScreen, QRect(taken->x, taken->y, 1, 1)).pixel(0, 0));
+        }
+    }
+    picking_ = false;
+    releasing_ = false;
+    QGuiApplication::instance()->removeNativeEventFilter(this);
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    magnifier_->announce(
+        colour ? Magnifier::text(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
+               : Magnifier::text(design::kPickCancelled));
+    magnifier_->hide();
+    if (colour)
+        emit picked(*colour);
+    else
+        emit cancelled();
+}
+
+bool PointerGrabPicker::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (!picking_ || type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_MOTION_NOTIFY: {
+        const auto* motion = static_cast<const xcb_motion_notify_event_t*>(message);
+        if (!releasing_)
+            follow(Spot{motion->root, motion->root_x, motion->root_y}, false);
+        return true;
+    }
+    case XCB_BUTTON_PRESS: {
+        const auto* press = static_cast<const xcb_button_press_event_t*>(message);
+        // The wheel scrolls nothing while picking.
+        if (releasing_ || press->detail > 3)
+            return true;
+        releasing_ = true;
+        if (press->detail == 1)
+            pressed_ = Spot{press->root, press->root_x, press->root_y};
+        else
+            pressed_.reset();
+        return true;
+    }
+    case XCB_BUTTON_RELEASE:
+        // The grab lasts until the button that ended the pick is up, so
+        // that its release lands nowhere.
+        if (releasing_)
+            finish(pressed_);
+        return true;
+    case XCB_KEY_PRESS: {
+        if (releasing_)
+            return true;
+        const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+        const int index = (key->detail - minKeycode_) * keysymsPerKeycode_;
+        const std::uint32_t keysym =
+            index >= 0 && std::size_t(index) < keysyms_.size() ? keysyms_[std::size_t(index)] : 0;
+        const int step = key->state & XCB_MOD_MASK_SHIFT ? design::kPickShiftStep : design::kPickStep;
+        // The keypad's arrows, where Num Lock leaves them arrows.
+        const bool keypadArrows = !(key->state & XCB_MOD_MASK_2);
+        switch (keysym) {
+        case kKeypadLeft:
+            if (!keypadArrows)
+                break;
+            [[fallthrough]];
+        case kLeft:
+            nudge(-step, 0);
+            break;
+        case kKeypadRight:
+            if (!keypadArrows)
+                break;
+            [[fallthrough]];
+        case kRight:
+            nudge(step, 0);
+            break;
+        case kKeypadUp:
+            if (!keypadArrows)
+                break;
+            [[fallthrough]];
+        case kUp:
+            nudge(0, -step);
+            break;
+        case kKeypadDown:
+            if (!keypadArrows)
+                break;
+            [[fallthrough]];
+        case kDown:
+            nudge(0, step);
+            break;
+        case kReturn:
+        case kKeypadEnter:
+        case kSpace:
+            finish(pointer());
+            break;
+        case kEscape:
+            finish(std::nullopt);
+            break;
         }
         return true;
     }
-    case QEvent::KeyPress:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            stop();
-        return true;
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::ContextMenu:
-    case QEvent::Wheel:
-        // While pointing, the label neither selects nor opens its menu.
+    case XCB_KEY_RELEASE:
         return true;
     default:
-        return ScreenPicker::eventFilter(watched, event);
+        return false;
     }
 }
 
 // ---- The desktop portal ----
 
-PortalPicker::PortalPicker(QWidget* owner) : owner_(owner) {}
+PortalPicker::PortalPicker(QWidget* owner) : owner_(owner)
+{
+    // A request the portal never answers, or the portal leaving the bus,
+    // ends the pick; the user may pick again at once.
+    patience_.setSingleShot(true);
+    connect(&patience_, &QTimer::timeout, this, [this] {
+        abandon();
+        emit cancelled();
+    });
+    watcher_ = new QDBusServiceWatcher(kPortalService, QDBusConnection::sessionBus(),
+                                       QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (!picking())
+            return;
+        abandon();
+        emit cancelled();
+    });
+}
+
+PortalPicker::~PortalPicker()
+{
+    abandon();
+}
 
 bool PortalPicker::available()
 {
@@ -184,19 +528,29 @@ bool PortalPicker::available()
 
 void PortalPicker::start()
 {
-    if (waiting_)
-        return;
+    if (picking()) {
+        abandon();
+        emit cancelled();
+    }
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
+    if (!bus.isConnected()) {
+        emit cancelled();
         return;
+    }
     // The portal names the request after our token, so the answer can be
     // listened for before asking: a quick portal may answer before the
-    // call's reply arrives.
-    const QString token = QStringLiteral("varnel%1").arg(++requests_);
+    // call's reply arrives. Any request path is listened on until the reply
+    // names ours, for portals that name it otherwise.
+    const int request = ++requests_;
+    const QString token = QStringLiteral("varnel%1").arg(request);
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    waiting_ = true;
-    listen(QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token));
+    requestPaths_ = {QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token)};
+    replied_ = false;
+    early_.clear();
+    bus.connect(kPortalService, QString(), kRequest, QStringLiteral("Response"), this,
+                SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    patience_.start(patienceMs_);
 
     QString parent;
     if (owner_ && QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -205,56 +559,89 @@ void PortalPicker::start()
         QDBusMessage::createMethodCall(kPortalService, kPortalPath, kScreenshot, QStringLiteral("PickColor"));
     call << parent << QVariantMap{{QStringLiteral("handle_token"), token}};
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, request](QDBusPendingCallWatcher* w) {
         w->deleteLater();
+        // The reply of a request given up since, or answered already.
+        if (request != requests_ || !picking())
+            return;
         const QDBusPendingReply<QDBusObjectPath> reply = *w;
         if (reply.isError()) {
-            finish();
+            abandon();
+            emit cancelled();
             return;
         }
-        // Portals older than the token scheme name the request themselves.
-        if (reply.value().path() != listenedPath_)
-            listen(reply.value().path());
+        replied_ = true;
+        const QString path = reply.value().path();
+        if (!requestPaths_.contains(path))
+            requestPaths_ << path;
+        const auto early = early_.constFind(path);
+        if (early != early_.constEnd()) {
+            const auto [response, results] = *early;
+            answer(response, results);
+            return;
+        }
+        early_.clear();
     });
 }
 
-void PortalPicker::listen(const QString& requestPath)
+void PortalPicker::abandon()
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!listenedPath_.isEmpty())
-        bus.disconnect(kPortalService, listenedPath_, kRequest, QStringLiteral("Response"), this,
-                       SLOT(onResponse(uint, QVariantMap)));
-    listenedPath_ = requestPath;
-    bus.connect(kPortalService, listenedPath_, kRequest, QStringLiteral("Response"), this,
-                SLOT(onResponse(uint, QVariantMap)));
+    if (picking()) {
+        bus.disconnect(kPortalService, QString(), kRequest, QStringLiteral("Response"), this,
+                       SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+        // The portal may still show its picker: it closes it. No answer
+        // is waited for.
+        if (!bus.interface() || bus.interface()->isServiceRegistered(kPortalService))
+            for (const QString& path : std::as_const(requestPaths_))
+                bus.asyncCall(
+                    QDBusMessage::createMethodCall(kPortalService, path, kRequest, QStringLiteral("Close")));
+    }
+    requestPaths_.clear();
+    early_.clear();
+    patience_.stop();
 }
 
-void PortalPicker::finish()
+void PortalPicker::onResponse(uint response, const QVariantMap& results, const QDBusMessage& message)
 {
-    if (!listenedPath_.isEmpty())
-        QDBusConnection::sessionBus().disconnect(kPortalService, listenedPath_, kRequest,
-                                                 QStringLiteral("Response"), this,
-                                                 SLOT(onResponse(uint, QVariantMap)));
-    listenedPath_.clear();
-    waiting_ = false;
+    if (!picking())
+        return;
+    if (requestPaths_.contains(message.path())) {
+        answer(response, results);
+    } else if (!replied_ && early_.size() < 16) {
+        early_.insert(message.path(), {response, results});
+    }
 }
 
-void PortalPicker::onResponse(uint response, const QVariantMap& results)
+void PortalPicker::answer(uint response, const QVariantMap& results)
 {
-    finish();
-    // 0 is success; 1 the user cancelled, 2 anything else.
-    if (response != 0)
-        return;
-    const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
-    if (argument.currentSignature() != QLatin1String("(ddd)"))
-        return;
-    double r = 0, g = 0, b = 0;
-    argument.beginStructure();
-    argument >> r >> g >> b;
-    argument.endStructure();
-    const std::optional<int> red = channelOf(r), green = channelOf(g), blue = channelOf(b);
-    if (red && green && blue)
-        emit picked(Colour{*red, *green, *blue});
+    // The first answer is the only one: nothing of the request is listened
+    // to any longer.
+    QDBusConnection::sessionBus().disconnect(kPortalService, QString(), kRequest, QStringLiteral("Response"),
+                                             this, SLOT(onResponse(uint, QVariantMap, QDBusMessage)));
+    requestPaths_.clear();
+    early_.clear();
+    patience_.stop();
+    const std::optional<Colour> colour = [&]() -> std::optional<Colour> {
+        // 0 is success; 1 the user cancelled, 2 anything else.
+        if (response != 0)
+            return std::nullopt;
+        const QDBusArgument argument = results.value(QStringLiteral("color")).value<QDBusArgument>();
+        if (argument.currentSignature() != QLatin1String("(ddd)"))
+            return std::nullopt;
+        double r = 0, g = 0, b = 0;
+        argument.beginStructure();
+        argument >> r >> g >> b;
+        argument.endStructure();
+        const std::optional<int> red = channelOf(r), green = channelOf(g), blue = channelOf(b);
+        if (!red || !green || !blue)
+            return std::nullopt;
+        return Colour{*red, *green, *blue};
+    }();
+    if (colour)
+        emit picked(*colour);
+    else
+        emit cancelled();
 }
 
 } // namespace varnel::qt

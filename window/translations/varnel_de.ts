@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Colour code</source>
-        <translation type="vanished">Farbcode</translation>
+        <translation>Farbcode</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;Hex</source>
@@ -65,6 +65,25 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>Farbe unter dem Zeiger</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>Aufnahme abgebrochen</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>Ein anderes Programm hält den Zeiger; nichts wurde aufgenommen</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Colour code</source>
-        <translation type="vanished">カラーコード</translation>
+        <translation>カラーコード</translation>
     </message>
     <message>
         <source>Copy as CSS &amp;Hex</source>
@@ -65,6 +65,25 @@
     <message>
         <source>Takes a whole number from 0 to 255</source>
         <translation>0 から 255 までの整数を入力します</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::qt::ScreenPicker</name>
+    <message>
+        <source>Colour under the pointer</source>
+        <translation>ポインターの下の色</translation>
+    </message>
+    <message>
+        <source>Picked %1</source>
+        <translation>%1 を取得しました</translation>
+    </message>
+    <message>
+        <source>Pick cancelled</source>
+        <translation>取得を取り消しました</translation>
+    </message>
+    <message>
+        <source>Another program holds the pointer; nothing was picked</source>
+        <translation>別のプログラムがポインターを使用中のため、色を取得できませんでした</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,10 @@
 #include "ScreenPicker.h"
 
+#include "ColourCode.h"
+#include "Design.h"
+#include "Texts.h"
+#include "Win32Design.h"
+
 #include <windowsx.h>
 
 #include <optional>
@@ -25,11 +30,12 @@ std::optional<Colour> screenPixel(POINT at)
 
 ScreenPicker* ScreenPicker::picking_ = nullptr;
 
-void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked)
+void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked, std::function<void()> cancelled)
 {
     stop();
     owner_ = owner;
     picked_ = std::move(picked);
+    cancelled_ = std::move(cancelled);
     pick_ = Pick::Picking;
     picking_ = this;
     // The foreground window's capture takes the mouse over the whole screen
@@ -39,6 +45,8 @@ void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked)
     mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, mouseHook, GetModuleHandleW(nullptr), 0);
     SetCapture(owner_);
     SetCursor(LoadCursorW(nullptr, IDC_CROSS));
+    movePosted_ = false;
+    follow(true);
 }
 
 void ScreenPicker::stop()
@@ -51,13 +59,61 @@ void ScreenPicker::stop()
         UnhookWindowsHookEx(mouseHook_);
         mouseHook_ = nullptr;
     }
+    magnifier_.hide();
     if (owner_ && GetCapture() == owner_)
         ReleaseCapture();
 }
 
+void ScreenPicker::follow(bool atOnce)
+{
+    POINT at;
+    if (!GetCursorPos(&at))
+        return;
+    magnifier_.showAround(owner_, at, GetDpiForWindow(owner_), atOnce);
+}
+
+void ScreenPicker::nudge(int dx, int dy)
+{
+    POINT at;
+    if (!GetCursorPos(&at))
+        return;
+    // The system keeps the pointer on the desktop.
+    SetCursorPos(at.x + dx, at.y + dy);
+    follow(true);
+}
+
+std::optional<Colour> ScreenPicker::take(POINT at)
+{
+    if (magnifier_.covers(at))
+        magnifier_.hide();
+    return screenPixel(at);
+}
+
+void ScreenPicker::sayEnd(std::optional<Colour> taken)
+{
+    if (taken) {
+        std::wstring words(localText(textId(design::kPickTaken)));
+        const std::wstring code = toWide(FormatCssHex(*taken).substr(1));
+        if (const std::size_t mark = words.find(L"%1"); mark != std::wstring::npos)
+            words.replace(mark, 2, code);
+        magnifier_.announce(words);
+    } else {
+        magnifier_.announce(localText(textId(design::kPickCancelled)));
+        if (cancelled_)
+            cancelled_();
+    }
+    magnifier_.hide();
+}
+
 LRESULT CALLBACK ScreenPicker::mouseHook(int code, WPARAM message, LPARAM info)
 {
-    if (code == HC_ACTION && picking_ && message != WM_MOUSEMOVE) {
+    if (code == HC_ACTION && picking_ && message == WM_MOUSEMOVE) {
+        // The magnifier follows from the owner's queue, one move at a time.
+        if (!picking_->movePosted_) {
+            picking_->movePosted_ = true;
+            PostMessageW(picking_->owner_, kPickMouseMessage, message, 0);
+        }
+    } else if (code == HC_ACTION && picking_) {
         // Handled from the owner's queue: a hook must answer at once.
         const POINT at = reinterpret_cast<const MSLLHOOKSTRUCT*>(info)->pt;
         PostMessageW(picking_->owner_, kPickMouseMessage, message, MAKELPARAM(at.x, at.y));
@@ -69,16 +125,25 @@ LRESULT CALLBACK ScreenPicker::mouseHook(int code, WPARAM message, LPARAM info)
 void ScreenPicker::pickMouse(UINT message, POINT screen)
 {
     switch (message) {
+    case WM_MOUSEMOVE:
+        movePosted_ = false;
+        if (pick_ == Pick::Picking)
+            follow(false);
+        break;
     case WM_LBUTTONDOWN:
         if (pick_ == Pick::Picking) {
             pick_ = Pick::Releasing;
-            if (const std::optional<Colour> colour = screenPixel(screen))
+            const std::optional<Colour> colour = take(screen);
+            sayEnd(colour);
+            if (colour)
                 picked_(*colour);
         }
         break;
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
         // Gives up; the release must not open the menu.
+        if (pick_ == Pick::Picking)
+            sayEnd(std::nullopt);
         pick_ = Pick::Releasing;
         break;
     case WM_LBUTTONUP:
@@ -123,12 +188,44 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
         result = TRUE;
         return true;
-    case WM_KEYDOWN:
-        if (wParam == VK_ESCAPE) {
-            stop();
+    case WM_KEYDOWN: {
+        if (pick_ != Pick::Picking)
             return true;
+        const int step = GetKeyState(VK_SHIFT) < 0 ? design::kPickShiftStep : design::kPickStep;
+        switch (wParam) {
+        case VK_LEFT:
+            nudge(-step, 0);
+            break;
+        case VK_RIGHT:
+            nudge(step, 0);
+            break;
+        case VK_UP:
+            nudge(0, -step);
+            break;
+        case VK_DOWN:
+            nudge(0, step);
+            break;
+        case VK_RETURN:
+        case VK_SPACE: {
+            POINT at;
+            const std::optional<Colour> colour = GetCursorPos(&at) ? take(at) : std::nullopt;
+            sayEnd(colour);
+            stop();
+            if (colour)
+                picked_(*colour);
+            break;
         }
-        break;
+        case VK_ESCAPE:
+            sayEnd(std::nullopt);
+            stop();
+            break;
+        }
+        return true;
+    }
+    // Keys while picking move the pointer or end the pick, and type nothing.
+    case WM_CHAR:
+    case WM_KEYUP:
+        return true;
     // The dialog loop would take Escape for a Cancel button.
     case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_STATIC | DLGC_WANTMESSAGE;
@@ -137,6 +234,8 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     // is over, and the owner hears of it as ever.
     case WM_CAPTURECHANGED:
     case WM_KILLFOCUS:
+        if (pick_ == Pick::Picking)
+            sayEnd(std::nullopt);
         stop();
         break;
     }

@@ -98,11 +98,13 @@ class Session:
         os.environ.clear()
         os.environ.update(self.env)
 
-    def start_x(self, screen="1024x768x24"):
+    def start_x(self, screen="1024x768x24", *more_screens):
+        """An X server with one screen, or with X screens 1, 2... too."""
         read_end, write_end = os.pipe()
+        screens = [arg for number, size in enumerate((screen, *more_screens)) for arg in ("-screen", str(number), size)]
         # -noreset: the server would reset whenever its last client leaves,
         # as it does between two programs started in turn.
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-dpi", "96",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), *screens, "-dpi", "96",
                     "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as displayfd:

@@ -1,12 +1,11 @@
 // Colours in and out through the real label, offscreen: its menu, copying
-// in the CSS forms, and a colour pasted, dropped or picked becoming the mix
+// in the CSS forms, and a colour pasted or dropped becoming the mix
 // in the boxes, the code, the tints and the window's pixels.
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
 #include "QtDesign.h"
-#include "ScreenPicker.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -50,9 +49,6 @@ class LabelColourTest : public QObject {
     void colourComesIn_data();
     void colourComesIn();
     void dragOfNoColourIsRefused();
-    void grabPickReadsTheWindowsOwnPixel();
-    void grabPickIsCancelledByEscapeOrRightClick_data();
-    void grabPickIsCancelledByEscapeOrRightClick();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
@@ -318,55 +314,6 @@ void LabelColourTest::dragOfNoColourIsRefused()
     QDragEnterEvent colour(label()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(label(), &colour);
     QVERIFY(colour.isAccepted());
-}
-
-void LabelColourTest::grabPickReadsTheWindowsOwnPixel()
-{
-    showOrange();
-    varnel::qt::PointerGrabPicker picker(label());
-    QObject::connect(&picker, &varnel::qt::ScreenPicker::picked, label(),
-                     &varnel::qt::CodeLabel::colourChosen);
-    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
-    picker.start();
-    QVERIFY(picker.picking());
-    // The pointer is over the label's lavender: the press reaches the
-    // grabbing label whatever lies under it, and reads the screen there.
-    QTest::mouseMove(label(), QPoint(3, 3));
-    QTest::mousePress(label(), Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(!picker.picking());
-    QCOMPARE(picked.size(), 1);
-    checkShows({QStringLiteral("192"), QStringLiteral("192"), QStringLiteral("255")},
-               QStringLiteral("C0C0FF"));
-    // Over: the next click is the label's own again.
-    QTest::mouseClick(label(), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(picked.size(), 1);
-}
-
-void LabelColourTest::grabPickIsCancelledByEscapeOrRightClick_data()
-{
-    QTest::addColumn<bool>("byEscape");
-    QTest::newRow("escape") << true;
-    QTest::newRow("right click") << false;
-}
-
-void LabelColourTest::grabPickIsCancelledByEscapeOrRightClick()
-{
-    QFETCH(bool, byEscape);
-    showOrange();
-    varnel::qt::PointerGrabPicker picker(label());
-    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
-    picker.start();
-    // Keys other than Escape change nothing while pointing.
-    QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
-    QVERIFY(picker.picking());
-    if (byEscape)
-        QTest::keyClick(label(), Qt::Key_Escape);
-    else
-        QTest::mousePress(label(), Qt::RightButton, {}, QPoint(3, 3));
-    QVERIFY(!picker.picking());
-    QTest::mousePress(label(), Qt::LeftButton, {}, QPoint(3, 3));
-    QCOMPARE(picked.size(), 0);
-    checkShows({QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0")}, QStringLiteral("FF8000"));
 }
 
 QTEST_MAIN(LabelColourTest)

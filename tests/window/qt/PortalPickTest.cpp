@@ -2,11 +2,13 @@
 // bus of the test's own (run under tests/window/common/xsession.py --bus,
 // offscreen): the menu offers the pick only where the portal has PickColor,
 // and the colour it answers with becomes the mix; a cancel or a colour out of
-// range changes nothing.
+// range changes nothing. A portal that misbehaves never blocks the next pick
+// nor changes the mix after its first answer.
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
+#include "ScreenPicker.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -32,6 +34,9 @@ class PortalPickTest : public QObject {
     void pickThroughThePortal_data();
     void pickThroughThePortal();
     void pickTwiceInOneWindow();
+    void misbehavingPortal_data();
+    void misbehavingPortal();
+    void unansweredRequestIsGivenUp();
 
   private:
     bool startPortal(const QStringList& arguments);
@@ -171,7 +176,8 @@ void PortalPickTest::pickThroughThePortal()
 void PortalPickTest::pickTwiceInOneWindow()
 {
     // 64, 128, 192 first, then 255, 0, 128.
-    QVERIFY(startPortal({"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
+    QVERIFY(startPortal(
+        {"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176", "1", "0", "0.501960784"}));
     QVERIFY(openWindow(window));
     QByteArray answered = pickFromMenu();
     QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
@@ -180,6 +186,69 @@ void PortalPickTest::pickTwiceInOneWindow()
     QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
     QTRY_COMPARE(boxTexts(), (QStringList{"255", "0", "128"}));
     QCOMPARE(window->label()->text(), QStringLiteral("FF0080"));
+}
+
+void PortalPickTest::misbehavingPortal_data()
+{
+    QTest::addColumn<QString>("fault"); // as standin_portal.py names them
+    QTest::addColumn<bool>("again");    // the user picks once more, two seconds on
+    // Each once left Pick from Screen dead for the session, or changed the
+    // mix with no action of the user's.
+    QTest::newRow("the first request never answered, a second pick") << "never" << true;
+    QTest::newRow("answered twice: the first colour stays") << "twice" << false;
+    QTest::newRow("answered after the reply, and again") << "late" << false;
+    QTest::newRow("answered on a path of the portal's own") << "elsewhere" << false;
+    QTest::newRow("the portal leaves the bus, then comes back") << "leave" << true;
+}
+
+void PortalPickTest::misbehavingPortal()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, again);
+    // 64, 128 and 192; a second answer to the same request is black.
+    const QStringList blue{"pick", "2", "0", "0.250980392", "0.501960784", "0.752941176"};
+    QVERIFY(startPortal(blue + QStringList{QStringLiteral("--fault=") + fault}));
+    QVERIFY(openWindow(window));
+    const QStringList start = boxTexts();
+    const QByteArray first = pickFromMenu();
+    QVERIFY2(first.contains("token=varnel"), first.constData());
+    if (fault == QLatin1String("leave")) {
+        QVERIFY(portal.waitForFinished(10000));
+        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+            QStringLiteral("org.freedesktop.portal.Desktop")));
+        QVERIFY(startPortal(blue));
+    }
+    if (again) {
+        QTest::qWait(2000);
+        QCOMPARE(boxTexts(), start);
+        const QByteArray second = pickFromMenu();
+        QVERIFY2(second.startsWith("answered token=varnel"), second.constData());
+    }
+    const QStringList picked{"64", "128", "192"};
+    QTRY_COMPARE(boxTexts(), picked);
+    // Whatever comes later changes nothing.
+    QTest::qWait(1000);
+    QCOMPARE(boxTexts(), picked);
+}
+
+void PortalPickTest::unansweredRequestIsGivenUp()
+{
+    QVERIFY(startPortal({"pick", "2", "0", "1", "1", "1", "--fault=never"}));
+    // No window: the picker alone, as a pick from the command line uses it.
+    varnel::qt::PortalPicker picker(nullptr);
+    varnel::qt::PortalPicker::setPatience(500);
+    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
+    QSignalSpy cancelled(&picker, &varnel::qt::ScreenPicker::cancelled);
+    picker.start();
+    QVERIFY(picker.picking());
+    QVERIFY(nextLine().startsWith("ignored"));
+    QTRY_COMPARE(cancelled.size(), 1);
+    QVERIFY(!picker.picking());
+    picker.start();
+    QVERIFY(nextLine().startsWith("answered"));
+    QTRY_COMPARE(picked.size(), 1);
+    QCOMPARE(cancelled.size(), 1);
+    varnel::qt::PortalPicker::setPatience(5 * 60 * 1000);
 }
 
 QTEST_MAIN(PortalPickTest)

@@ -12,7 +12,9 @@ import shutil
 import subprocess
 import sys
 import time
-import traceback
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
+from behaviour_table import run_checks  # noqa: E402,F401  (the tests under Wine run theirs through it)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 import xsession  # noqa: E402
@@ -233,20 +235,3 @@ class Window:
             self.process.kill()
             self.process.wait()
         self.session.processes.remove(self.process)
-
-
-def run_checks(checks):
-    """Runs each (name, check) pair, where check() gives the problems it
-    found; prints each check as ok or FAIL with its problems, and gives the
-    number that failed. A check that raises fails with its traceback."""
-    failures = 0
-    for name, check in checks:
-        try:
-            problems = check()
-        except Exception:
-            problems = [traceback.format_exc()]
-        print(f"{'FAIL' if problems else 'ok  '} {name}")
-        for problem in problems:
-            print(f"     {problem}")
-        failures += bool(problems)
-    return failures

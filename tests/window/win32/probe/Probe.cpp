@@ -29,13 +29,25 @@
 //                        prints "ready" once it listens, then one line per
 //                        value, name or description change of a control's
 //                        client object, "<valuechange|namechange|
-//                        descriptionchange> <control>", tab-separated.
+//                        descriptionchange> <control>", tab-separated;
+//                        the magnifier's as "namechange Magnifier <name>".
 //   varnel_probe swatch R G B LEFT TOP SIZE MILLISECONDS
 //                        shows a square of that colour, SIZE pixels wide, at
 //                        that place of the screen, above the others and
 //                        without taking the activation from the window;
 //                        prints "ready" once it is drawn and closes after
 //                        that long. Needs no Varnel window.
+//   varnel_probe pattern MILLISECONDS
+//                        covers the whole desktop, below every other window,
+//                        with a pattern in which each pixel has a colour of
+//                        its own: red x mod 256, green y mod 256, blue x / 256
+//                        times 16 plus y / 256; prints "ready" once it is
+//                        drawn and closes after that long.
+//   varnel_probe magnifier
+//                        the picker's magnifier, when shown: "magnifier",
+//                        its accessible name and its place on the screen
+//                        (left top width height), tab-separated; "magnifier
+//                        none" otherwise.
 //   varnel_probe clip HEX
 //                        puts the text on the clipboard.
 //   varnel_probe paste CONTROL
@@ -61,11 +73,13 @@
 #include <oleacc.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,7 +195,13 @@ void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LON
                        : event == EVENT_OBJECT_NAMECHANGE        ? "namechange"
                        : event == EVENT_OBJECT_DESCRIPTIONCHANGE ? "descriptionchange"
                                                                  : nullptr;
-    if (what) {
+    wchar_t className[32] = L"";
+    GetClassNameW(hwnd, className, 32);
+    if (what && lstrcmpW(className, L"VarnelMagnifier") == 0) {
+        // The magnifier's name is its text: the code under the pointer.
+        std::printf("%s\tMagnifier\t%s\n", what, utf8(textOf(hwnd)).c_str());
+        std::fflush(stdout);
+    } else if (what) {
         std::printf("%s\t%s\n", what, controlName(GetDlgCtrlID(hwnd)).c_str());
         std::fflush(stdout);
     }
@@ -222,6 +242,99 @@ int showSwatch(wchar_t** args)
     std::fflush(stdout);
     pumpMessagesFor(static_cast<DWORD>(number[6]));
     DestroyWindow(swatch);
+    return 0;
+}
+
+void paintPattern(HWND window, HDC dc)
+{
+    RECT r;
+    GetClientRect(window, &r);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    const int width = r.right, height = r.bottom;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int sx = origin.x + x, sy = origin.y + y;
+            const std::uint32_t blue = static_cast<std::uint32_t>(((sx >> 8) << 4 | (sy >> 8)) & 0x7f);
+            pixels[static_cast<std::size_t>(y * width + x)] =
+                static_cast<std::uint32_t>(sx % 256) << 16 | static_cast<std::uint32_t>(sy % 256) << 8 | blue;
+        }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
+                      static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
+}
+
+LRESULT CALLBACK patternProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        paintPattern(window, dc);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    if (message == WM_ERASEBKGND)
+        return 1;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+int showPattern(DWORD milliseconds)
+{
+    WNDCLASSW patternClass{};
+    patternClass.lpfnWndProc = patternProc;
+    patternClass.hInstance = GetModuleHandleW(nullptr);
+    patternClass.lpszClassName = L"VarnelProbePattern";
+    RegisterClassW(&patternClass);
+    HWND pattern =
+        CreateWindowExW(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, patternClass.lpszClassName, L"", WS_POPUP,
+                        GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                        GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN), nullptr,
+                        nullptr, patternClass.hInstance, nullptr);
+    if (!pattern)
+        return 1;
+    SetWindowPos(pattern, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    UpdateWindow(pattern);
+    std::printf("ready\n");
+    std::fflush(stdout);
+    pumpMessagesFor(milliseconds);
+    DestroyWindow(pattern);
+    return 0;
+}
+
+int printMagnifier()
+{
+    HWND magnifier = FindWindowW(L"VarnelMagnifier", nullptr);
+    if (!magnifier || !IsWindowVisible(magnifier)) {
+        std::printf("magnifier\tnone\n");
+        return 0;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::string name = "none";
+    IAccessible* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(magnifier, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible), reinterpret_cast<void**>(&object))) &&
+        object) {
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR text = nullptr;
+        const HRESULT result = object->get_accName(self, &text);
+        name = fromBstr(result, text);
+        object->Release();
+    }
+    CoUninitialize();
+    RECT r;
+    GetWindowRect(magnifier, &r);
+    std::printf("magnifier\t%s\t%ld %ld %ld %ld\n", name.c_str(), r.left, r.top, r.right - r.left,
+                r.bottom - r.top);
     return 0;
 }
 
@@ -327,6 +440,13 @@ int walk(int argc, wchar_t** argv);
 
 int wmain(int argc, wchar_t** argv)
 {
+    // Every place it reads or shows is in the screen's own pixels, as the
+    // program's, whatever the dpi.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    if (argc > 2 && std::wstring(argv[1]) == L"pattern")
+        return showPattern(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (argc > 1 && std::wstring(argv[1]) == L"magnifier")
+        return printMagnifier();
     if (argc > 8 && std::wstring(argv[1]) == L"swatch")
         return showSwatch(argv + 2);
     if (argc > 1 && std::wstring(argv[1]) == L"walk")

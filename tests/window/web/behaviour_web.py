@@ -1,0 +1,63 @@
+"""Runs the table of behaviour on the page in headless chromium.
+
+Every row gets a freshly opened page. Keys go in as real key events
+(Input.dispatchKeyEvent), the clipboard is set through the Clipboard API
+with the permission granted, a menu paste is the paste event the box's own
+menu raises, a write replaces the box's whole text through the browser's
+text input. The box texts and the label are read from the DOM, the colours
+from 1 x 1 screenshots.
+
+Usage: behaviour_web.py --page varnel.html --cases behaviour.tsv
+"""
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import behaviour_table  # noqa: E402
+from page import Page  # noqa: E402
+
+
+def run_row(page, row):
+    page.open()
+    for kind, value in row.actions:
+        if kind == "key":
+            page.key(value)
+        elif kind == "numlock":
+            page.set_num_lock(value)
+        elif kind in ("clip", "paste"):
+            page.set_clipboard(value)
+            if page.clipboard() != value:
+                return [f"the clipboard does not hold {value[:40]!r}"]
+            if kind == "paste":
+                page.menu_paste(value)
+        elif kind == "write":
+            page.write(value)
+    problems = []
+    texts = page.texts()
+    for i in range(3):
+        behaviour_table.compare(problems, f"Text{i + 1}", texts[i], row.texts[i])
+    behaviour_table.compare(problems, "code", page.code(), row.code)
+    behaviour_table.compare(problems, "window", page.pixel(*page.band_spot()), row.window)
+    for i in range(3):
+        behaviour_table.compare(problems, f"tints, Text{i + 1}", page.pixel(*page.tint_spot(i)), row.tints[i])
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--cases", required=True)
+    args = parser.parse_args()
+    rows = behaviour_table.read(args.cases)
+    page = Page(args.page)
+    try:
+        failed = behaviour_table.run_rows(rows, "web", lambda row: run_row(page, row))
+    finally:
+        page.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

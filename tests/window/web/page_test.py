@@ -1,0 +1,389 @@
+"""The page as a whole in headless chromium: one file that needs nothing
+beside it, from file:// and from a static host; the label's menu, copying
+in every form, pasting and dropping colours, picking from the screen where
+the browser can; what a screen reader is told; the texts of every language
+of the translations.
+
+Usage: page_test.py --page varnel.html --design design.json --css-colours css_colours.tsv
+                    TRANSLATION.ts...
+"""
+import argparse
+import functools
+import http.server
+import json
+import os
+import sys
+import threading
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from behaviour_table import compare, decode, run_checks  # noqa: E402
+from page import Page  # noqa: E402
+
+BUDGET = 200 * 1000  # bytes: the page, module and all
+FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
+NO_EYEDROPPER = "delete window.EyeDropper;"
+
+
+def read_translations(paths):
+    out = {}
+    for path in paths:
+        root = ElementTree.parse(path).getroot()
+        out[root.get("language").split("_")[0]] = {
+            m.findtext("source"): m.findtext("translation") or m.findtext("source") for m in root.iter("message")}
+    return out
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Checks:
+    def __init__(self, page, page_path, design, translations):
+        self.page = page
+        self.page_path = page_path
+        self.design = design
+        self.translations = translations
+
+    def mix(self, r, g, b):
+        """The mix typed into the boxes: each box's text selected by Tab and
+        typed over."""
+        self.page.key("shift+Tab")  # around to Text3 and back over Text1
+        self.page.key("Tab")
+        for value in (r, g, b):
+            for digit in str(value):
+                self.page.key(digit)
+            self.page.key("Tab")
+
+    def one_file(self):
+        problems = []
+        size = os.path.getsize(self.page_path)
+        if size >= BUDGET:
+            problems.append(f"the page is {size} bytes, the budget {BUDGET}")
+        self.page.browser.call("Network.enable")
+        self.page.open()
+        # data: addresses are the page's own inline parts.
+        requests = [e["params"]["request"]["url"] for e in self.page.browser.events
+                    if e["method"] == "Network.requestWillBeSent"
+                    and not e["params"]["request"]["url"].startswith("data:")]
+        self.page.browser.call("Network.disable")
+        if requests != [self.page.url]:
+            problems.append(f"the page asked for more than itself: {requests}")
+        icon = self.page.evaluate("document.querySelector('link[rel=icon]')?.href ?? ''")
+        if not icon.startswith("data:image/png;base64,"):
+            problems.append(f"the page's icon is {icon[:60]!r}, not its own picture")
+        return problems
+
+    def typed(self, url):
+        """Tab 1 2 8 shows 008000, in the label and in the pixels."""
+        self.page.url = url
+        self.page.open()
+        for key in ("Tab", "1", "2", "8"):
+            self.page.key(key)
+        problems = []
+        compare(problems, "texts", self.page.texts(), ("0", "128", "0"))
+        compare(problems, "code", self.page.code(), "008000")
+        compare(problems, "window", self.page.pixel(*self.page.band_spot()), (0, 128, 0))
+        compare(problems, "tint of Text2", self.page.pixel(*self.page.tint_spot(1)), (0, 128, 0))
+        return problems
+
+    def from_file(self):
+        return self.typed(self.file_url)
+
+    def from_static_host(self):
+        handler = functools.partial(QuietHandler, directory=os.path.dirname(self.page_path))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        thread = threading.Thread(target=server.serve_forever, daemon=True)
+        thread.start()
+        try:
+            return self.typed(f"http://127.0.0.1:{server.server_address[1]}/{os.path.basename(self.page_path)}")
+        finally:
+            server.shutdown()
+            server.server_close()
+            self.page.url = self.file_url
+
+    def expected_menu(self, language, picker):
+        """The design's menu, [(name, text)] ("-" a separator), in a
+        language; Pick from Screen only where the browser can pick."""
+        table = self.translations.get(language, {})
+        out = []
+        for entry in self.design["label_menu"]:
+            if entry is None:
+                out.append(("-", ""))
+            elif entry["name"] != "pick-from-screen" or picker:
+                out.append((entry["name"], table.get(entry["text"], entry["text"]).replace("&", "")))
+        return out
+
+    def open_menu(self, how):
+        label = self.design["label"]
+        if how == "right click":
+            self.page.click_element(label, "right")
+        else:
+            self.page.click_element(label)
+            self.page.key(how)
+        return self.page.menu()
+
+    def menu_opens(self):
+        problems = []
+        picker = self.page.evaluate("typeof window.EyeDropper === 'function'")
+        for how in ("right click", "Menu", "shift+F10"):
+            self.page.open()
+            menu = self.open_menu(how)
+            if menu is None:
+                problems.append(f"{how}: no menu")
+                continue
+            compare(problems, f"{how}: entries", [(i, t) for i, t, _ in menu], self.expected_menu("en", picker))
+            self.page.key("Escape")
+            if self.page.menu() is not None:
+                problems.append(f"{how}: Escape left the menu open")
+        return problems
+
+    def choose(self, entry):
+        """Opens the label's menu and clicks an entry; gives whether it was
+        enabled."""
+        menu = self.open_menu("right click")
+        enabled = {i: e for i, _, e in menu}.get(entry)
+        self.page.click_element(entry)
+        self.page.evaluate("varnelForm.label.pending")
+        return enabled
+
+    def copies(self):
+        problems = []
+        self.page.open()
+        self.mix(255, 128, 0)
+        compare(problems, "code", self.page.code(), "FF8000")
+        for entry, text in (("edit-copy", "FF8000"), ("copy-css-hex", "#FF8000"),
+                            ("copy-css-rgb", "rgb(255, 128, 0)")):
+            self.page.set_clipboard("before")
+            self.choose(entry)
+            compare(problems, entry, self.page.clipboard(), text)
+        self.page.set_clipboard("before")
+        self.page.click_element(self.design["label"])
+        self.page.key("ctrl+c")
+        compare(problems, "ctrl+c on the label", self.page.clipboard(), "FF8000")
+        return problems
+
+    def incoming(self):
+        """Texts from outside the keyboard: a megabyte by Ctrl+V, an input
+        method's composition and its commit."""
+        problems = []
+        self.page.open()
+        self.page.set_clipboard("0" * 1000000 + "7\n8")
+        self.page.key("ctrl+v")
+        compare(problems, "a megabyte of zeros and 7 by Ctrl+V", self.page.texts()[0], "70")
+        self.page.key("Tab")
+        browser = self.page.browser
+        browser.call("Input.imeSetComposition", text="\uff11", selectionStart=1, selectionEnd=1)
+        browser.call("Input.imeSetComposition", text="\uff11\uff12", selectionStart=2, selectionEnd=2)
+        browser.call("Input.insertText", text="\uff11\uff12")
+        compare(problems, "full-width digits from an input method", self.page.texts()[1], "0")
+        self.page.key("Tab")
+        browser.call("Input.imeSetComposition", text="12", selectionStart=2, selectionEnd=2)
+        browser.call("Input.insertText", text="12")
+        compare(problems, "digits from an input method over the selected 0", self.page.texts()[2], "12")
+        browser.call("Input.insertText", text="3\n4")
+        compare(problems, "two lines from an input method", self.page.texts()[2], "123")
+        compare(problems, "the code", self.page.code(), "46007B")
+        return problems
+
+    def selects(self):
+        """A part of the code selected with the mouse is what Ctrl+C copies;
+        Select All selects the whole code."""
+        problems = []
+        self.page.open()
+        self.mix(255, 128, 0)
+        left, top, width, height = self.page.rect(self.design["label"])
+        browser = self.page.browser
+        # From the middle of the code past its end: the second half.
+        y = top + height / 2
+        browser.call("Input.dispatchMouseEvent", type="mousePressed", x=left + width / 2 + 1, y=y, button="left",
+                     clickCount=1)
+        browser.call("Input.dispatchMouseEvent", type="mouseMoved", x=left + width - 1, y=y, button="left",
+                     buttons=1)
+        browser.call("Input.dispatchMouseEvent", type="mouseReleased", x=left + width - 1, y=y, button="left",
+                     clickCount=1)
+        compare(problems, "the selection", self.page.evaluate("document.getSelection().toString()"), "000")
+        self.page.set_clipboard("before")
+        self.page.key("ctrl+c")
+        compare(problems, "ctrl+c of the selected part", self.page.clipboard(), "000")
+        self.choose("select-all")
+        compare(problems, "Select All", self.page.evaluate("document.getSelection().toString()"), "FF8000")
+        return problems
+
+    def whole(self):
+        """Every value shows whole in its box: none is wider than the box
+        leaves room for, which would scroll it."""
+        problems = []
+        self.page.open()
+        for value in (255, 188, 200):
+            self.mix(value, value, value)
+            widths = self.page.evaluate("[...document.querySelectorAll('input')].map((e) => [e.scrollWidth, e.clientWidth])")
+            for i, (needed, room) in enumerate(widths):
+                if needed > room:
+                    problems.append(f"{value} in Text{i + 1} needs {needed} px, the box has {room}")
+        return problems
+
+    def state(self, problems, what, texts, code):
+        compare(problems, f"{what}: texts", self.page.texts(), texts)
+        compare(problems, f"{what}: code", self.page.code(), code)
+        colour = tuple(int(code[i : i + 2], 16) for i in (0, 2, 4))
+        compare(problems, f"{what}: window", self.page.pixel(*self.page.band_spot()), colour)
+
+    def pastes(self):
+        problems = []
+        self.page.open()
+        self.page.set_clipboard(" #123456\n")
+        compare(problems, "Paste Colour with a colour on the clipboard", self.choose("paste-colour"), True)
+        self.state(problems, "Paste Colour", ("18", "52", "86"), "123456")
+        for junk in ("abc", "123", "#12345", "transparent", "rgb(1 2 3 / 0.5)"):
+            self.page.set_clipboard(junk)
+            compare(problems, f"Paste Colour with {junk!r} on the clipboard", self.choose("paste-colour"), False)
+            self.page.key("Escape")
+            self.state(problems, f"after {junk!r}", ("18", "52", "86"), "123456")
+        self.page.set_clipboard("rgb(1, 2, 3)")
+        self.page.click_element(self.design["label"])
+        self.page.key("ctrl+v")
+        self.state(problems, "ctrl+v on the label", ("1", "2", "3"), "010203")
+        # The channel logic's other notations reach the page with it.
+        for text, texts, code in (("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000"),
+                                  ("RebeccaPurple", ("102", "51", "153"), "663399")):
+            self.page.set_clipboard(text)
+            self.choose("paste-colour")
+            self.state(problems, f"Paste Colour of {text!r}", texts, code)
+        return problems
+
+    def module(self):
+        """The channel logic's colour texts as the page's module gives them:
+        compiled to WebAssembly, on the browser's own mathematics, every row
+        of the table of colour texts reads as on the desktop."""
+        problems = []
+        self.page.open()
+        rows = []
+        with open(self.css_colours, encoding="utf-8") as table:
+            for line in table:
+                if line.strip() and not line.startswith("#"):
+                    text, colour, _ = line.rstrip("\n").split("\t", 2)
+                    rows.append((text, decode(text), None if colour == "-" else [int(c) for c in colour.split(",")]))
+        read = self.page.evaluate(f"{json.dumps([t for _, t, _ in rows])}.map((t) => varnelForm.module.readColour(t))")
+        for (written, _, expected), colour in zip(rows, read):
+            compare(problems, f"readColour of {written}", colour, expected)
+        if len(rows) < 100:
+            problems.append(f"only {len(rows)} rows in {self.css_colours}")
+        for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
+                               ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
+                               ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
+                               ("formatContrastRatio(varnelForm.module.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
+                               ("relativeLuminance([255, 255, 255])", 1),
+                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None),
+                               ("readColour('oklch(73.2% 0.186 53)')", [255, 128, 0])):
+            compare(problems, call, self.page.evaluate(f"varnelForm.module.{call}"), expected)
+        return problems
+
+    def drops(self):
+        problems = []
+        self.page.open()
+        left, top, width, height = self.page.rect(self.design["label"])
+        self.page.drag_text(left + width / 2, top + height / 2, "#0000ff")
+        self.state(problems, "a colour dropped on the label", ("0", "0", "255"), "0000FF")
+        self.page.drag_text(left + width / 2, top + height / 2, "not a colour")
+        self.state(problems, "a text dropped on the label", ("0", "0", "255"), "0000FF")
+        left, top, width, height = self.page.rect(self.design["boxes"][1])
+        self.page.drag_text(left + 3, top + height / 2, "12\n34")
+        self.state(problems, "two lines dropped in front of Text2's 0", ("0", "120", "255"), "0078FF")
+        return problems
+
+    def picks(self):
+        problems = []
+        self.page.browser.call("Page.addScriptToEvaluateOnNewDocument", source=FAKE_EYEDROPPER)
+        self.page.open()
+        compare(problems, "Pick from Screen", self.choose("pick-from-screen"), True)
+        self.state(problems, "a picked pixel", ("171", "205", "239"), "ABCDEF")
+        self.page.browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_EYEDROPPER)
+        self.page.open()
+        menu = self.open_menu("right click")
+        if any(i == "pick-from-screen" for i, _, _ in menu):
+            problems.append("Pick from Screen offered where the browser cannot pick")
+        return problems
+
+    def reader(self, language):
+        """What a screen reader is told, from the browser's accessibility
+        tree."""
+        table = self.translations.get(language, {})
+        tr = lambda text: table.get(text, text)  # noqa: E731
+        nodes = self.page.browser.call("Accessibility.getFullAXTree")["nodes"]
+        problems = []
+
+        def value(node, key):
+            return (node.get(key) or {}).get("value")
+
+        boxes = [n for n in nodes if value(n, "role") == "textbox"]
+        compare(problems, "the boxes' names", [value(n, "name") for n in boxes],
+                [tr(n) for n in self.design["box_accessible_names"]])
+        compare(problems, "the boxes' descriptions", [value(n, "description") for n in boxes],
+                [tr(self.design["box_accessible_description"])] * 3)
+        live = [n for n in nodes if any(p["name"] == "live" and p["value"]["value"] == "polite"
+                                        for p in n.get("properties", []))]
+        if len(live) != 1:
+            problems.append(f"{len(live)} polite live regions, expected the label alone")
+        else:
+            compare(problems, "the label's description", value(live[0], "description"),
+                    tr(self.design["label_accessible_description"]))
+        return problems
+
+    def accessible(self):
+        self.page.open()
+        return self.reader("en")
+
+    def languages(self):
+        problems = []
+        picker = self.page.evaluate("typeof window.EyeDropper === 'function'")
+        for tag, language in [("de-DE", "de"), ("ja", "ja"), ("fr-FR", "en")] + [(l, l) for l in self.translations]:
+            self.page.browser.call("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0", acceptLanguage=tag)
+            self.page.open()
+            problems += [f"{tag}: {p}" for p in self.reader(language)]
+            compare(problems, f"{tag}: the page's language", self.page.evaluate("document.documentElement.lang"),
+                    language)
+            menu = self.open_menu("right click")
+            compare(problems, f"{tag}: the menu", [(i, t) for i, t, _ in menu], self.expected_menu(language, picker))
+        return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--design", required=True)
+    parser.add_argument("--css-colours", required=True)
+    parser.add_argument("translations", nargs="*")
+    args = parser.parse_args()
+    with open(args.design, encoding="utf-8") as file:
+        design = json.load(file)
+    page = Page(args.page)
+    checks = Checks(page, os.path.abspath(args.page), design, read_translations(args.translations))
+    checks.file_url = page.url
+    checks.css_colours = args.css_colours
+    try:
+        failed = run_checks([
+            ("one file under the budget that needs nothing beside it", checks.one_file),
+            ("every value shows whole in its box", checks.whole),
+            ("Tab 1 2 8 from file:// shows 008000", checks.from_file),
+            ("Tab 1 2 8 from a static host shows 008000", checks.from_static_host),
+            ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
+            ("copying the code in every form", checks.copies),
+            ("pasting colours on the label", checks.pastes),
+            ("dropping texts on the label and in a box", checks.drops),
+            ("a megabyte and input methods' texts in the boxes", checks.incoming),
+            ("the channel logic's colour texts in the page", checks.module),
+            ("selecting the code, part of it or all", checks.selects),
+            ("what a screen reader is told", checks.accessible),
+            ("the texts in each language of the translations", checks.languages),
+            ("picking from the screen where the browser can", checks.picks),
+        ])
+    finally:
+        page.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

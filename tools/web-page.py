@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Makes the page, varnel.html: one self-contained file with the window's
+markup and styles made from the design, the channel logic's WebAssembly
+module and the front end's scripts inlined, and the texts of every language
+from the translations.
+
+Usage: web-page.py --design design.json --template varnel.html --style page.css
+                   --module module.js --wasm module.wasm --icon icon.png --out varnel.html
+                   [--static static.html]
+                   [--translation X.ts]... SCRIPT.js...
+
+--static also writes the same markup and styles with no script at all: the
+benchmark's floor for the page's first paint.
+"""
+import argparse
+import base64
+import gzip
+import html
+import importlib.util
+import json
+import os
+import sys
+
+MADE_BY = "Made by tools/web-page.py at build time from the design, the translations and window/web/"
+
+
+def read_translations(paths):
+    """{language: {English: translation}}, read as the Windows program's
+    string tables are."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    found = importlib.util.spec_from_file_location("ts_to_rc", os.path.join(here, "ts-to-rc.py"))
+    ts_to_rc = importlib.util.module_from_spec(found)
+    found.loader.exec_module(ts_to_rc)
+    out = {}
+    for path in paths:
+        language, texts = ts_to_rc.read_ts(path)
+        out[language] = texts
+    return out
+
+
+def rgb(colour):
+    return f"rgb({colour[0]}, {colour[1]}, {colour[2]})"
+
+
+def font(design_font, generic):
+    # The faces in the design's order, then the generic family the toolkit
+    # falls back to when none is there.
+    faces = ", ".join(json.dumps(face, ensure_ascii=False) for face in design_font["faces"])
+    weight = "bold " if design_font["bold"] else ""
+    return f"{weight}{design_font['pixels']}px {faces}, {generic}"
+
+
+def place(rect):
+    x, y, width, height = rect
+    return f"left: {x}px; top: {y}px; width: {width}px; height: {height}px;"
+
+
+def design_style(design):
+    controls = design["controls"]
+    label = controls[design["label"]]
+    boxes = ", ".join(f"#{name}" for name in design["boxes"])
+    rules = [
+        f"#{design['window']} {{ width: {design['client'][0]}px; height: {design['client'][1]}px; "
+        f"background: {rgb(design['window_background'])}; }}",
+        f"#{design['label']} {{ {place(label)} line-height: {label[3]}px; background: {rgb(design['label_background'])}; "
+        f"color: {rgb(design['label_text'])}; font: {font(design['label_font'], 'serif')}; }}",
+        f"{boxes} {{ background: {rgb(design['box_background'])}; color: {rgb(design['box_text'])}; "
+        f"caret-color: {rgb(design['box_text'])}; font: {font(design['box_font'], 'sans-serif')}; }}",
+    ]
+    rules += [f"#{name} {{ {place(controls[name])} }}" for name in design["boxes"]]
+    return "\n".join(rules)
+
+
+def markup(design):
+    e = html.escape
+    label = design["label"]
+    lines = [f'<div id="{e(design["window"])}">',
+             f'<div id="{e(label)}" tabindex="-1" aria-live="polite" aria-describedby="{e(label)}-description">'
+             f'{e(design["initial_code"])}</div>']
+    for i, name in enumerate(design["boxes"]):
+        focus = " autofocus" if i == 0 else ""
+        lines.append(f'<input id="{e(name)}" type="text" value="{e(design["initial_box_text"])}" readonly{focus} '
+                     f'aria-label="{e(design["box_accessible_names"][i])}" aria-describedby="box-description" '
+                     'autocomplete="off" spellcheck="false">')
+    for element, text in (("box-description", design["box_accessible_description"]),
+                          (f"{label}-description", design["label_accessible_description"])):
+        lines.append(f'<div id="{e(element)}" data-description="{e(text)}" hidden>{e(text)}</div>')
+    lines.append("</div>")
+    return "\n".join(lines)
+
+
+def inline_script(source, name):
+    # Inside <script> only "</script" would end the element early.
+    if "<!--" in source:
+        sys.exit(f"{name}: '<!--' would change how the page's script is parsed")
+    return "<script>\n" + source.replace("</script", "<\\/script") + "\n</script>"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--design", required=True)
+    parser.add_argument("--template", required=True)
+    parser.add_argument("--style", required=True)
+    parser.add_argument("--module", required=True)
+    parser.add_argument("--wasm", required=True)
+    parser.add_argument("--icon", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--static")
+    parser.add_argument("--translation", action="append", default=[])
+    parser.add_argument("scripts", nargs="+")
+    args = parser.parse_args()
+
+    with open(args.design, encoding="utf-8") as file:
+        design = json.load(file)
+    with open(args.template, encoding="utf-8") as file:
+        template = file.read()
+    with open(args.style, encoding="utf-8") as file:
+        style = file.read().replace("@WINDOW@", design["window"]).replace("@LABEL@", design["label"])
+    style = f"/* {MADE_BY} */\n{design_style(design)}\n{style}"
+
+    translations = json.dumps(read_translations(args.translation), ensure_ascii=False, sort_keys=True)
+    front_end = [f"// {MADE_BY}", '"use strict";',
+                 "const design = " + json.dumps(design, ensure_ascii=False) + ";"]
+    # The module compressed (the browser unpacks it with its own
+    # DecompressionStream), in base64: half the size of the module as it is.
+    with open(args.wasm, "rb") as file:
+        packed = base64.b64encode(gzip.compress(file.read(), compresslevel=9, mtime=0)).decode("ascii")
+    for path in args.scripts:
+        with open(path, encoding="utf-8") as file:
+            source = file.read()
+        source = source.replace("/*@TRANSLATIONS@*/ {}", translations).replace('/*@MODULE@*/ ""', f'"{packed}"')
+        front_end.append(f"// {os.path.basename(path)}\n{source}")
+    with open(args.module, encoding="utf-8") as file:
+        module = file.read()
+
+    with open(args.icon, "rb") as file:
+        icon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
+
+    def page(script):
+        return (template.replace("@TITLE@", html.escape(design["title"])).replace("@ICON@", icon)
+                .replace("@STYLE@", style)
+                .replace("@FORM@", markup(design)).replace("@SCRIPT@", script))
+
+    with open(args.out, "w", encoding="utf-8", newline="\n") as out:
+        out.write(page(inline_script(module, args.module) + "\n" + inline_script("\n".join(front_end), "front end")))
+    if args.static:
+        with open(args.static, "w", encoding="utf-8", newline="\n") as out:
+            out.write(page(""))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,189 @@
+#include "Magnifier.h"
+
+#include "ColourCode.h"
+#include "MagnifierPlace.h"
+#include "QtDesign.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace varnel::qt {
+
+namespace {
+
+QString codeOf(Colour colour)
+{
+    return QString::fromStdString(FormatCssHex(colour)).mid(1);
+}
+
+// Qt keeps a screen's top-left corner where the screen is and scales only
+// from there, whatever the factor.
+QPoint toLogical(QPoint physical, const QScreen* screen)
+{
+    const QPoint origin = screen->geometry().topLeft();
+    const qreal ratio = screen->devicePixelRatio();
+    const QPointF offset = QPointF(physical - origin) / ratio;
+    return origin + QPoint(int(std::ceil(offset.x())), int(std::ceil(offset.y())));
+}
+
+} // namespace
+
+Magnifier::Magnifier()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint)
+{
+    setObjectName(QStringLiteral("Magnifier"));
+    // Never shown as a title: a name for tools that list the windows.
+    setWindowTitle(QStringLiteral("Varnel Magnifier"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAccessibleDescription(text(design::kMagnifierAccessibleDescription));
+    pause_.setSingleShot(true);
+    connect(&pause_, &QTimer::timeout, this, [this] {
+        if (!pending_.isEmpty())
+            speak(std::exchange(pending_, QString()));
+    });
+}
+
+QString Magnifier::text(std::string_view english)
+{
+    // The design's texts are translated in the picker's context.
+    return QCoreApplication::translate("varnel::qt::ScreenPicker", english.data());
+}
+
+QRect Magnifier::sampleRect(QPoint hotspot)
+{
+    const design::Rect shown = design::magnifierShows(hotspot.x(), hotspot.y());
+    return toQRect(shown);
+}
+
+QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
+{
+    return toQRect(design::magnifierPlace(hotspot.x(), hotspot.y(),
+                                          {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                                          {size.width(), size.height()}));
+}
+
+QRect Magnifier::nativeGeometry(const QScreen* screen)
+{
+    const QRect logical = screen->geometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return QRect(logical.topLeft(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+}
+
+int Magnifier::zoom(qreal ratio) const
+{
+    return design::magnifierZoom(int(std::floor(design::kDpi * ratio)));
+}
+
+QSize Magnifier::physicalSize(qreal ratio) const
+{
+    const int side = design::kMagnifierCells * zoom(ratio);
+    return QSize(side, side + qRound(design::kMagnifierCodeHeight * ratio));
+}
+
+QRect Magnifier::placedFor(QPoint hotspot, QScreen* screen) const
+{
+    return placement(hotspot, nativeGeometry(screen), physicalSize(screen->devicePixelRatio()));
+}
+
+void Magnifier::showAround(const QImage& pixels, QPoint hotspot, Colour colour, QScreen* screen, bool atOnce)
+{
+    const qreal ratio = screen->devicePixelRatio();
+    const int z = zoom(ratio);
+    const int cells = design::kMagnifierCells;
+    const QSize size = physicalSize(ratio);
+
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(toQColor(design::kMagnifierCodeBackground));
+    {
+        QPainter painter(&picture);
+        for (int y = 0; y < cells; ++y)
+            for (int x = 0; x < cells; ++x)
+                painter.fillRect(x * z, y * z, z, z, pixels.pixelColor(x, y));
+        // The frame lies on the neighbours, so that the hotspot's block is
+        // its colour alone; dark on light colours, light on dark ones.
+        const int line = std::max(1, z / 8);
+        const QColor frame = qGray(colour.r, colour.g, colour.b) > 127 ? Qt::black : Qt::white;
+        const int c = cells / 2;
+        const QRect around(c * z - line, c * z - line, z + 2 * line, z + 2 * line);
+        painter.fillRect(around.left(), around.top(), around.width(), line, frame);
+        painter.fillRect(around.left(), around.bottom() - line + 1, around.width(), line, frame);
+        painter.fillRect(around.left(), around.top(), line, around.height(), frame);
+        painter.fillRect(around.right() - line + 1, around.top(), line, around.height(), frame);
+        QFont font;
+        font.setPixelSize(qRound(design::kMagnifierCodePixels * ratio));
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(toQColor(design::kMagnifierCodeText));
+        painter.drawText(QRect(0, cells * z, size.width(), size.height() - cells * z), Qt::AlignCenter,
+                         codeOf(colour));
+    }
+    picture.setDevicePixelRatio(ratio);
+
+    const QRect place = placement(hotspot, nativeGeometry(screen), size);
+    // Onto a screen of another scale hidden: Qt sizes a shown window for
+    // its new screen only after the server has moved it there.
+    if (windowHandle() && windowHandle()->screen() != screen) {
+        hide();
+        windowHandle()->setScreen(screen);
+    }
+    if (place != placed_ || isHidden()) {
+        placed_ = place;
+        setFixedSize(int(std::ceil(size.width() / ratio)), int(std::ceil(size.height() / ratio)));
+        move(toLogical(place.topLeft(), screen));
+    }
+    if (picture != picture_) {
+        picture_ = picture;
+        update();
+    }
+    if (isHidden())
+        show();
+    if (atOnce) {
+        pause_.stop();
+        pending_.clear();
+        speak(codeOf(colour));
+    } else if (codeOf(colour) != heard_ || !pending_.isEmpty()) {
+        const qint64 waited = sinceHeard_.isValid() ? sinceHeard_.elapsed() : design::kMagnifierAnnounceMs;
+        if (waited >= design::kMagnifierAnnounceMs && !pause_.isActive()) {
+            speak(codeOf(colour));
+        } else {
+            pending_ = codeOf(colour);
+            if (!pause_.isActive())
+                pause_.start(int(std::max<qint64>(0, design::kMagnifierAnnounceMs - waited)));
+        }
+    }
+}
+
+void Magnifier::speak(const QString& code)
+{
+    sinceHeard_.restart();
+    if (code == heard_)
+        return;
+    heard_ = code;
+    setAccessibleName(code);
+}
+
+void Magnifier::announce(const QString& text)
+{
+    pause_.stop();
+    pending_.clear();
+    speak(text);
+}
+
+void Magnifier::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toQColor(design::kMagnifierCodeBackground));
+    painter.drawImage(QPoint(0, 0), picture_);
+}
+
+} // namespace varnel::qt

@@ -1,0 +1,69 @@
+// The one window: the colour-code label over the three channel boxes, on a
+// background that shows the mixed colour. It is the display the channel
+// rules act through; the rules and the state are the module's.
+"use strict";
+
+class Form1 {
+    constructor(document, module) {
+        this.element = document.getElementById(design.window);
+        // The channel logic, for whoever needs its colour texts.
+        this.module = module;
+        ChannelBox.longestKeptText = module.longestKeptText;
+
+        // A colour that comes in through the label is typed into the boxes,
+        // as the user would: the rules alone set the mix.
+        this.label = new CodeLabel(document.getElementById(design.label), {
+            readColour: (text) => module.readColour(text),
+            formatCssHex: (r, g, b) => module.formatCssHex(r, g, b),
+            formatCssRgb: (r, g, b) => module.formatCssRgb(r, g, b),
+            formatCssHsl: (r, g, b) => module.formatCssHsl(r, g, b),
+            formatCssOklch: (r, g, b) => module.formatCssOklch(r, g, b),
+            chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
+            picker: ScreenPicker.forThisBrowser(),
+        });
+        this.boxes = design.boxes.map((name) => new ChannelBox(document.getElementById(name),
+            (text, start, end, addition) => module.incomingEdit(text, start, end, addition)));
+        this.rules = new module.Rules(this);
+        this.boxes.forEach((box, channel) => {
+            box.onKeyDown = (code) => this.rules.filterKey(channel, code);
+            box.onChanged = () => this.rules.editChannel(channel);
+        });
+        accessible.describe(this);
+        this.StartUp();
+    }
+
+    // The controls already show the all-zero state, and the module's state
+    // starts reset; the boxes take keys from now on.
+    StartUp() {
+        for (const box of this.boxes)
+            box.element.readOnly = false;
+        if (!this.element.contains(document.activeElement))
+            this.boxes[0].element.focus();
+    }
+
+    boxText(channel) {
+        return this.boxes[channel].text();
+    }
+
+    assignBoxText(channel, text) {
+        this.boxes[channel].assign(text);
+    }
+
+    setBoxColour(channel, [r, g, b]) {
+        this.boxes[channel].element.style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
+    }
+
+    setWindowColour([r, g, b]) {
+        this.element.style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
+    }
+
+    setLabelCaption(caption) {
+        this.label.setText(caption);
+    }
+
+    // The browser paints what changed once the event that changed it has
+    // returned, all of it in one frame: nothing to ask for.
+    refreshBox() {}
+    refreshLabel() {}
+    refreshWindow() {}
+}

@@ -1,0 +1,187 @@
+// The channel logic as the page's WebAssembly module. The page's Form1 is
+// the display: the rules call back into it for every display operation, and
+// every change of a box's text comes back here as EditChannel, as in the
+// desktop programs. Nothing here decides anything the channel logic does not.
+#include "Channel.h"
+#include "ColourCode.h"
+#include "Incoming.h"
+#include "LongText.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace varnel::web {
+
+namespace {
+
+using emscripten::val;
+
+Channel channelAt(int index)
+{
+    return AllChannels.at(static_cast<std::size_t>(index));
+}
+
+int indexOf(Channel channel)
+{
+    return static_cast<int>(channel);
+}
+
+val colourValue(Colour colour)
+{
+    val rgb = val::array();
+    rgb.call<void>("push", colour.r, colour.g, colour.b);
+    return rgb;
+}
+
+// The rules' display operations, each a method of the page's Form1 by the
+// same name.
+class PageDisplay : public Display {
+  public:
+    explicit PageDisplay(val form) : form_(std::move(form)) {}
+
+    Text boxText(Channel channel) const override { return form_.call<Text>("boxText", indexOf(channel)); }
+    void assignBoxText(Channel channel, const Text& text) override
+    {
+        form_.call<void>("assignBoxText", indexOf(channel), text);
+    }
+    void setBoxColour(Channel channel, Colour colour) override
+    {
+        form_.call<void>("setBoxColour", indexOf(channel), colourValue(colour));
+    }
+    void setWindowColour(Colour colour) override { form_.call<void>("setWindowColour", colourValue(colour)); }
+    void setLabelCaption(const std::string& caption) override { form_.call<void>("setLabelCaption", caption); }
+    void refreshBox(Channel channel) override { form_.call<void>("refreshBox", indexOf(channel)); }
+    void refreshLabel() override { form_.call<void>("refreshLabel"); }
+    void refreshWindow() override { form_.call<void>("refreshWindow"); }
+
+  private:
+    val form_;
+};
+
+// The state of one window and the rules that run on it.
+class Rules {
+  public:
+    explicit Rules(val form) : display_(std::move(form)) { ResetMixState(state_); }
+
+    void filterKey(int channel, int keyCode)
+    {
+        FilterKey(state_, display_, channelAt(channel), static_cast<std::int16_t>(keyCode));
+    }
+    void editChannel(int channel) { EditChannel(state_, display_, channelAt(channel)); }
+    void setMixColour(int r, int g, int b) { SetMixColour(state_, display_, Colour{r, g, b}); }
+    int value(int channel) const { return state_[channelAt(channel)].Value; }
+    int keyResetFlag() const { return state_.KeyResetFlag; }
+
+  private:
+    MixState state_;
+    PageDisplay display_;
+};
+
+// [r, g, b] of a colour code people paste, or null.
+val readColour(const Text& text)
+{
+    const std::optional<Colour> colour = ReadColour(text);
+    return colour ? colourValue(*colour) : val::null();
+}
+
+std::string formatCssHex(int r, int g, int b)
+{
+    return FormatCssHex(Colour{r, g, b});
+}
+
+std::string formatCssRgb(int r, int g, int b)
+{
+    return FormatCssRgb(Colour{r, g, b});
+}
+
+std::string formatCssHsl(int r, int g, int b)
+{
+    return FormatCssHsl(Colour{r, g, b});
+}
+
+std::string formatCssOklch(int r, int g, int b)
+{
+    return FormatCssOklch(Colour{r, g, b});
+}
+
+Colour colourOf(const val& rgb)
+{
+    return Colour{rgb[0].as<int>(), rgb[1].as<int>(), rgb[2].as<int>()};
+}
+
+double relativeLuminance(const val& rgb)
+{
+    return RelativeLuminance(colourOf(rgb));
+}
+
+double contrastRatio(const val& one, const val& other)
+{
+    return ContrastRatio(colourOf(one), colourOf(other));
+}
+
+// The colour's CSS name, or null where it has none.
+val cssColourName(int r, int g, int b)
+{
+    const std::optional<std::string> name = CssColourName(Colour{r, g, b});
+    return name ? val(*name) : val::null();
+}
+
+// What a box does with a text from outside (a paste, a drop, an input
+// method's or an assistive tool's text) over its selection from start to
+// end: the channel logic's one rule for it. Gives {start, end, text}: the
+// part of the box's text to replace, and with what.
+val incomingEdit(const Text& current, int start, int end, const Text& incoming)
+{
+    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
+    const Replacement replacement = IncomingEdit(current, Selection{at(start), at(end)}, incoming);
+    val edit = val::object();
+    edit.set("start", static_cast<int>(replacement.replaced.start));
+    edit.set("end", static_cast<int>(replacement.replaced.end));
+    edit.set("text", replacement.text);
+    return edit;
+}
+
+// What the rules keep of a text in a box of their own: the page's tests
+// and random driver hold the page to it.
+val editAlone(const Text& text)
+{
+    const EditOutcome outcome = EditAlone(text);
+    val edit = val::object();
+    edit.set("text", outcome.text);
+    edit.set("rewritten", outcome.rewritten);
+    return edit;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(varnel)
+{
+    emscripten::class_<Rules>("Rules")
+        .constructor<val>()
+        .function("filterKey", &Rules::filterKey)
+        .function("editChannel", &Rules::editChannel)
+        .function("setMixColour", &Rules::setMixColour)
+        .function("value", &Rules::value)
+        .function("keyResetFlag", &Rules::keyResetFlag);
+    emscripten::function("readColour", &readColour);
+    emscripten::function("formatCssHex", &formatCssHex);
+    emscripten::function("formatCssRgb", &formatCssRgb);
+    emscripten::function("formatCssHsl", &formatCssHsl);
+    emscripten::function("formatCssOklch", &formatCssOklch);
+    emscripten::function("relativeLuminance", &relativeLuminance);
+    emscripten::function("contrastRatio", &contrastRatio);
+    emscripten::function("formatContrastRatio", &FormatContrastRatio);
+    emscripten::function("cssColourName", &cssColourName);
+    emscripten::function("incomingEdit", &incomingEdit);
+    emscripten::function("editAlone", &editAlone);
+    emscripten::constant("longestKeptText", static_cast<int>(kLongestKeptText));
+}
+
+} // namespace varnel::web
