@@ -1,11 +1,12 @@
-// What both programs take on their command line: --help, --version and a
-// colour to open with. Standard library only.
+// What both programs take on their command line: --help, --version, a
+// colour to open with, and --pick. Standard library only.
 #pragma once
 
 #include "ColourCode.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnel {
@@ -15,20 +16,65 @@ namespace varnel {
 // A colour, the one plain argument, decides nothing: the window opens with
 // it unless a later argument decides otherwise.
 struct CommandLine {
-    enum Request { Start, Help, Version, Unknown, NotAColour } request = Start;
+    enum Request { Start, Help, Version, Unknown, NotAColour, Pick } request = Start;
+    // How --pick writes the colour: code FF8000, hex #FF8000, or CSS's rgb(),
+    // hsl() or oklch().
+    enum Format { Code, Hex, Rgb, Hsl, Oklch };
     std::string unknown;          // the argument not understood
     std::optional<Colour> colour; // the mix to open with
+    Format format = Code;
 };
+
+// The forms --format takes, by their names.
+inline std::optional<CommandLine::Format> PickFormat(const std::string& name)
+{
+    constexpr std::pair<const char*, CommandLine::Format> kFormats[] = {
+        {"code", CommandLine::Code}, {"hex", CommandLine::Hex},     {"rgb", CommandLine::Rgb},
+        {"hsl", CommandLine::Hsl},   {"oklch", CommandLine::Oklch},
+    };
+    for (const auto& [known, format] : kFormats)
+        if (name == known)
+            return format;
+    return std::nullopt;
+}
+
+// A picked colour as --pick prints it, without the line break.
+inline std::string FormatPicked(Colour colour, CommandLine::Format format)
+{
+    switch (format) {
+    case CommandLine::Hex:
+        return FormatCssHex(colour);
+    case CommandLine::Rgb:
+        return FormatCssRgb(colour);
+    case CommandLine::Hsl:
+        return FormatCssHsl(colour);
+    case CommandLine::Oklch:
+        return FormatCssOklch(colour);
+    case CommandLine::Code:
+        break;
+    }
+    return FormatCssHex(colour).substr(1);
+}
 
 // `arguments` without the program's name.
 inline CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine command;
+    bool pick = false;
+    std::optional<std::string> format;
     for (const std::string& argument : arguments) {
         if (argument == "--help")
             return {CommandLine::Help, {}, {}};
         if (argument == "--version")
             return {CommandLine::Version, {}, {}};
+        if (argument == "--pick" && !pick) {
+            pick = true;
+            continue;
+        }
+        if (argument.starts_with("--format=") && !format) {
+            format = argument;
+            continue;
+        }
         // Qt's own options (-platform, -style, -reverse...) are unknown too:
         // they would change the window the design fixes. So is a second
         // colour, which could only be a mistake.
@@ -42,10 +88,21 @@ inline CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         if (!command.colour)
             return {CommandLine::NotAColour, argument, {}};
     }
+    // --format belongs to --pick, and --pick opens no window to give a
+    // colour to.
+    if (format && (!pick || !PickFormat(format->substr(9))))
+        return {CommandLine::Unknown, *format, {}};
+    if (pick && command.colour)
+        return {CommandLine::Unknown, "--pick", {}};
+    if (pick) {
+        command.request = CommandLine::Pick;
+        command.format = format ? *PickFormat(format->substr(9)) : CommandLine::Code;
+    }
     return command;
 }
 
-inline constexpr const char* kUsageLine = "Usage: varnel [--help | --version | COLOUR]";
+inline constexpr const char* kUsageLine =
+    "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]";
 
 // The line for a plain argument that reads as no colour, without its line
 // break. It stays one line, and a short one, whatever was given.
@@ -63,7 +120,11 @@ inline std::string NotAColourLine(const std::string& argument)
 // The lines of --help after the usage line that both programs share.
 inline constexpr const char* kColourHelp =
     "COLOUR opens the window with that mix, as Paste Colour would: any opaque\n"
-    "CSS colour, such as FF8000, '#ff8000', 'hsl(30 100% 50%)' or rebeccapurple.\n";
+    "CSS colour, such as FF8000, '#ff8000', 'hsl(30 100% 50%)' or rebeccapurple.\n"
+    "--pick opens no window: pick a pixel of the screen, and its colour is\n"
+    "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
+    "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
+    "can be picked.\n";
 
 // The line for an argument not understood, without its line break.
 inline std::string UnknownArgumentLine(const std::string& argument)

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolTip>
 
 #include <optional>
 #include <utility>
@@ -174,8 +175,12 @@ ScreenPicker* CodeLabel::picker()
 
 void CodeLabel::pickFromScreen()
 {
-    if (ScreenPicker* p = picker())
+    if (ScreenPicker* p = picker()) {
+        // A tooltip left standing would cover the pixels pointed at, and be
+        // picked itself; while the pointer is grabbed no new one comes.
+        QToolTip::hideText();
         p->start();
+    }
 }
 
 void CodeLabel::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Icon.h"
+#include "ScreenPicker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -257,18 +258,36 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 
-namespace {
-
 CommandLine readCommandLine(int argc, char* argv[])
 {
     return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
 }
 
-} // namespace
-
-std::optional<Colour> openingColour(int argc, char* argv[])
+int pickToStandardOutput(CommandLine::Format format)
 {
-    return readCommandLine(argc, argv).colour;
+    std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
+    if (!picker) {
+        std::fprintf(stderr, "varnel: nothing here lets a program pick from the screen (on Wayland the desktop "
+                             "portal offers no PickColor)\n");
+        return 3;
+    }
+    // The magnifier is a window, and its going ends nothing: the pick does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    int status = 1;
+    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
+        status = writeOut((FormatPicked(colour, format) + "\n").c_str());
+        QCoreApplication::quit();
+    });
+    QObject::connect(picker.get(), &ScreenPicker::cancelled, [] { QCoreApplication::quit(); });
+    picker->start();
+    // A pick that never began was refused, not cancelled.
+    if (!picker->picking()) {
+        std::fprintf(stderr, "varnel: cannot pick from the screen: another program holds the pointer or the "
+                             "keyboard\n");
+        return 3;
+    }
+    QApplication::exec();
+    return status;
 }
 
 std::optional<int> exitBeforeStart(int argc, char* argv[])
@@ -285,6 +304,7 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
     case CommandLine::NotAColour:
         std::fprintf(stderr, "%s\n", NotAColourLine(command.unknown).c_str());
         return 2;
+    case CommandLine::Pick:
     case CommandLine::Start:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "CommandLine.h"
 
 #include <functional>
 #include <optional>
@@ -48,8 +49,14 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
 // before Qt is asked. An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
 
-// The colour the command line asks the window to open with, if any.
-std::optional<Colour> openingColour(int argc, char* argv[]);
+// What the command line asks for: a colour to open the window with, or a
+// pick with no window.
+CommandLine readCommandLine(int argc, char* argv[]);
+
+// --pick: the picker alone, and the colour picked on stdout in that form;
+// the status: 0 picked, 1 cancelled (nothing printed), 3 when nothing can
+// be picked here (one line on stderr), 1 when stdout cannot be written.
+int pickToStandardOutput(CommandLine::Format format);
 
 // What every run sets on the application before the window exists: its
 // icon, its desktop entry's id and the user's language.

@@ -244,7 +244,17 @@ void CodeLabel::pickFromScreen()
     // Escape comes to the focus, not to the capture.
     SetFocus(label_);
     setSelected(false);
-    picker_.start(label_, chosen_);
+    // The tooltip would stand over the pixels being pointed at, and be
+    // picked itself.
+    SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
+    const auto over = [this] { SendMessageW(tooltip_, TTM_ACTIVATE, TRUE, 0); };
+    picker_.start(
+        label_,
+        [this, over](Colour colour) {
+            over();
+            chosen_(colour);
+        },
+        over);
 }
 
 void CodeLabel::selectAll()

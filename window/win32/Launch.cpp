@@ -114,6 +114,10 @@ std::optional<int> exitBeforeStart()
     case CommandLine::NotAColour:
         write(STD_ERROR_HANDLE, NotAColourLine(command.unknown) + "\r\n");
         return 2;
+    // Picking here needs a window of the program's to take the keys.
+    case CommandLine::Pick:
+        write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");
+        return 3;
     case CommandLine::Start:
         break;
     }

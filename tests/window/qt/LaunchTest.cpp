@@ -42,6 +42,8 @@ class LaunchTest : public QObject {
     void colourOnTheCommandLine_data();
     void colourOnTheCommandLine();
     void noColourIsOneShortLine();
+    void pickFormats_data();
+    void pickFormats();
 };
 
 // "-" is a variable that is not set.
@@ -249,6 +251,39 @@ void LaunchTest::commandLine_data()
     QTest::newRow("help after a colour") << QStringList{"red", "--help"} << int(CommandLine::Help) << "";
     QTest::newRow("no colour before help") << QStringList{"redd", "--help"} << int(CommandLine::NotAColour)
                                            << "redd";
+    QTest::newRow("a pick") << QStringList{"--pick"} << int(CommandLine::Pick) << "";
+    QTest::newRow("a pick in a form") << QStringList{"--format=oklch", "--pick"} << int(CommandLine::Pick) << "";
+    QTest::newRow("a form not known") << QStringList{"--pick", "--format=cmyk"} << int(CommandLine::Unknown)
+                                      << "--format=cmyk";
+    QTest::newRow("a form without a pick") << QStringList{"--format=hex"} << int(CommandLine::Unknown)
+                                           << "--format=hex";
+    QTest::newRow("two picks") << QStringList{"--pick", "--pick"} << int(CommandLine::Unknown) << "--pick";
+    QTest::newRow("a pick and a colour") << QStringList{"--pick", "red"} << int(CommandLine::Unknown)
+                                         << "--pick";
+}
+
+void LaunchTest::pickFormats_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("code unless told") << QStringList{"--pick"} << "FF8000";
+    QTest::newRow("code") << QStringList{"--pick", "--format=code"} << "FF8000";
+    QTest::newRow("hex") << QStringList{"--pick", "--format=hex"} << "#FF8000";
+    QTest::newRow("rgb") << QStringList{"--format=rgb", "--pick"} << "rgb(255, 128, 0)";
+    QTest::newRow("hsl") << QStringList{"--pick", "--format=hsl"} << "hsl(30 100% 50%)";
+    QTest::newRow("oklch") << QStringList{"--pick", "--format=oklch"} << "oklch(73.2% 0.186 53)";
+}
+
+void LaunchTest::pickFormats()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
+    QCOMPARE(int(command.request), int(varnel::CommandLine::Pick));
+    QCOMPARE(QString::fromStdString(varnel::FormatPicked({255, 128, 0}, command.format)), printed);
 }
 
 void LaunchTest::colourOnTheCommandLine_data()

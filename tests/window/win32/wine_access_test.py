@@ -333,7 +333,8 @@ def whole_values(session):
                 window.click(x, box[1] + box[3] // 2)
                 time.sleep(0.2)
                 window.click(*label_point(window))
-                time.sleep(0.5)
+                # Off the label, whose tooltip would cover the boxes.
+                session.park_pointer()
                 seen[where] = ink_columns(session.screenshot(), origin, box)
             room = box[2] - 4
             for where, columns in seen.items():

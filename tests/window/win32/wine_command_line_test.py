@@ -13,7 +13,7 @@ import sys
 
 from winesession import TIMEOUT, WINE, Session, run_checks
 
-USAGE = "Usage: varnel [--help | --version | COLOUR]"
+USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]"
 VERSION = r"varnel \d+\.\d+\.\d+"
 
 # name, arguments, stdout to /dev/full, status, stdout's first line (a
@@ -32,6 +32,9 @@ ROWS = [
      'varnel: "#FF800080" is not a colour (try FF8000, #ff8000 or "hsl(30 100% 50%)")'),
     ("two colours", ["red", "blue"], False, 2, "", 'varnel: unexpected argument "blue"'),
     ("help after a colour", ["red", "--help"], False, 0, re.escape(USAGE), ""),
+    ("a pick format not known", ["--pick", "--format=cmyk"], False, 2, "", 'varnel: unknown option "--format=cmyk"'),
+    ("a pick", ["--pick"], False, 3, "",
+     "varnel: --pick needs the window here: open it and use Pick from Screen"),
     ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
 ]
 

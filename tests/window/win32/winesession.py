@@ -91,6 +91,7 @@ def check_region(problems, at, origin, offset, points, expected, what):
 
 def check_colours(problems, session, state, window_colour, tints):
     origin = state["window"][1][:2]
+    session.park_pointer()
     at = session.screenshot()
     d = design()
     check_region(problems, at, origin, (0, 0), d.band_area, window_colour, "window")
@@ -170,9 +171,7 @@ class Session(xsession.Session):
         time.sleep(0.6)
 
     def screenshot(self):
-        """The whole screen as a function (x, y) -> (r, g, b), with the
-        pointer parked out of the way."""
-        self.park_pointer()
+        """The whole screen as a function (x, y) -> (r, g, b)."""
         ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                              capture_output=True, check=True, timeout=TIMEOUT).stdout
         # The header ends at the one blank after the largest value: the
