@@ -223,6 +223,18 @@ void LaunchTest::knownPlatforms()
     QCOMPARE(varnel::qt::platformOpens("xcb-like"), varnel::qt::PlatformState::NoPlugin);
 }
 
+namespace {
+
+varnel::CommandLine read(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    return varnel::ReadCommandLine(texts);
+}
+
+} // namespace
+
 void LaunchTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -278,10 +290,7 @@ void LaunchTest::pickFormats()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, printed);
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
+    const varnel::CommandLine command = read(arguments);
     QCOMPARE(int(command.request), int(varnel::CommandLine::Pick));
     QCOMPARE(QString::fromStdString(varnel::FormatPicked({255, 128, 0}, command.format)), printed);
 }
@@ -300,10 +309,7 @@ void LaunchTest::colourOnTheCommandLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, code);
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const std::optional<varnel::Colour> colour = varnel::ReadCommandLine(texts).colour;
+    const std::optional<varnel::Colour> colour = read(arguments).colour;
     QCOMPARE(colour ? QString::fromStdString(varnel::FormatCssHex(*colour)).mid(1) : QString(), code);
 }
 
@@ -323,10 +329,7 @@ void LaunchTest::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, request);
     QFETCH(QString, unknown);
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
+    const varnel::CommandLine command = read(arguments);
     QCOMPARE(int(command.request), request);
     QCOMPARE(QString::fromStdString(command.unknown), unknown);
 }
