@@ -1,44 +1,139 @@
-// What both programs take on their command line: --help and --version, and
-// nothing else. Standard library only.
+// What both programs take on their command line: --help, --version, a
+// colour to open with, and --pick. Standard library only.
 #pragma once
 
+#include "ColourCode.h"
 #include "Translatable.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace varnel {
 
 // Arguments are read in order and the first that decides wins, as every
 // argument does: --help, --version, or one the program does not know.
+// A colour, the one plain argument, decides nothing: the window opens with
+// it unless a later argument decides otherwise.
 struct CommandLine {
-    enum Request { Start, Help, Version, Unknown } request = Start;
-    std::string unknown; // the argument not understood
+    enum Request { Start, Help, Version, Unknown, NotAColour, Pick } request = Start;
+    // How --pick writes the colour: code FF8000, hex #FF8000, or CSS's rgb(),
+    // hsl() or oklch().
+    enum Format { Code, Hex, Rgb, Hsl, Oklch };
+    std::string unknown;          // the argument not understood
+    std::optional<Colour> colour; // the mix to open with
+    Format format = Code;
 };
+
+// The forms --format takes, by their names.
+inline std::optional<CommandLine::Format> PickFormat(const std::string& name)
+{
+    constexpr std::pair<const char*, CommandLine::Format> kFormats[] = {
+        {"code", CommandLine::Code}, {"hex", CommandLine::Hex},     {"rgb", CommandLine::Rgb},
+        {"hsl", CommandLine::Hsl},   {"oklch", CommandLine::Oklch},
+    };
+    for (const auto& [known, format] : kFormats)
+        if (name == known)
+            return format;
+    return std::nullopt;
+}
+
+// A picked colour as --pick prints it, without the line break.
+inline std::string FormatPicked(Colour colour, CommandLine::Format format)
+{
+    switch (format) {
+    case CommandLine::Hex:
+        return FormatCssHex(colour);
+    case CommandLine::Rgb:
+        return FormatCssRgb(colour);
+    case CommandLine::Hsl:
+        return FormatCssHsl(colour);
+    case CommandLine::Oklch:
+        return FormatCssOklch(colour);
+    case CommandLine::Code:
+        break;
+    }
+    return FormatCssHex(colour).substr(1);
+}
 
 // `arguments` without the program's name.
 inline CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
-    if (arguments.empty())
-        return {};
-    if (arguments[0] == "--help")
-        return {CommandLine::Help, {}};
-    if (arguments[0] == "--version")
-        return {CommandLine::Version, {}};
-    // Qt's own options (-platform, -style, -reverse...) are unknown too:
-    // they would change the window the design fixes.
-    return {CommandLine::Unknown, arguments[0]};
+    CommandLine command;
+    bool pick = false;
+    std::optional<std::string> format;
+    for (const std::string& argument : arguments) {
+        if (argument == "--help")
+            return {CommandLine::Help, {}, {}};
+        if (argument == "--version")
+            return {CommandLine::Version, {}, {}};
+        if (argument == "--pick" && !pick) {
+            pick = true;
+            continue;
+        }
+        if (argument.starts_with("--format=") && !format) {
+            format = argument;
+            continue;
+        }
+        // Qt's own options (-platform, -style, -reverse...) are unknown too:
+        // they would change the window the design fixes. So is a second
+        // colour, which could only be a mistake.
+        if (argument.empty() || argument.starts_with('-') || command.colour)
+            return {CommandLine::Unknown, argument, {}};
+        // Every colour is ASCII: anything else stands for no character.
+        Text text;
+        for (const char c : argument)
+            text += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
+        command.colour = ReadColour(text);
+        if (!command.colour)
+            return {CommandLine::NotAColour, argument, {}};
+    }
+    // --format belongs to --pick, and --pick opens no window to give a
+    // colour to.
+    if (format && (!pick || !PickFormat(format->substr(9))))
+        return {CommandLine::Unknown, *format, {}};
+    if (pick && command.colour)
+        return {CommandLine::Unknown, "--pick", {}};
+    if (pick) {
+        command.request = CommandLine::Pick;
+        command.format = format ? *PickFormat(format->substr(9)) : CommandLine::Code;
+    }
+    return command;
 }
 
 // What --help says, in English; each program shows it in the user's
-// language. The first line is both programs', the rest each one's own.
+// language: the usage line, the program's own lines, then the lines about
+// COLOUR and --pick that both share.
 inline constexpr const char* kCommandLineContext = "varnel::CommandLine";
-inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE("varnel::CommandLine", "Usage: varnel [--help | --version]");
+inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]");
 inline constexpr const char* kQtHelp =
     VARNEL_TRANSLATABLE("varnel::CommandLine", "Opens the colour mixer's window on the desktop session's display\n"
                                                "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.");
 inline constexpr const char* kWindowsHelp =
     VARNEL_TRANSLATABLE("varnel::CommandLine", "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.");
+inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "COLOUR opens the window with that mix, as Paste Colour would: any opaque\n"
+                           "CSS colour, such as FF8000, '#ff8000', 'hsl(30 100% 50%)' or rebeccapurple.\n"
+                           "--pick opens no window: pick a pixel of the screen, and its colour is\n"
+                           "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
+                           "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
+                           "can be picked.\n");
+
+// The line for a plain argument that reads as no colour, without its line
+// break. It stays one line, and a short one, whatever was given.
+inline std::string NotAColourLine(const std::string& argument)
+{
+    constexpr std::size_t kShown = 60;
+    std::string shown;
+    for (const char c : argument.substr(0, kShown))
+        shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
+    if (argument.size() > kShown)
+        shown += "...";
+    return "varnel: \"" + shown + "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")";
+}
+
 
 // The line for an argument not understood, without its line break.
 inline std::string UnknownArgumentLine(const std::string& argument)

@@ -75,8 +75,16 @@ inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRAN
                                                                      VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
+// The page's description of the label; the desktop programs say more, below.
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
+// The desktop programs' tooltip and accessible description of the label: the WCAG 2 contrast of
+// the mix with white (%1) and with black (%2), as FormatContrastRatio writes
+// it, and where the mix is exactly a CSS named colour, that name (%3).
+inline constexpr std::string_view kLabelDescription =
+    VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code. Contrast %1 with white, %2 with black");
+inline constexpr std::string_view kNamedLabelDescription = VARNEL_TRANSLATABLE(
+    "varnel::qt::CodeLabel", "Colour code, named %3 in CSS. Contrast %1 with white, %2 with black");
 
 // Where the tests read the colours: spots clear of every glyph, caret,
 // selection and frame. The band's and the label's are relative to the
@@ -130,7 +138,17 @@ constexpr const Rect& boxRect(Channel channel)
 
 // The label's menu, top to bottom. Adding an entry is a line here and its
 // action in each front end's CodeLabel.
-enum class MenuAction { Separator, Copy, CopyCssHex, CopyCssRgb, PasteColour, PickFromScreen, SelectAll };
+enum class MenuAction {
+    Separator,
+    Copy,
+    CopyCssHex,
+    CopyCssRgb,
+    CopyCssHsl,
+    CopyCssOklch,
+    PasteColour,
+    PickFromScreen,
+    SelectAll
+};
 
 struct MenuEntry {
     MenuAction action;
@@ -148,6 +166,10 @@ inline constexpr std::array kLabelMenu{
               VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &Hex")},
     MenuEntry{MenuAction::CopyCssRgb, "copy-css-rgb",
               VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &rgb()")},
+    MenuEntry{MenuAction::CopyCssHsl, "copy-css-hsl",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS hs&l()")},
+    MenuEntry{MenuAction::CopyCssOklch, "copy-css-oklch",
+              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &oklch()")},
     kMenuSeparator,
     MenuEntry{MenuAction::PasteColour, "paste-colour",
               VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Paste Colour")},
@@ -158,6 +180,25 @@ inline constexpr std::array kLabelMenu{
     MenuEntry{MenuAction::SelectAll, "select-all",
               VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Select All")},
 };
+
+// The letter after "&", lower-case; 0 where the text marks none.
+constexpr char mnemonic(std::string_view text)
+{
+    const std::size_t at = text.find('&');
+    if (at == std::string_view::npos || at + 1 >= text.size())
+        return 0;
+    const char letter = text[at + 1];
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+// A letter that chose two entries would only move between them.
+static_assert([] {
+    for (std::size_t i = 0; i < kLabelMenu.size(); ++i)
+        for (std::size_t j = i + 1; j < kLabelMenu.size(); ++j)
+            if (mnemonic(kLabelMenu[i].text) != 0 && mnemonic(kLabelMenu[i].text) == mnemonic(kLabelMenu[j].text))
+                return false;
+    return true;
+}(), "two entries of the label's menu share a letter");
 
 // Paste Colour is enabled only when the clipboard holds a colour.
 constexpr bool enabled(MenuAction action, bool clipboardHoldsColour)

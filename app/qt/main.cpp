@@ -12,7 +12,12 @@ int main(int argc, char* argv[])
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     varnel::qt::prepareApplication(app);
+    const varnel::CommandLine command = varnel::qt::readCommandLine(argc, argv);
+    if (command.request == varnel::CommandLine::Pick)
+        return varnel::qt::pickToStandardOutput(command.format);
     varnel::qt::Form1 window;
     window.show();
+    if (command.colour)
+        window.takeColour(*command.colour);
     return QApplication::exec();
 }

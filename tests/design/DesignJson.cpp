@@ -115,6 +115,8 @@ int main()
                 "  \"box_accessible_names\": [%s],\n"
                 "  \"box_accessible_description\": %s,\n"
                 "  \"label_accessible_description\": %s,\n"
+                "  \"label_description\": %s,\n"
+                "  \"named_label_description\": %s,\n"
                 "  \"label_menu\": %s,\n"
                 "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
@@ -125,6 +127,8 @@ int main()
                 colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
                 colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
                 quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
+                quoted(kLabelDescription).c_str(),
+                quoted(kNamedLabelDescription).c_str(),
                 labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
                 point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
 }

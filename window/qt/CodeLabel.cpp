@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolTip>
 
 #include <optional>
 #include <utility>
@@ -57,6 +58,8 @@ constexpr QtAction kActions[] = {
     {MenuAction::Copy, "edit-copy", QKeySequence::Copy, [](CodeLabel& l) { l.copy(); }},
     {MenuAction::CopyCssHex, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHex(); }},
     {MenuAction::CopyCssRgb, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssRgb(); }},
+    {MenuAction::CopyCssHsl, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHsl(); }},
+    {MenuAction::CopyCssOklch, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssOklch(); }},
     {MenuAction::PasteColour, "edit-paste", QKeySequence::Paste, [](CodeLabel& l) { l.pasteColour(); }},
     // Started once the menu is gone, so its own grab of the pointer is over
     // before the picker takes one.
@@ -95,7 +98,7 @@ CodeLabel::CodeLabel(const QString& text, std::function<Colour()> current, QWidg
     setAcceptDrops(true);
     // No accessible name: a label's name is its text, so a screen reader
     // speaks the code itself and hears each new one.
-    setAccessibleDescription(tr(varnel::design::kLabelAccessibleDescription.data()));
+    describeColour();
 }
 
 CodeLabel::~CodeLabel() = default;
@@ -115,6 +118,38 @@ void CodeLabel::copyCssHex() const
 void CodeLabel::copyCssRgb() const
 {
     putOnClipboard(FormatCssRgb(current_()));
+}
+
+void CodeLabel::copyCssHsl() const
+{
+    putOnClipboard(FormatCssHsl(current_()));
+}
+
+void CodeLabel::copyCssOklch() const
+{
+    putOnClipboard(FormatCssOklch(current_()));
+}
+
+void CodeLabel::showCode(const QString& code)
+{
+    setText(code);
+    describeColour();
+}
+
+void CodeLabel::describeColour()
+{
+    const Colour colour = current_();
+    const QString white = QString::fromStdString(FormatContrastRatio(ContrastRatio(colour, {255, 255, 255})));
+    const QString black = QString::fromStdString(FormatContrastRatio(ContrastRatio(colour, {0, 0, 0})));
+    const std::optional<std::string> name = CssColourName(colour);
+    const QString description =
+        name ? tr(design::kNamedLabelDescription.data()).arg(white, black, QString::fromStdString(*name))
+             : tr(design::kLabelDescription.data()).arg(white, black);
+    setToolTip(description);
+    // Each call tells screen readers that the description changed: only
+    // when it did.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void CodeLabel::pasteColour()
@@ -140,8 +175,12 @@ ScreenPicker* CodeLabel::picker()
 
 void CodeLabel::pickFromScreen()
 {
-    if (ScreenPicker* p = picker())
+    if (ScreenPicker* p = picker()) {
+        // A tooltip left standing would cover the pixels pointed at, and be
+        // picked itself; while the pointer is grabbed no new one comes.
+        QToolTip::hideText();
         p->start();
+    }
 }
 
 void CodeLabel::keyPressEvent(QKeyEvent* event)

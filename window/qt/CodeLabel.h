@@ -33,11 +33,19 @@ class CodeLabel : public QLabel {
     // The current colour in the forms CSS wants.
     void copyCssHex() const;
     void copyCssRgb() const;
+    void copyCssHsl() const;
+    void copyCssOklch() const;
     // The clipboard's text, when it reads as a colour, once its owner has
     // answered; else nothing happens.
     void pasteColour();
     // Lets the user point at a pixel, where this desktop allows it.
     void pickFromScreen();
+
+    // Shows a new code, and says in the tooltip and to screen readers how
+    // the current colour reads against white and black, and its CSS name.
+    void showCode(const QString& code);
+    // The tooltip and accessible description of the current colour alone.
+    void describeColour();
 
     // The menu a right click or the menu key opens, at a global position.
     QMenu* openMenu(const QPoint& at);

@@ -37,14 +37,12 @@ Form1::Form1(QWidget* parent)
     setFixedSize(toQSize(design::kClientSize));
     background_ = toQColor(design::kWindowBackground);
 
-    auto* codeLabel = new CodeLabel(
+    label1_ = new CodeLabel(
         toQString(design::kInitialCode), [this] { return SwatchColour(mixState_); }, this);
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix, painted before the event
     // that brought the colour returns, as a key's result is.
-    connect(codeLabel, &CodeLabel::colourChosen, this,
-            [this](Colour colour) { runRules([&] { SetMixColour(mixState_, *this, colour); }); });
-    label1_ = codeLabel;
+    connect(label1_, &CodeLabel::colourChosen, this, &Form1::takeColour);
     label1_->setObjectName(toQString(design::kLabelName));
     label1_->setGeometry(toQRect(design::kLabelRect));
     label1_->setAlignment(Qt::AlignCenter);
@@ -94,6 +92,12 @@ void Form1::StartUp()
     // the window's image between paints.
     setAttribute(Qt::WA_OpaquePaintEvent);
     ResetMixState(mixState_);
+    label1_->describeColour();
+}
+
+void Form1::takeColour(Colour colour)
+{
+    runRules([&] { SetMixColour(mixState_, *this, colour); });
 }
 
 ChannelBox* Form1::box(Channel channel) const
@@ -137,7 +141,7 @@ void Form1::setWindowColour(Colour colour)
 
 void Form1::setLabelCaption(const std::string& caption)
 {
-    label1_->setText(QString::fromStdString(caption));
+    label1_->showCode(QString::fromStdString(caption));
 }
 
 void Form1::refreshBox(Channel channel)

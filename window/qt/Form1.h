@@ -14,6 +14,8 @@ class QLabel;
 
 namespace varnel::qt {
 
+class CodeLabel;
+
 // The one window: the colour-code label over the three channel boxes, on a
 // background that shows the mixed colour. It owns the channel state and is
 // the display the channel rules act through.
@@ -26,6 +28,9 @@ class Form1 : public QWidget, private Display {
     ChannelBox* box(Channel channel) const;
     QLabel* label() const;
     const MixState& mixState() const { return mixState_; }
+    // A colour that came in, pasted or from elsewhere: typed into the boxes
+    // as the user would, and painted before this returns.
+    void takeColour(Colour colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +51,7 @@ class Form1 : public QWidget, private Display {
     void refreshWindow() override;
 
     MixState mixState_;
-    QLabel* label1_;
+    CodeLabel* label1_;
     std::array<ChannelBox*, 3> boxes_;
     QColor background_;
     // What the rules running now have refreshed; painted when they return.

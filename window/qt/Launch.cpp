@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "Icon.h"
+#include "ScreenPicker.h"
 
 #include <QApplication>
 #include <QDir>
@@ -92,7 +93,7 @@ std::string localText(const char* english)
 
 std::string usage()
 {
-    return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n";
+    return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp);
 }
 
 // A server that takes the connection and never answers would leave the
@@ -268,9 +269,41 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
     return line + "; run it in a desktop session, or set WAYLAND_DISPLAY or DISPLAY to a running one";
 }
 
+CommandLine readCommandLine(int argc, char* argv[])
+{
+    return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+}
+
+int pickToStandardOutput(CommandLine::Format format)
+{
+    std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
+    if (!picker) {
+        std::fprintf(stderr, "varnel: nothing here lets a program pick from the screen (on Wayland the desktop "
+                             "portal offers no PickColor)\n");
+        return 3;
+    }
+    // The magnifier is a window, and its going ends nothing: the pick does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    int status = 1;
+    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
+        status = writeOut((FormatPicked(colour, format) + "\n").c_str());
+        QCoreApplication::quit();
+    });
+    QObject::connect(picker.get(), &ScreenPicker::cancelled, [] { QCoreApplication::quit(); });
+    picker->start();
+    // A pick that never began was refused, not cancelled.
+    if (!picker->picking()) {
+        std::fprintf(stderr, "varnel: cannot pick from the screen: another program holds the pointer or the "
+                             "keyboard\n");
+        return 3;
+    }
+    QApplication::exec();
+    return status;
+}
+
 std::optional<int> exitBeforeStart(int argc, char* argv[])
 {
-    const CommandLine command = ReadCommandLine({argv + std::min(argc, 1), argv + argc});
+    const CommandLine command = readCommandLine(argc, argv);
     switch (command.request) {
     case CommandLine::Help:
         return writeOut(usage().c_str());
@@ -279,6 +312,10 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
     case CommandLine::Unknown:
         std::fprintf(stderr, "%s\n%s", UnknownArgumentLine(command.unknown).c_str(), usage().c_str());
         return 2;
+    case CommandLine::NotAColour:
+        std::fprintf(stderr, "%s\n", NotAColourLine(command.unknown).c_str());
+        return 2;
+    case CommandLine::Pick:
     case CommandLine::Start:
         break;
     }

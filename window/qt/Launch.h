@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Channel.h"
+#include "CommandLine.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,9 +45,18 @@ std::optional<std::string> displayProblem(const DisplayEnvironment& environment,
 
 // --help and --version answer and exit, 0 when their text was written and 1
 // when it could not be; an argument not understood, one line and the usage
-// on stderr, status 2. Then, without a display, one line and status 1,
+// on stderr, status 2; a plain argument that is no colour, one line, 2. Then, without a display, one line and status 1,
 // before Qt is asked. An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
+
+// What the command line asks for: a colour to open the window with, or a
+// pick with no window.
+CommandLine readCommandLine(int argc, char* argv[]);
+
+// --pick: the picker alone, and the colour picked on stdout in that form;
+// the status: 0 picked, 1 cancelled (nothing printed), 3 when nothing can
+// be picked here (one line on stderr), 1 when stdout cannot be written.
+int pickToStandardOutput(CommandLine::Format format);
 
 // What every run sets on the application before the window exists: its
 // icon, its desktop entry's id and the user's language.

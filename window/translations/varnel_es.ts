@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>Uso: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>Abre la ventana del mezclador de colores en la pantalla de la sesión
@@ -18,6 +14,26 @@ y el azul, cada uno de 0 a 255.</translation>
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>Abre la ventana del mezclador de colores. Escriba el rojo, el verde y el azul,
 cada uno de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COLOR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>COLOR abre la ventana con esa mezcla, como haría «Pegar color»: cualquier
+color CSS opaco, como FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; o rebeccapurple.
+--pick no abre ninguna ventana: capture un píxel de la pantalla y su color
+se escribe en el --format indicado (código FF8000 si no se indica; hex
+#FF8000, rgb, hsl u oklch). Estado 0 si se capturó, 1 si se canceló y 3
+donde no se puede capturar nada.
+</translation>
     </message>
 </context>
 <context>
@@ -49,6 +65,22 @@ cada uno de 0 a 255.</translation>
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>Capturar de la pa&amp;ntalla</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>Código de color. Contraste %1 con el blanco, %2 con el negro</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>Código de color, llamado %3 en CSS. Contraste %1 con el blanco, %2 con el negro</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>Copiar como CSS hs&amp;l()</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>Copiar como CSS &amp;oklch()</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>使い方: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>デスクトップセッションのディスプレイ (WAYLAND_DISPLAY または DISPLAY) に
@@ -18,6 +14,26 @@
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>カラーミキサーのウィンドウを開きます。
 赤、緑、青をそれぞれ 0 から 255 で入力します。</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>使い方: varnel [--help | --version | 色 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>色を指定すると、「色を貼り付け」と同じように、その色でウィンドウを開きます。
+不透明な CSS の色なら何でも使えます (FF8000、&apos;#ff8000&apos;、
+&apos;hsl(30 100% 50%)&apos;、rebeccapurple など)。--pick はウィンドウを開かずに
+画面のピクセルを 1 つ取得し、その色を --format で指定した形式で出力します
+(指定がなければコード FF8000。ほかに hex #FF8000、rgb、hsl、oklch)。
+終了ステータスは取得したとき 0、取り消したとき 1、取得できない環境では 3 です。
+</translation>
     </message>
 </context>
 <context>
@@ -49,6 +65,22 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>画面から取得(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>カラーコード。白とのコントラスト %1、黒とのコントラスト %2</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>カラーコード、CSS 名 %3。白とのコントラスト %1、黒とのコントラスト %2</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>CSS の hsl() としてコピー(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>CSS の oklch() としてコピー(&amp;O)</translation>
     </message>
 </context>
 <context>

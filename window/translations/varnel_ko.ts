@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>사용법: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>데스크톱 세션의 디스플레이(WAYLAND_DISPLAY 또는 DISPLAY)에
@@ -16,6 +12,26 @@
     <message>
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>색상 혼합기 창을 엽니다. 빨강, 초록, 파랑 값을 각각 0부터 255까지 입력하세요.</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>사용법: varnel [--help | --version | 색상 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>색상을 지정하면 &quot;색상 붙여넣기&quot;처럼 그 색상으로 창을 엽니다. 불투명한
+CSS 색상이면 무엇이든 됩니다(FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos;,
+rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 선택해
+그 색상을 지정한 --format으로 출력합니다(지정하지 않으면 코드 FF8000,
+그 밖에 hex #FF8000, rgb, hsl, oklch). 선택하면 상태 0, 취소하면 1,
+선택할 수 없는 환경에서는 3입니다.
+</translation>
     </message>
 </context>
 <context>
@@ -47,6 +63,22 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>화면에서 색상 선택(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>색상 코드. 흰색과의 대비 %1, 검은색과의 대비 %2</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>색상 코드, CSS 이름은 %3. 흰색과의 대비 %1, 검은색과의 대비 %2</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>CSS hsl()로 복사(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>CSS oklch()로 복사(&amp;O)</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>Uso: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>Abre a janela do misturador de cores na tela da sessão da área de trabalho
@@ -18,6 +14,26 @@ de 0 a 255.</translation>
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>Abre a janela do misturador de cores. Digite o vermelho, o verde e o azul,
 cada um de 0 a 255.</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>COR abre a janela com essa mistura, como faria &quot;Colar cor&quot;: qualquer cor
+CSS opaca, como FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; ou rebeccapurple.
+--pick não abre nenhuma janela: capture um pixel da tela, e sua cor é
+escrita no --format indicado (código FF8000 se nada for dito; hex #FF8000,
+rgb, hsl ou oklch). Status 0 quando capturada, 1 quando cancelada, 3 onde
+nada pode ser capturado.
+</translation>
     </message>
 </context>
 <context>
@@ -49,6 +65,22 @@ cada um de 0 a 255.</translation>
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>Capturar da t&amp;ela</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>Código de cor. Contraste %1 com o branco, %2 com o preto</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>Código de cor, chamado %3 em CSS. Contraste %1 com o branco, %2 com o preto</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>Copiar como CSS hs&amp;l()</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>Copiar como CSS o&amp;klch()</translation>
     </message>
 </context>
 <context>

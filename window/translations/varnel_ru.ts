@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>Использование: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>Открывает окно микшера цветов на дисплее сеанса рабочего стола
@@ -18,6 +14,26 @@
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>Открывает окно микшера цветов. Введите красный, зелёный и синий,
 каждый от 0 до 255.</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Использование: varnel [--help | --version | ЦВЕТ | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>ЦВЕТ открывает окно с этим цветом, как «Вставить цвет»: подходит любой
+непрозрачный цвет CSS, например FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; или
+rebeccapurple. --pick не открывает окно: выберите пиксель на экране, и его
+цвет будет выведен в указанном --format (по умолчанию код FF8000; hex
+#FF8000, rgb, hsl или oklch). Код возврата 0, если цвет выбран, 1 при
+отмене, 3, если выбрать цвет с экрана здесь невозможно.
+</translation>
     </message>
 </context>
 <context>
@@ -49,6 +65,22 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>Взять цвет с &amp;экрана</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>Код цвета. Контраст %1 с белым, %2 с чёрным</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>Код цвета, в CSS называется %3. Контраст %1 с белым, %2 с чёрным</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>Копировать как фу&amp;нкцию CSS hsl()</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>Копировать как функ&amp;цию CSS oklch()</translation>
     </message>
 </context>
 <context>

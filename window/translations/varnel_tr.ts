@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>Kullanım: varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>Renk karıştırıcının penceresini masaüstü oturumunun ekranında açar
@@ -18,6 +14,26 @@ arasında birer sayı olarak girin.</translation>
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>Renk karıştırıcının penceresini açar. Kırmızı, yeşil ve maviyi 0 ile 255
 arasında birer sayı olarak girin.</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Kullanım: varnel [--help | --version | RENK | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>RENK, pencereyi Rengi Yapıştır gibi o karışımla açar: FF8000, &apos;#ff8000&apos;,
+&apos;hsl(30 100% 50%)&apos; ya da rebeccapurple gibi herhangi bir opak CSS rengi.
+--pick pencere açmaz: ekrandan bir piksel seçin, rengi verilen --format
+biçiminde yazılır (belirtilmezse kod FF8000; hex #FF8000, rgb, hsl ya da
+oklch). Renk alındığında durum 0, iptal edildiğinde 1, hiçbir şeyin
+alınamadığı yerde 3&apos;tür.
+</translation>
     </message>
 </context>
 <context>
@@ -49,6 +65,22 @@ arasında birer sayı olarak girin.</translation>
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>&amp;Ekrandan Al</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>Renk kodu. Beyazla kontrast %1, siyahla %2</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>Renk kodu, CSS&apos;te adı %3. Beyazla kontrast %1, siyahla %2</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>CSS &amp;hsl() Olarak Kopyala</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>CSS ok&amp;lch() Olarak Kopyala</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>varnel::CommandLine</name>
     <message>
-        <source>Usage: varnel [--help | --version]</source>
-        <translation>用法：varnel [--help | --version]</translation>
-    </message>
-    <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
 (WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.</source>
         <translation>在桌面会话的显示器（WAYLAND_DISPLAY 或 DISPLAY）上打开调色器窗口。
@@ -16,6 +12,25 @@
     <message>
         <source>Opens the colour mixer&apos;s window. Type red, green and blue, each 0 to 255.</source>
         <translation>打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。</translation>
+    </message>
+    <message>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>用法：varnel [--help | --version | 颜色 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+    </message>
+    <message>
+        <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
+CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or rebeccapurple.
+--pick opens no window: pick a pixel of the screen, and its colour is
+printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
+hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
+can be picked.
+</source>
+        <translation>指定颜色时，以该颜色打开窗口，与“粘贴颜色”相同：可以是任何不透明的
+CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 或 rebeccapurple。
+--pick 不打开窗口：从屏幕上取一个像素的颜色，并按指定的 --format 输出
+（默认为代码 FF8000；另有 hex #FF8000、rgb、hsl 和 oklch）。
+取色成功时退出状态为 0，取消时为 1，无法取色时为 3。
+</translation>
     </message>
 </context>
 <context>
@@ -47,6 +62,22 @@
     <message>
         <source>Pick from &amp;Screen</source>
         <translation>从屏幕取色(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Colour code. Contrast %1 with white, %2 with black</source>
+        <translation>颜色代码。与白色的对比度 %1，与黑色的对比度 %2</translation>
+    </message>
+    <message>
+        <source>Colour code, named %3 in CSS. Contrast %1 with white, %2 with black</source>
+        <translation>颜色代码，在 CSS 中名为 %3。与白色的对比度 %1，与黑色的对比度 %2</translation>
+    </message>
+    <message>
+        <source>Copy as CSS hs&amp;l()</source>
+        <translation>复制为 CSS hsl()(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Copy as CSS &amp;oklch()</source>
+        <translation>复制为 CSS oklch()(&amp;O)</translation>
     </message>
 </context>
 <context>

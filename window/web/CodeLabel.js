@@ -5,14 +5,16 @@
 "use strict";
 
 class CodeLabel {
-    // readColour(text) gives [r, g, b] or null; formatCssHex and
-    // formatCssRgb(r, g, b) the CSS forms; chosen([r, g, b]) makes a colour
+    // readColour(text) gives [r, g, b] or null; formatCssHex, formatCssRgb,
+    // formatCssHsl and formatCssOklch(r, g, b) the CSS forms; chosen([r, g, b]) makes a colour
     // that came in the mix; picker is a ScreenPicker, or null.
-    constructor(element, { readColour, formatCssHex, formatCssRgb, chosen, picker }) {
+    constructor(element, { readColour, formatCssHex, formatCssRgb, formatCssHsl, formatCssOklch, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
         this.formatCssHex = formatCssHex;
         this.formatCssRgb = formatCssRgb;
+        this.formatCssHsl = formatCssHsl;
+        this.formatCssOklch = formatCssOklch;
         this.chosen = chosen;
         this.picker = picker;
         this.menu = null;
@@ -90,6 +92,16 @@ class CodeLabel {
         return colour ? navigator.clipboard.writeText(this.formatCssRgb(...colour)) : Promise.resolve();
     }
 
+    copyCssHsl() {
+        const colour = this.shownColour();
+        return colour ? navigator.clipboard.writeText(this.formatCssHsl(...colour)) : Promise.resolve();
+    }
+
+    copyCssOklch() {
+        const colour = this.shownColour();
+        return colour ? navigator.clipboard.writeText(this.formatCssOklch(...colour)) : Promise.resolve();
+    }
+
     // The clipboard's text, when it reads as a colour; else nothing happens.
     async pasteColour() {
         try {
@@ -154,6 +166,8 @@ class CodeLabel {
             "edit-copy": { shortcut: "Ctrl+C", run: () => this.copy() },
             "copy-css-hex": { run: () => this.copyCssHex() },
             "copy-css-rgb": { run: () => this.copyCssRgb() },
+            "copy-css-hsl": { run: () => this.copyCssHsl() },
+            "copy-css-oklch": { run: () => this.copyCssOklch() },
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },

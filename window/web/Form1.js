@@ -16,6 +16,8 @@ class Form1 {
             readColour: (text) => module.readColour(text),
             formatCssHex: (r, g, b) => module.formatCssHex(r, g, b),
             formatCssRgb: (r, g, b) => module.formatCssRgb(r, g, b),
+            formatCssHsl: (r, g, b) => module.formatCssHsl(r, g, b),
+            formatCssOklch: (r, g, b) => module.formatCssOklch(r, g, b),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
         });

@@ -140,6 +140,8 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accDescription(child, description) : E_INVALIDARG;
+        if (texts_.describeText)
+            return giveString(texts_.describeText(windowText(control_)), description);
         return giveString(texts_.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
@@ -370,6 +372,11 @@ void announceValueChange(HWND control)
 void announceNameChange(HWND control)
 {
     NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void announceDescriptionChange(HWND control)
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 } // namespace varnel::win32

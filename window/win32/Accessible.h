@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace varnel::win32 {
@@ -18,6 +19,9 @@ struct AccessibleTexts {
     std::wstring_view description;
     long role;        // ROLE_SYSTEM_...
     bool textIsValue; // the control's text is its value, and writable
+    // Where set, the description follows from the control's text at the
+    // time it is asked for, in place of the fixed one above.
+    std::wstring (*describeText)(std::wstring_view text) = nullptr;
 };
 
 // The answer to WM_GETOBJECT for a control, or 0 for a request that the
@@ -25,8 +29,9 @@ struct AccessibleTexts {
 LRESULT answerGetObject(HWND control, WPARAM flags, LPARAM objectId, const AccessibleTexts& texts);
 
 // WinEvents for clients that follow the controls: the box's value (its
-// text) and the label's name (its code) changed.
+// text), the label's name (its code) and its description changed.
 void announceValueChange(HWND control);
 void announceNameChange(HWND control);
+void announceDescriptionChange(HWND control);
 
 } // namespace varnel::win32

@@ -12,6 +12,7 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -42,6 +43,8 @@ constexpr Win32Action kActions[] = {
     {MenuAction::Copy, WM_COPY, [](CodeLabel& l) { l.copy(); }},
     {MenuAction::CopyCssHex, 0, [](CodeLabel& l) { l.copyCssHex(); }},
     {MenuAction::CopyCssRgb, 0, [](CodeLabel& l) { l.copyCssRgb(); }},
+    {MenuAction::CopyCssHsl, 0, [](CodeLabel& l) { l.copyCssHsl(); }},
+    {MenuAction::CopyCssOklch, 0, [](CodeLabel& l) { l.copyCssOklch(); }},
     {MenuAction::PasteColour, 0, [](CodeLabel& l) { l.pasteColour(); }},
     // The menu's own capture of the mouse is over once it has returned.
     {MenuAction::PickFromScreen, 0, [](CodeLabel& l) { l.pickFromScreen(); }},
@@ -128,11 +131,44 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
     return menu;
 }
 
+// The translated text with %1, %2... replaced by the arguments in turn.
+std::wstring fillIn(std::wstring_view pattern, std::initializer_list<std::wstring> arguments)
+{
+    std::wstring filled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const wchar_t digit = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
+        const auto n = static_cast<std::size_t>(digit - L'1');
+        if (pattern[i] == L'%' && digit >= L'1' && digit <= L'9' && n < arguments.size()) {
+            filled += arguments.begin()[n];
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
+}
+
+// The contrast of the code's colour with white and with black, and its CSS
+// name where it has one; empty for a text that is no code. The code is the
+// label's text, so an object a screen reader holds describes the code it
+// finds there, now.
+std::wstring describeCode(std::wstring_view code)
+{
+    const std::optional<Colour> colour = colourIn(std::wstring(code));
+    if (!colour)
+        return {};
+    const std::wstring white = toWide(FormatContrastRatio(ContrastRatio(*colour, {255, 255, 255})));
+    const std::wstring black = toWide(FormatContrastRatio(ContrastRatio(*colour, {0, 0, 0})));
+    if (const std::optional<std::string> name = CssColourName(*colour))
+        return fillIn(localText(textId(design::kNamedLabelDescription)), {white, black, toWide(*name)});
+    return fillIn(localText(textId(design::kLabelDescription)), {white, black});
+}
+
 // No name of its own: the code is the name, so a screen reader speaks the
 // code itself and hears each new one.
 AccessibleTexts labelTexts()
 {
-    return {{}, localText(textId(design::kLabelAccessibleDescription)), ROLE_SYSTEM_STATICTEXT, false};
+    return {{}, {}, ROLE_SYSTEM_STATICTEXT, false, describeCode};
 }
 
 } // namespace
@@ -143,6 +179,40 @@ void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::func
     chosen_ = std::move(chosen);
     current_ = std::move(current);
     SetWindowSubclass(label_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+
+    const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(label_),
+                               nullptr, nullptr, nullptr);
+    description_ = describeCode(windowText(label_));
+    TTTOOLINFOW tool = toolInfo();
+    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // Wrapped into lines rather than one line many times the window's width.
+    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(240, static_cast<int>(GetDpiForWindow(label_)), 96));
+}
+
+TTTOOLINFOW CodeLabel::toolInfo()
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // The tooltip watches the label's own mouse messages.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(label_);
+    tool.uId = reinterpret_cast<UINT_PTR>(label_);
+    tool.lpszText = description_.data();
+    return tool;
+}
+
+void CodeLabel::describe()
+{
+    std::wstring description = describeCode(windowText(label_));
+    if (description == description_)
+        return;
+    description_ = std::move(description);
+    TTTOOLINFOW tool = toolInfo();
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    announceDescriptionChange(label_);
 }
 
 void CodeLabel::copy() const
@@ -160,6 +230,16 @@ void CodeLabel::copyCssRgb() const
     putOnClipboard(label_, toWide(FormatCssRgb(current_())));
 }
 
+void CodeLabel::copyCssHsl() const
+{
+    putOnClipboard(label_, toWide(FormatCssHsl(current_())));
+}
+
+void CodeLabel::copyCssOklch() const
+{
+    putOnClipboard(label_, toWide(FormatCssOklch(current_())));
+}
+
 void CodeLabel::pasteColour()
 {
     if (const std::optional<Colour> colour = clipboardColour(label_))
@@ -171,7 +251,17 @@ void CodeLabel::pickFromScreen()
     // Escape comes to the focus, not to the capture.
     SetFocus(label_);
     setSelected(false);
-    picker_.start(label_, chosen_);
+    // The tooltip would stand over the pixels being pointed at, and be
+    // picked itself.
+    SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
+    const auto over = [this] { SendMessageW(tooltip_, TTM_ACTIVATE, TRUE, 0); };
+    picker_.start(
+        label_,
+        [this, over](Colour colour) {
+            over();
+            chosen_(colour);
+        },
+        over);
 }
 
 void CodeLabel::selectAll()
@@ -210,7 +300,10 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
                                       DWORD_PTR self)
 {
     if (message == WM_NCDESTROY) {
-        reinterpret_cast<CodeLabel*>(self)->picker_.stop();
+        auto* label = reinterpret_cast<CodeLabel*>(self);
+        label->picker_.stop();
+        if (label->tooltip_)
+            DestroyWindow(std::exchange(label->tooltip_, nullptr));
         RemoveWindowSubclass(hwnd, labelProc, id);
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }
@@ -272,6 +365,7 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (changed) {
             setSelected(false);
             announceNameChange(label_);
+            describe();
         }
         return result;
     }

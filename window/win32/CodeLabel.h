@@ -12,7 +12,10 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <functional>
+#include <string>
 
 namespace varnel::win32 {
 
@@ -33,6 +36,8 @@ class CodeLabel {
     void copy() const;
     void copyCssHex() const;
     void copyCssRgb() const;
+    void copyCssHsl() const;
+    void copyCssOklch() const;
     // The clipboard's text, when it reads as a colour; else nothing happens.
     void pasteColour();
     // The pointer becomes a crosshair over the whole screen until the next
@@ -53,11 +58,16 @@ class CodeLabel {
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void showMenu(POINT screen);
     void setSelected(bool selected);
+    // The tooltip and the accessible description follow the code.
+    void describe();
+    TTTOOLINFOW toolInfo();
 
     HWND label_ = nullptr;
     std::function<void(Colour)> chosen_;
     std::function<Colour()> current_;
     bool selected_ = false;
+    HWND tooltip_ = nullptr;
+    std::wstring description_;
     ScreenPicker picker_;
 };
 

@@ -84,6 +84,11 @@ void Form1::show(int showCommand)
     SendMessageW(box(Channel::Red).hwnd(), EM_SETSEL, 0, 0);
 }
 
+void Form1::takeColour(Colour colour)
+{
+    SetMixColour(mixState_, *this, colour);
+}
+
 // Runs once the controls exist and before the window is first shown. The
 // outer size follows from the client area and the frame (outerSize), and the
 // controls already show the all-zero state: only the state is reset.
@@ -100,8 +105,7 @@ void Form1::createControls()
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix.
     codeLabel_.attach(
-        label_, [this](Colour colour) { SetMixColour(mixState_, *this, colour); },
-        [this] { return SwatchColour(mixState_); });
+        label_, [this](Colour colour) { takeColour(colour); }, [this] { return SwatchColour(mixState_); });
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {

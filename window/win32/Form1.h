@@ -24,6 +24,9 @@ class Form1 : public Display {
     HWND hwnd() const { return form_; }
     // Shows the window centred on the screen with the focus in Text1.
     void show(int showCommand);
+    // A colour that came in, pasted or from elsewhere: typed into the boxes
+    // as the user would.
+    void takeColour(Colour colour);
 
     Text boxText(Channel channel) const override;
     void assignBoxText(Channel channel, const Text& text) override;

@@ -25,8 +25,10 @@ std::string toUtf8(std::wstring_view text)
 // In the user's language, each line ended as Windows ends them.
 std::string usage()
 {
+    const std::string lines = toUtf8(localText(textId(kUsageLine))) + "\n" +
+                              toUtf8(localText(textId(kWindowsHelp))) + "\n" + toUtf8(localText(textId(kColourHelp)));
     std::string text;
-    for (const char c : toUtf8(localText(textId(kUsageLine))) + "\n" + toUtf8(localText(textId(kWindowsHelp))) + "\n")
+    for (const char c : lines)
         text += c == '\n' ? std::string("\r\n") : std::string(1, c);
     return text;
 }
@@ -79,15 +81,25 @@ int writeOut(const std::string& text)
     return 1;
 }
 
-} // namespace
-
-std::optional<int> exitBeforeStart()
+CommandLine readCommandLine()
 {
     // The C runtime has split the command line as Windows programs do.
     std::vector<std::string> arguments;
     for (int i = 1; i < __argc; ++i)
         arguments.push_back(toUtf8(__wargv[i]));
-    const CommandLine command = ReadCommandLine(arguments);
+    return ReadCommandLine(arguments);
+}
+
+} // namespace
+
+std::optional<Colour> openingColour()
+{
+    return readCommandLine().colour;
+}
+
+std::optional<int> exitBeforeStart()
+{
+    const CommandLine command = readCommandLine();
     switch (command.request) {
     case CommandLine::Help:
         return writeOut(usage());
@@ -96,6 +108,13 @@ std::optional<int> exitBeforeStart()
     case CommandLine::Unknown:
         write(STD_ERROR_HANDLE, UnknownArgumentLine(command.unknown) + "\r\n" + usage());
         return 2;
+    case CommandLine::NotAColour:
+        write(STD_ERROR_HANDLE, NotAColourLine(command.unknown) + "\r\n");
+        return 2;
+    // Picking here needs a window of the program's to take the keys.
+    case CommandLine::Pick:
+        write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");
+        return 3;
     case CommandLine::Start:
         break;
     }

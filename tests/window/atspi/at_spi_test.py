@@ -42,7 +42,8 @@ if failures:
     sys.exit("\n".join(failures))
 label = labels[0]
 check("label name at open", label.name, "000000")
-check("label description", label.description, "Colour code")
+check("label description", label.description,
+      "Colour code, named black in CSS. Contrast 21.00:1 with white, 1.00:1 with black")
 for name, box in boxes.items():
     check(f"{name} text at open", text_of(box), "0")
     if "0 to 255" not in box.description:

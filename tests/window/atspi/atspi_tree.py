@@ -11,18 +11,18 @@ import xsession  # noqa: E402
 from design import Design  # noqa: E402, F401  (for the tests that import this module)
 
 
-def program_window(program, design, **env):
-    """The program's window, on an X server, session bus and accessibility
-    bus of the test's own, which this process becomes a client of (import
-    pyatspi after this); all of it is ended when the test exits. `env` adds
-    to the program's environment."""
+def program_window(program, design, arguments=(), **env):
+    """The program's window, started with `arguments`, on an X server,
+    session bus and accessibility bus of the test's own, which this process
+    becomes a client of (import pyatspi after this); all of it is ended when
+    the test exits. `env` adds to the program's environment."""
     session = xsession.Session(prefix="varnel-atspi-")
     atexit.register(session.stop)
     session.start_x()
     session.start_bus()
     session.start_accessibility()
     session.export()
-    return session.open_window([program], design.title, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env))
+    return session.open_window([program, *arguments], design.title, env=dict(session.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env))
 
 
 def find_application(pid):

@@ -1,5 +1,5 @@
 """Colours in and out of the real program on an X server of the test's own,
-through real X events: a code pasted with Ctrl+V and from the label's menu,
+through real X events: a colour given on the command line, a code pasted with Ctrl+V and from the label's menu,
 the CSS forms copied, and pixels picked from the screen (the root painted
 with a known colour) and from the window itself. Boxes and code are read
 over AT-SPI, the tints and the window from the screen's pixels, copies from
@@ -19,7 +19,9 @@ def letter(name):
     return DESIGN.menu_entry(name).letter
 # An X11 session (no Wayland display): picking grabs the pointer and reads
 # the screen itself.
-WINDOW = program_window(sys.argv[1], DESIGN)
+# Opened with a colour on the command line, as a script would.
+OPENING = "hsl(24 100% 50%)"
+WINDOW = program_window(sys.argv[1], DESIGN, arguments=[OPENING])
 PID, LEFT, TOP = WINDOW.process.pid, WINDOW.left, WINDOW.top
 subprocess.run(["xsetroot", "-solid", "#4080C0"], check=True)
 import pyatspi  # noqa: E402  (a client of the test's own accessibility bus)
@@ -91,6 +93,19 @@ def read_clipboard():
     return done.stdout.decode() if done.returncode == 0 else None
 
 
+def copied_by(name):
+    """What the menu's entry puts on the clipboard."""
+    set_clipboard("before")
+    open_menu()
+    key(letter(name))
+    for _ in range(40):
+        text = read_clipboard()
+        if text not in ("before", None):
+            break
+        time.sleep(0.05)
+    return text
+
+
 def pixel(x, y):
     """(r, g, b) on the screen, relative to the client area."""
     raw = subprocess.run(["import", "-window", "root", "-crop", f"1x1+{LEFT + x}+{TOP + y}", "-depth", "8",
@@ -132,18 +147,57 @@ def open_menu():
 
 
 try:
+    expect_mix(f"opened with {OPENING!r}", (255, 102, 0), "FF6600")
+
     # The done-when case: a code on the clipboard, Ctrl+V on the clicked label.
     set_clipboard("#1E90FF")
     click(*on_screen(*LABEL_SPOT))
     key("ctrl+v")
     expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
 
+    # CSS's notations, each read as a browser computes it.
+    for text, values, code in (("hsl(120 30% 50%)", (89, 166, 89), "59A659"),
+                               ("hwb(320deg 30% 40%)", (153, 77, 128), "994D80"),
+                               ("rgb(250% 20% 40%)", (255, 51, 102), "FF3366"),
+                               ("rebeccapurple", (102, 51, 153), "663399"),
+                               ("#1E90FF", (30, 144, 255), "1E90FF")):
+        set_clipboard(text)
+        key("ctrl+v")
+        expect_mix(f"Ctrl+V of {text!r}", values, code)
+
     # No colour, no change.
-    for text in ("hello", "123", "hsl(120 30% 50% / 0.5)"):
+    for text in ("hello", "123", "hsl(120 30% 50% / 0.5)", "transparent"):
         set_clipboard(text)
         key("ctrl+v")
         time.sleep(0.2)
         expect_mix(f"Ctrl+V of {text!r}", (30, 144, 255), "1E90FF")
+
+    # What a screen reader hears of the label: the contrast with white and
+    # with black.
+    set_clipboard("#FF8000")
+    key("ctrl+v")
+    expect_mix("Ctrl+V of #FF8000", (255, 128, 0), "FF8000")
+    description = poll(lambda: label.description, "Colour code. Contrast 2.51:1 with white, 8.33:1 with black")
+    if "2.51:1" not in description or "8.33:1" not in description:
+        failures.append(f"description of FF8000 {description!r} lacks 2.51:1 and 8.33:1")
+
+    # Every copy, pasted back once the mix has changed, brings it back.
+    copies = [entry.name for entry in DESIGN.label_menu if entry.name.startswith("copy-") or entry.name == "edit-copy"]
+    check("copies in the menu", len(copies), 5)
+    for name in copies:
+        set_clipboard("#010203")
+        key("ctrl+v")
+        expect_mix("Ctrl+V of #010203", (1, 2, 3), "010203")
+        copied = copied_by(name)
+        set_clipboard("#1E90FF")
+        key("ctrl+v")
+        expect_mix(f"before pasting {name}'s copy", (30, 144, 255), "1E90FF")
+        set_clipboard(copied)
+        key("ctrl+v")
+        expect_mix(f"{name}'s copy {copied!r} pasted back", (1, 2, 3), "010203")
+    set_clipboard("#1E90FF")
+    key("ctrl+v")
+    expect_mix("Ctrl+V of #1E90FF", (30, 144, 255), "1E90FF")
 
     # The menu's copies, each chosen by its key letter.
     for name, copied in (("copy-css-hex", "#1E90FF"), ("copy-css-rgb", "rgb(30, 144, 255)"), ("edit-copy", "1E90FF")):

@@ -46,7 +46,7 @@ mute="127.0.0.1:$(head -n1 "$work/mute")"
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
 # goes to ("" for a file the row reads) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
-usage='^Usage: varnel \[--help . --version\]$'
+usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
     "x server gone|DISPLAY=$gone|||1||1|\"$gone\""
     "no display variable at all|-u DISPLAY|||1||1|DISPLAY is not set"
@@ -57,11 +57,18 @@ rows=(
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
-    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||4|unknown option \"-platform\""
-    "an unknown long option|DISPLAY=$gone|--bogus||2||4|unknown option \"--bogus\""
-    "-h is not --help|DISPLAY=$gone|-h||2||4|unknown option \"-h\""
-    "a plain argument|DISPLAY=$gone|file||2||4|unexpected argument \"file\""
-    "the first argument decides|DISPLAY=$gone|-x --help||2||4|unknown option \"-x\""
+    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||10|unknown option \"-platform\""
+    "an unknown long option|DISPLAY=$gone|--bogus||2||10|unknown option \"--bogus\""
+    "-h is not --help|DISPLAY=$gone|-h||2||10|unknown option \"-h\""
+    "a plain argument that is no colour|DISPLAY=$gone|not-a-colour||2||1|\"not-a-colour\" is not a colour"
+    "a colour that is not opaque|DISPLAY=$gone|transparent||2||1|\"transparent\" is not a colour"
+    "a colour without a display|DISPLAY=$gone|ff8000||1||1|\"$gone\""
+    "two colours|DISPLAY=$gone|red blue||2||10|unexpected argument \"blue\""
+    "a pick format not known|DISPLAY=$gone|--pick --format=cmyk||2||10|unknown option \"--format=cmyk\""
+    "a pick format without --pick|DISPLAY=$gone|--format=hex||2||10|unknown option \"--format=hex\""
+    "a pick and a colour|DISPLAY=$gone|red --pick||2||10|unknown option \"--pick\""
+    "a pick without a display|DISPLAY=$gone|--pick||1||1|\"$gone\""
+    "the first argument decides|DISPLAY=$gone|-x --help||2||10|unknown option \"-x\""
     "version|DISPLAY=$gone|--version||0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
     "help|DISPLAY=$gone|--help||0|$usage|0|"
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
@@ -95,7 +102,7 @@ for row in "${rows[@]}"; do
     if [ -n "$word" ] && ! grep -q -F -- "$word" "$work/err"; then
         problems+=("stderr does not name $word: $(head -c 400 "$work/err")")
     fi
-    if [ "$lines" = 4 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
+    if [ "$lines" = 10 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
         problems+=("the usage does not follow the line: $(head -c 400 "$work/err")")
     fi
     if [ ${#problems[@]} -eq 0 ]; then

@@ -124,6 +124,8 @@ class AccessibilityTest : public QObject {
     void cleanup();
 
     void namesAndDescriptions();
+    void labelDescribesContrastAndName_data();
+    void labelDescribesContrastAndName();
     void changesAreAnnounced_data();
     void changesAreAnnounced();
     void writingThroughEditableTextRunsTheRules_data();
@@ -184,10 +186,48 @@ void AccessibilityTest::namesAndDescriptions()
     QVERIFY(label);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("000000"));
-    QCOMPARE(label->text(QAccessible::Description), toQString(design::kLabelAccessibleDescription));
+    QCOMPARE(label->text(QAccessible::Description),
+             QStringLiteral("Colour code, named black in CSS. Contrast 21.00:1 with white, 1.00:1 with black"));
     QTest::keyClicks(box(Channel::Green), QStringLiteral("8"));
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("005000"));
-    QCOMPARE(label->text(QAccessible::Description), toQString(design::kLabelAccessibleDescription));
+    QCOMPARE(label->text(QAccessible::Description),
+             QStringLiteral("Colour code. Contrast 9.77:1 with white, 2.14:1 with black"));
+}
+
+void AccessibilityTest::labelDescribesContrastAndName_data()
+{
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("description");
+    // Ratios as WCAG 2 gives them, cut to two decimals, never rounded up:
+    // 777777 on white is 4.478:1, which fails 4.5:1 and must not read 4.48.
+    QTest::newRow("orange") << QStringList{"255", "128", "0"}
+                            << "Colour code. Contrast 2.51:1 with white, 8.33:1 with black";
+    QTest::newRow("grey just below AA on white")
+        << QStringList{"119", "119", "119"} << "Colour code. Contrast 4.47:1 with white, 4.68:1 with black";
+    QTest::newRow("named") << QStringList{"102", "51", "153"}
+                           << "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with "
+                              "black";
+    QTest::newRow("white") << QStringList{"255", "255", "255"}
+                           << "Colour code, named white in CSS. Contrast 1.00:1 with white, 21.00:1 with black";
+}
+
+// The description and the tooltip follow every new code, and a screen
+// reader hears that the description changed.
+void AccessibilityTest::labelDescribesContrastAndName()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QString, description);
+    QLabel* label = window->label();
+    qsizetype changes = 0;
+    for (Channel c : varnel::AllChannels) {
+        box(c)->selectAll();
+        box(c)->insert(values[static_cast<int>(c)]);
+        // A box that stays at 0 leaves the code, and what it says, as it was.
+        changes += values[static_cast<int>(c)] != QLatin1String("0");
+        QCOMPARE(count(QAccessible::DescriptionChanged, label), changes);
+    }
+    QCOMPARE(accessible(label)->text(QAccessible::Description), description);
+    QCOMPARE(label->toolTip(), description);
 }
 
 void AccessibilityTest::changesAreAnnounced_data()

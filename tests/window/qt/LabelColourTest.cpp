@@ -39,8 +39,11 @@ class LabelColourTest : public QObject {
 
     void menuHoldsTheEntriesInOrder_data();
     void menuHoldsTheEntriesInOrder();
+    void menuOrderIsTheAgreedOne();
     void copiesInEachForm_data();
     void copiesInEachForm();
+    void everyCopyPastesBackToTheSameMix_data();
+    void everyCopyPastesBackToTheSameMix();
     void pasteColourIsEnabledOnlyForAColour_data();
     void pasteColourIsEnabledOnlyForAColour();
     void colourComesIn_data();
@@ -138,6 +141,14 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
+// The order people find the entries in, whatever the design table says.
+void LabelColourTest::menuOrderIsTheAgreedOne()
+{
+    QCOMPARE(designedEntries(true),
+             (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Copy as CSS hsl()",
+                          "Copy as CSS oklch()", "-", "Paste Colour", "Pick from Screen", "-", "Select All"}));
+}
+
 void LabelColourTest::copiesInEachForm_data()
 {
     QTest::addColumn<QString>("action");
@@ -148,6 +159,10 @@ void LabelColourTest::copiesInEachForm_data()
                              << "#FF8000";
     QTest::newRow("CSS rgb()") << "copy-css-rgb"
                                << "rgb(255, 128, 0)";
+    QTest::newRow("CSS hsl()") << "copy-css-hsl"
+                               << "hsl(30 100% 50%)";
+    QTest::newRow("CSS oklch()") << "copy-css-oklch"
+                                 << "oklch(73.2% 0.186 53)";
 }
 
 void LabelColourTest::copiesInEachForm()
@@ -162,6 +177,43 @@ void LabelColourTest::copiesInEachForm()
     entry->trigger();
     QCOMPARE(QApplication::clipboard()->text(), copied);
     checkShows({QStringLiteral("255"), QStringLiteral("128"), QStringLiteral("0")}, QStringLiteral("FF8000"));
+}
+
+void LabelColourTest::everyCopyPastesBackToTheSameMix_data()
+{
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("grey") << QStringList{"119", "119", "119"} << "777777";
+    QTest::newRow("dark blue") << QStringList{"1", "2", "3"} << "010203";
+    QTest::newRow("out past sRGB's edge in oklch") << QStringList{"0", "255", "1"} << "00FF01";
+    QTest::newRow("pale") << QStringList{"254", "253", "255"} << "FEFDFF";
+}
+
+// Each copy, pasted back after the mix changed, brings the same mix back.
+void LabelColourTest::everyCopyPastesBackToTheSameMix()
+{
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, code);
+    for (const varnel::design::MenuEntry& entry : varnel::design::kLabelMenu) {
+        if (entry.name.substr(0, 4) != "copy" && entry.name != "edit-copy")
+            continue;
+        for (Channel c : varnel::AllChannels)
+            type(c, boxes[static_cast<int>(c)].toLatin1().constData());
+        QMenu* menu = openMenuBy(QStringLiteral("right click"));
+        QVERIFY(menu);
+        auto* copy = menu->findChild<QAction*>(varnel::qt::toQString(entry.name));
+        QVERIFY(copy);
+        copy->trigger();
+        menu->close();
+        const QString copied = QApplication::clipboard()->text();
+        type(Channel::Blue, "0");
+        showOrange();
+        QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+        if (label()->text() != code)
+            QFAIL(qPrintable(QStringLiteral("%1 gave %2, which reads back as %3")
+                                 .arg(varnel::qt::toQString(entry.name), copied, label()->text())));
+        checkShows(boxes, code);
+    }
 }
 
 void LabelColourTest::pasteColourIsEnabledOnlyForAColour_data()
@@ -207,6 +259,12 @@ void LabelColourTest::colourComesIn_data()
         row("a number") << path << "123" << orange << "FF8000";
         row("above 255 is clamped") << path << "rgb(256, 0, 0)" << QStringList{"255", "0", "0"} << "FF0000";
         row("not opaque") << path << "hsl(120 30% 50% / 0.5)" << orange << "FF8000";
+        row("transparent") << path << "transparent" << orange << "FF8000";
+        row("hsl") << path << "hsl(120 30% 50%)" << QStringList{"89", "166", "89"} << "59A659";
+        row("hwb, halves up") << path << "hwb(320deg 30% 40%)" << QStringList{"153", "77", "128"} << "994D80";
+        row("rgb percentages clamped") << path << "rgb(250% 20% 40%)" << QStringList{"255", "51", "102"}
+                                       << "FF3366";
+        row("named") << path << "RebeccaPurple" << QStringList{"102", "51", "153"} << "663399";
     }
 }
 

@@ -39,6 +39,11 @@ class LaunchTest : public QObject {
     void knownPlatforms();
     void commandLine_data();
     void commandLine();
+    void colourOnTheCommandLine_data();
+    void colourOnTheCommandLine();
+    void noColourIsOneShortLine();
+    void pickFormats_data();
+    void pickFormats();
 };
 
 // "-" is a variable that is not set.
@@ -218,6 +223,18 @@ void LaunchTest::knownPlatforms()
     QCOMPARE(varnel::qt::platformOpens("xcb-like"), varnel::qt::PlatformState::NoPlugin);
 }
 
+namespace {
+
+varnel::CommandLine read(const QStringList& arguments)
+{
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments)
+        texts.push_back(argument.toStdString());
+    return varnel::ReadCommandLine(texts);
+}
+
+} // namespace
+
 void LaunchTest::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -235,7 +252,76 @@ void LaunchTest::commandLine_data()
     QTest::newRow("a single dash") << QStringList{"-"} << int(CommandLine::Unknown) << "-";
     QTest::newRow("an empty argument") << QStringList{""} << int(CommandLine::Unknown) << "";
     QTest::newRow("help spelled otherwise") << QStringList{"--HELP"} << int(CommandLine::Unknown) << "--HELP";
-    QTest::newRow("a plain word") << QStringList{"ff8000"} << int(CommandLine::Unknown) << "ff8000";
+    QTest::newRow("a colour") << QStringList{"ff8000"} << int(CommandLine::Start) << "";
+    QTest::newRow("a CSS colour") << QStringList{"hsl(24 100% 50%)"} << int(CommandLine::Start) << "";
+    QTest::newRow("no colour") << QStringList{"not-a-colour"} << int(CommandLine::NotAColour) << "not-a-colour";
+    QTest::newRow("a colour not opaque") << QStringList{"transparent"} << int(CommandLine::NotAColour)
+                                         << "transparent";
+    QTest::newRow("a colour in full-width letters")
+        << QStringList{QStringLiteral("ｒｅｄ")} << int(CommandLine::NotAColour) << QStringLiteral("ｒｅｄ");
+    QTest::newRow("two colours") << QStringList{"red", "blue"} << int(CommandLine::Unknown) << "blue";
+    QTest::newRow("help after a colour") << QStringList{"red", "--help"} << int(CommandLine::Help) << "";
+    QTest::newRow("no colour before help") << QStringList{"redd", "--help"} << int(CommandLine::NotAColour)
+                                           << "redd";
+    QTest::newRow("a pick") << QStringList{"--pick"} << int(CommandLine::Pick) << "";
+    QTest::newRow("a pick in a form") << QStringList{"--format=oklch", "--pick"} << int(CommandLine::Pick) << "";
+    QTest::newRow("a form not known") << QStringList{"--pick", "--format=cmyk"} << int(CommandLine::Unknown)
+                                      << "--format=cmyk";
+    QTest::newRow("a form without a pick") << QStringList{"--format=hex"} << int(CommandLine::Unknown)
+                                           << "--format=hex";
+    QTest::newRow("two picks") << QStringList{"--pick", "--pick"} << int(CommandLine::Unknown) << "--pick";
+    QTest::newRow("a pick and a colour") << QStringList{"--pick", "red"} << int(CommandLine::Unknown)
+                                         << "--pick";
+}
+
+void LaunchTest::pickFormats_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("code unless told") << QStringList{"--pick"} << "FF8000";
+    QTest::newRow("code") << QStringList{"--pick", "--format=code"} << "FF8000";
+    QTest::newRow("hex") << QStringList{"--pick", "--format=hex"} << "#FF8000";
+    QTest::newRow("rgb") << QStringList{"--format=rgb", "--pick"} << "rgb(255, 128, 0)";
+    QTest::newRow("hsl") << QStringList{"--pick", "--format=hsl"} << "hsl(30 100% 50%)";
+    QTest::newRow("oklch") << QStringList{"--pick", "--format=oklch"} << "oklch(73.2% 0.186 53)";
+}
+
+void LaunchTest::pickFormats()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, printed);
+    const varnel::CommandLine command = read(arguments);
+    QCOMPARE(int(command.request), int(varnel::CommandLine::Pick));
+    QCOMPARE(QString::fromStdString(varnel::FormatPicked({255, 128, 0}, command.format)), printed);
+}
+
+void LaunchTest::colourOnTheCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("none") << QStringList{} << "";
+    QTest::newRow("a code") << QStringList{"ff8000"} << "FF8000";
+    QTest::newRow("hsl") << QStringList{"hsl(24 100% 50%)"} << "FF6600";
+    QTest::newRow("a name") << QStringList{"RebeccaPurple"} << "663399";
+}
+
+void LaunchTest::colourOnTheCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, code);
+    const std::optional<varnel::Colour> colour = read(arguments).colour;
+    QCOMPARE(colour ? QString::fromStdString(varnel::FormatCssHex(*colour)).mid(1) : QString(), code);
+}
+
+// One short line whatever the argument holds: a line break or a megabyte
+// would make more of it.
+void LaunchTest::noColourIsOneShortLine()
+{
+    const std::string line = varnel::NotAColourLine("a\nb\r" + std::string(1 << 20, 'x'));
+    QVERIFY(line.find('\n') == std::string::npos && line.find('\r') == std::string::npos);
+    QVERIFY2(line.size() < 200, line.c_str());
+    QCOMPARE(varnel::NotAColourLine("redd"),
+             std::string("varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")"));
 }
 
 void LaunchTest::commandLine()
@@ -243,10 +329,7 @@ void LaunchTest::commandLine()
     QFETCH(QStringList, arguments);
     QFETCH(int, request);
     QFETCH(QString, unknown);
-    std::vector<std::string> texts;
-    for (const QString& argument : arguments)
-        texts.push_back(argument.toStdString());
-    const varnel::CommandLine command = varnel::ReadCommandLine(texts);
+    const varnel::CommandLine command = read(arguments);
     QCOMPARE(int(command.request), request);
     QCOMPARE(QString::fromStdString(command.unknown), unknown);
 }

@@ -332,15 +332,23 @@ void TranslationTest::tooltips()
 {
     QFETCH(QString, locale);
     speak(locale);
+    // The label's at its widest: two contrasts of seven characters, and the
+    // longest name CSS has.
+    const QStringList widest{"21.00:1", "11.00:1", "lightgoldenrodyellow"};
     const struct {
         const char* context;
         std::string_view english;
+        int arguments;
     } shown[] = {
-        {"varnel::qt::ScreenPicker", varnel::design::kPickRefused},
+        {"varnel::qt::ScreenPicker", varnel::design::kPickRefused, 0},
+        {"varnel::qt::CodeLabel", varnel::design::kLabelDescription, 2},
+        {"varnel::qt::CodeLabel", varnel::design::kNamedLabelDescription, 3},
     };
     const QFontMetrics metrics(QToolTip::font());
-    for (const auto& [context, english] : shown) {
-        const QString text = QCoreApplication::translate(context, english.data());
+    for (const auto& [context, english, arguments] : shown) {
+        QString text = QCoreApplication::translate(context, english.data());
+        for (int i = 0; i < arguments; ++i)
+            text = text.arg(widest[i]);
         QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")), english.data());
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             const int width = metrics.horizontalAdvance(line) + 20;

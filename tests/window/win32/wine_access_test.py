@@ -49,6 +49,29 @@ TYPING = [
 ]
 
 
+def contrast(code, other):
+    """WCAG 2's contrast ratio of the code's colour with another, cut (never
+    rounded up) to two decimals."""
+    def luminance(colour):
+        linear = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in (v / 255 for v in colour)]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    one = luminance(int(code[i:i + 2], 16) for i in (0, 2, 4))
+    lighter, darker = sorted((one, luminance(other)), reverse=True)
+    return f"{int((lighter + 0.05) / (darker + 0.05) * 100) / 100:.2f}:1"
+
+
+# The CSS names of the codes these tests show.
+CSS_NAMES = {"000000": "black", "FFFFFF": "white"}
+
+
+def label_description(code, plain="Colour code. Contrast %1 with white, %2 with black",
+                      named="Colour code, named %3 in CSS. Contrast %1 with white, %2 with black"):
+    text = named if code in CSS_NAMES else plain
+    for n, value in enumerate((contrast(code, (255, 255, 255)), contrast(code, (0, 0, 0)), CSS_NAMES.get(code))):
+        text = text.replace(f"%{n + 1}", value or "")
+    return text
+
+
 def accessible(session):
     """What the probe reads of each control: {control: fields} or {control: None}."""
     lines = session.probe_lines("accessible") or []
@@ -79,7 +102,7 @@ def check_readers(problems, read, texts, code, what):
         if wrong:
             problems.append(f"{what}: {name} {wrong}, expected {expected}")
     label = read["Label1"]
-    expected = {"name": code, "role": ROLE_STATIC_TEXT, "description": "Colour code"}
+    expected = {"name": code, "role": ROLE_STATIC_TEXT, "description": label_description(code)}
     wrong = {key: label[key] for key in expected if label[key] != expected[key]}
     if wrong:
         problems.append(f"{what}: Label1 {wrong}, expected {expected}")
@@ -89,20 +112,30 @@ def check_readers(problems, read, texts, code, what):
 # label's, as read in a window started under that locale. Austrian German
 # and Canadian French find their language's texts; Brazil's Portuguese and
 # mainland China's Chinese are those countries' own, and Swedish, which has
-# none, reads English.
-ENGLISH = (CHANNEL_NAMES, BOX_DESCRIPTION, "Colour code")
-FRENCH = (("Rouge", "Vert", "Bleu"), "Accepte un nombre entier de 0 à 255", "Code couleur")
+# none, reads English. The window opens black, a colour CSS names.
+def black(named):
+    return label_description("000000", named=named)
+
+
+ENGLISH = (CHANNEL_NAMES, BOX_DESCRIPTION, label_description("000000"))
+GERMAN = ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode, in CSS black. Kontrast 21.00:1 mit Weiß, 1.00:1 mit Schwarz"
+FRENCH = (("Rouge", "Vert", "Bleu"), "Accepte un nombre entier de 0 à 255",
+          black("Code couleur, nommé %3 en CSS. Contraste %1 avec le blanc, %2 avec le noir"))
 LANGUAGES = [
-    ("de_DE.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
-    ("de_AT.UTF-8", ("Rot", "Grün", "Blau"), "Nimmt eine ganze Zahl von 0 bis 255", "Farbcode"),
-    ("ja_JP.UTF-8", ("赤", "緑", "青"), "0 から 255 までの整数を入力します", "カラーコード"),
+    ("de_DE.UTF-8", *GERMAN),
+    ("de_AT.UTF-8", *GERMAN),
+    ("ja_JP.UTF-8", ("赤", "緑", "青"), "0 から 255 までの整数を入力します",
+     "カラーコード、CSS 名 black。白とのコントラスト 21.00:1、黒とのコントラスト 1.00:1"),
     ("en_US.UTF-8", *ENGLISH),
     ("fr_FR.UTF-8", *FRENCH),
     ("fr_CA.UTF-8", *FRENCH),
-    ("es_ES.UTF-8", ("Rojo", "Verde", "Azul"), "Admite un número entero de 0 a 255", "Código de color"),
-    ("pt_BR.UTF-8", ("Vermelho", "Verde", "Azul"), "Aceita um número inteiro de 0 a 255", "Código de cor"),
+    ("es_ES.UTF-8", ("Rojo", "Verde", "Azul"), "Admite un número entero de 0 a 255",
+     black("Código de color, llamado %3 en CSS. Contraste %1 con el blanco, %2 con el negro")),
+    ("pt_BR.UTF-8", ("Vermelho", "Verde", "Azul"), "Aceita um número inteiro de 0 a 255",
+     black("Código de cor, chamado %3 em CSS. Contraste %1 com o branco, %2 com o preto")),
     ("pt_PT.UTF-8", *ENGLISH),
-    ("zh_CN.UTF-8", ("红色", "绿色", "蓝色"), "接受 0 到 255 之间的整数", "颜色代码"),
+    ("zh_CN.UTF-8", ("红色", "绿色", "蓝色"), "接受 0 到 255 之间的整数",
+     black("颜色代码，在 CSS 中名为 %3。与白色的对比度 %1，与黑色的对比度 %2")),
     ("zh_TW.UTF-8", *ENGLISH),
     ("sv_SE.UTF-8", *ENGLISH),
 ]
@@ -163,7 +196,7 @@ def screen_readers(session):
 # Keys into Text1, the box's texts they lead through and the codes.
 EVENT_KEYS = ["2", "5", "a"]
 TEXT_CHANGES = 5  # 20, 250; the letter: 0 (the reset), a0, 0
-CODE_CHANGES = 3  # 140000, FA0000, 000000
+CODE_CHANGES = 3  # 140000, FA0000, 000000, each with a description of its own
 
 
 def change_events(session):
@@ -180,11 +213,13 @@ def change_events(session):
         heard = [line.strip().replace("\t", " ") for line in listener.communicate(timeout=TIMEOUT)[0].splitlines()]
         values = heard.count("valuechange Text1")
         names = heard.count("namechange Label1")
+        descriptions = heard.count("descriptionchange Label1")
         # A rewrite to the text the box already holds may be announced too;
         # a code is announced only when it changes.
-        if values < TEXT_CHANGES or names != CODE_CHANGES or values + names != len(heard):
+        if (values < TEXT_CHANGES or names != CODE_CHANGES or descriptions != CODE_CHANGES
+                or values + names + descriptions != len(heard)):
             problems.append(f"heard {heard}: expected at least {TEXT_CHANGES} value changes of Text1, "
-                            f"{CODE_CHANGES} name changes of Label1 and nothing else")
+                            f"{CODE_CHANGES} name and description changes of Label1 and nothing else")
         return problems
     finally:
         if listener.poll() is None:
@@ -316,7 +351,8 @@ def whole_values(session):
                 window.click(x, box[1] + box[3] // 2)
                 time.sleep(0.2)
                 window.click(*label_point(window))
-                time.sleep(0.5)
+                # Off the label, whose tooltip would cover the boxes.
+                session.park_pointer()
                 seen[where] = ink_columns(session.screenshot(), origin, box)
             room = box[2] - 4
             for where, columns in seen.items():

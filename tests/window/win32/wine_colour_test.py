@@ -6,12 +6,17 @@
   colour into the boxes, the code, the tints and the window following; a text
   that is no colour changes nothing, and the menu shows Paste Colour grayed
   (read from its pixels) exactly then.
-- Copying: the menu's Copy, Copy as CSS Hex and Copy as CSS rgb() put the
-  code, #RRGGBB and rgb(r, g, b) on X's CLIPBOARD (read with xclip -o).
+- Copying: the menu's Copy and Copy as CSS Hex, rgb(), hsl() and oklch()
+  put the code and its CSS forms on X's CLIPBOARD (read with xclip -o), and
+  each of them, pasted back once the mix has changed, brings it back; the
+  label's accessible description and its tooltip, shown when the pointer
+  rests on it, give its contrast with white and black.
 - Picking: the menu's Pick from Screen, then a left click on a square painted
   by another program (varnel_probe swatch), or on the window's own label,
   takes that pixel; Escape or a right click gives up and the next click
   changes nothing.
+
+- The command line: varnel.exe "hsl(24 100% 50%)" opens at 255, 102, 0.
 
 Each row runs in a fresh window of one Wine session (winesession.py).
 """
@@ -20,7 +25,7 @@ import subprocess
 import sys
 import time
 
-from wine_access_test import expect_clipboard, expect_window, label_point
+from wine_access_test import accessible, clipboard, expect_clipboard, expect_window, label_point
 from winesession import TIMEOUT, WINE, Session, check_colours, design, run_checks, wait_for
 
 # Every row starts from this mix, so that "nothing changes" is no zero state;
@@ -45,6 +50,13 @@ PASTES = [
     ("hello", "right-click", *START),
     ("#12345", "Menu key", *START),
     ("", "right-click", *START),
+    # CSS's notations, read as a browser computes them.
+    ("hsl(120 30% 50%)", ["ctrl+v"], ("89", "166", "89"), "59A659"),
+    ("hwb(320deg 30% 40%)", ["ctrl+v"], ("153", "77", "128"), "994D80"),
+    ("rgb(250% 20% 40%)", ["ctrl+v"], ("255", "51", "102"), "FF3366"),
+    ("rebeccapurple", "right-click", ("102", "51", "153"), "663399"),
+    ("hsl(120 30% 50% / 0.5)", ["ctrl+v"], *START),
+    ("transparent", "right-click", *START),
 ]
 
 # Keys that build a mix, then what each copying entry of the menu copies.
@@ -53,7 +65,15 @@ COPIES = [
     (design().menu_entry("edit-copy"), "FF8000"),
     (design().menu_entry("copy-css-hex"), "#FF8000"),
     (design().menu_entry("copy-css-rgb"), "rgb(255, 128, 0)"),
+    (design().menu_entry("copy-css-hsl"), "hsl(30 100% 50%)"),
+    (design().menu_entry("copy-css-oklch"), "oklch(73.2% 0.186 53)"),
 ]
+# Wine's tooltip control keeps the shown tip as its window text.
+TOOLTIP_OF_ORANGE = "Colour code. Contrast 2.51:1 with white, 8.33:1 with black"
+
+# Mixes whose every copy, pasted back after the mix changed, must bring them
+# back: a grey, a near-black, and a green at sRGB's edge in oklch().
+ROUND_TRIPS = [("119", "119", "119"), ("1", "2", "3"), ("0", "255", "1")]
 
 SWATCH = (64, 128, 192)
 SWATCH_PLACE = (800, 100, 40)  # left, top, size on the screen
@@ -163,11 +183,93 @@ def copies(session):
         window.keys(COPY_KEYS)
         if not expect_window(problems, window, ("255", "128", "0"), "FF8000", "typing the mix"):
             return problems
+        # Resting on the label shows its tooltip.
+        left, top = window.state["window"][1][:2]
+        x, y = label_point(window)
+        session.run("xdotool", "mousemove", str(left + x), str(top + y))
+        try:
+            tip = wait_for("the label's tooltip", lambda: shown_tooltip(session), timeout=5)
+        except AssertionError:
+            tip = f"none ({(session.probe() or {}).get('tooltip')})"
+        if tip != TOOLTIP_OF_ORANGE:
+            problems.append(f"resting on the label of FF8000 shows the tooltip {tip!r}, expected {TOOLTIP_OF_ORANGE!r}")
+        # What a screen reader hears of the label: its contrast.
+        description = accessible(session).get("Label1", {}).get("description") or ""
+        if "2.51:1" not in description or "8.33:1" not in description:
+            problems.append(f"the label of FF8000 is described as {description!r}, without 2.51:1 and 8.33:1")
         for entry, copied in COPIES:
             set_clipboard(session, "none of these")
             open_menu(window, "right-click")
             window.keys([entry.letter])
             expect_clipboard(problems, session, copied, f"the menu's {entry.text}")
+        return problems
+    finally:
+        window.close()
+
+
+def shown_tooltip(session):
+    state = session.probe() or {}
+    return state.get("tooltip.text") if state.get("tooltip") == "shown" else None
+
+
+def copied_by(session, window, entry):
+    set_clipboard(session, "none of these")
+    open_menu(window, "right-click")
+    window.keys([entry.letter])
+
+    def copied():
+        text = clipboard(session)
+        return text if text not in (None, "none of these") else None
+
+    try:
+        return wait_for(f"{entry.text}'s copy", copied, timeout=5)
+    except AssertionError:
+        return None
+
+
+def paste_on_label(session, window, text):
+    set_clipboard(session, text)
+    window.click(*label_point(window))
+    time.sleep(0.3)
+    window.keys(["ctrl+v"])
+
+
+def round_trips(session):
+    """Every copy of the menu, pasted back, gives the mix it was copied from."""
+    problems = []
+    window = fresh_window(session, problems)
+    if not window:
+        return problems
+    try:
+        entries = [entry for entry in design().label_menu
+                   if entry.name.startswith("copy-") or entry.name == "edit-copy"]
+        for values in ROUND_TRIPS:
+            code = "".join(f"{int(v):02X}" for v in values)
+            for entry in entries:
+                paste_on_label(session, window, "#" + code)
+                if not expect_window(problems, window, values, code, f"#{code} pasted"):
+                    return problems
+                copied = copied_by(session, window, entry)
+                if copied is None:
+                    problems.append(f"{entry.text} copied nothing from {code}")
+                    continue
+                paste_on_label(session, window, "#460000")
+                if not expect_window(problems, window, *START, "#460000 pasted"):
+                    return problems
+                paste_on_label(session, window, copied)
+                expect_window(problems, window, values, code, f"{entry.text}'s {copied!r} of {code} pasted back")
+        return problems
+    finally:
+        window.close()
+
+
+def opened_with_a_colour(session):
+    """A colour on the command line opens the window with that mix."""
+    problems = []
+    window = session.launch(arguments=["hsl(24 100% 50%)"])
+    try:
+        if expect_window(problems, window, ("255", "102", "0"), "FF6600", "opened with hsl(24 100% 50%)"):
+            check_mix_colours(problems, window, "FF6600")
         return problems
     finally:
         window.close()
@@ -299,6 +401,8 @@ def main():
         parts = [(f"paste {clip!r} by {how}", lambda row=(clip, how, texts, code): paste(session, *row))
                  for clip, how, texts, code in PASTES]
         parts.append(("copying the code and its CSS forms", lambda: copies(session)))
+        parts.append(("every copy pasted back", lambda: round_trips(session)))
+        parts.append(("a colour on the command line", lambda: opened_with_a_colour(session)))
         parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
         parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
                   for name, keys, button in CANCELS]

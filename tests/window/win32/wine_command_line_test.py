@@ -13,7 +13,7 @@ import sys
 
 from winesession import TIMEOUT, WINE, Session, run_checks
 
-USAGE = "Usage: varnel [--help | --version]"
+USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]"
 VERSION = r"varnel \d+\.\d+\.\d+"
 
 # name, arguments, stdout to /dev/full, status, stdout's first line (a
@@ -26,7 +26,15 @@ ROWS = [
     ("version to a full disk", ["--version"], True, 1, "", "varnel: cannot write to standard output"),
     ("an unknown long option", ["--bogus"], False, 2, "", 'varnel: unknown option "--bogus"'),
     ("-h is not --help", ["-h"], False, 2, "", 'varnel: unknown option "-h"'),
-    ("a plain argument", ["file"], False, 2, "", 'varnel: unexpected argument "file"'),
+    ("a plain argument that is no colour", ["not-a-colour"], False, 2, "",
+     'varnel: "not-a-colour" is not a colour (try FF8000, #ff8000 or "hsl(30 100% 50%)")'),
+    ("a colour that is not opaque", ["#FF800080"], False, 2, "",
+     'varnel: "#FF800080" is not a colour (try FF8000, #ff8000 or "hsl(30 100% 50%)")'),
+    ("two colours", ["red", "blue"], False, 2, "", 'varnel: unexpected argument "blue"'),
+    ("help after a colour", ["red", "--help"], False, 0, re.escape(USAGE), ""),
+    ("a pick format not known", ["--pick", "--format=cmyk"], False, 2, "", 'varnel: unknown option "--format=cmyk"'),
+    ("a pick", ["--pick"], False, 3, "",
+     "varnel: --pick needs the window here: open it and use Pick from Screen"),
     ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
 ]
 
@@ -73,8 +81,11 @@ def row(session, arguments, full, status, out, err):
         problems.append(f"stdout {got_out[:3]}, expected it to start with {out!r}")
     if (got_err[:1] or [""])[0] != err:
         problems.append(f"stderr {got_err[:5]}, expected it to start with {err!r}")
-    # An argument not understood: the line, then the usage.
-    if status == 2 and got_err[1:2] != [USAGE]:
+    # An argument not understood: the line, then the usage; no colour: the
+    # one line.
+    if status == 2 and "is not a colour" in err and len(got_err) != 1:
+        problems.append(f"more than the one line: {got_err[:5]}")
+    elif status == 2 and "is not a colour" not in err and got_err[1:2] != [USAGE]:
         problems.append(f"no usage after the line: {got_err[:5]}")
     if session.probe() is not None:
         problems.append("a window opened")

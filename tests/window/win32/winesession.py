@@ -91,6 +91,7 @@ def check_region(problems, at, origin, offset, points, expected, what):
 
 def check_colours(problems, session, state, window_colour, tints):
     origin = state["window"][1][:2]
+    session.park_pointer()
     at = session.screenshot()
     d = design()
     check_region(problems, at, origin, (0, 0), d.band_area, window_colour, "window")
@@ -138,10 +139,12 @@ class Session(xsession.Session):
         window = {}
         for line in result.stdout.decode("utf-8").splitlines():
             fields = line.rstrip("\r").split("\t")
-            if fields[0] in ("focus", "capture", "menu"):
+            if fields[0] in ("focus", "capture", "menu", "tooltip"):
                 window[fields[0]] = fields[1]
-                if len(fields) == 3:
+                if len(fields) >= 3:
                     window[fields[0] + ".place"] = tuple(int(v) for v in fields[2].split())
+                if len(fields) == 4:
+                    window[fields[0] + ".text"] = fields[3]
             elif len(fields) >= 3:
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:
@@ -154,6 +157,18 @@ class Session(xsession.Session):
         if result.returncode != 0:
             return None
         return [line.rstrip("\r").split("\t") for line in result.stdout.decode("utf-8").splitlines()]
+
+    def park_pointer(self):
+        """Moves the pointer to the screen's bottom-right corner, clear of
+        every window, and gives a tooltip it left (the label's) the time to
+        go, so that no tooltip covers the pixels read."""
+        width, height = self.run("xdotool", "getdisplaygeometry").stdout.split()
+        corner = (int(width) - 1, int(height) - 1)
+        where = dict(line.split("=") for line in self.run("xdotool", "getmouselocation", "--shell").stdout.split())
+        if (int(where["X"]), int(where["Y"])) == corner:
+            return
+        self.run("xdotool", "mousemove", *map(str, corner))
+        time.sleep(0.6)
 
     def screenshot(self):
         """The whole screen as a function (x, y) -> (r, g, b)."""
@@ -171,13 +186,13 @@ class Session(xsession.Session):
 
         return at
 
-    def launch(self, locale=None):
-        """The program in a window, under a Unix locale of its own if given:
-        Wine takes each process's display language from LC_ALL, which it
-        reads even where the locale is not generated (LANG it reads only
-        where it is)."""
+    def launch(self, locale=None, arguments=()):
+        """The program in a window, started with `arguments`, under a Unix
+        locale of its own if given: Wine takes each process's display
+        language from LC_ALL, which it reads even where the locale is not
+        generated (LANG it reads only where it is)."""
         env = dict(self.env, LC_ALL=locale) if locale else self.env
-        return Window(self, self.spawn([WINE, self.program], env=env, stdout=subprocess.DEVNULL,
+        return Window(self, self.spawn([WINE, self.program, *arguments], env=env, stdout=subprocess.DEVNULL,
                                        stderr=subprocess.DEVNULL))
 
 

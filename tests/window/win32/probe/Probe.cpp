@@ -10,7 +10,9 @@
 //                        control that holds the mouse, or "none"), then
 //                        "menu open <left> <top> <width> <height>" with the
 //                        popup menu's place on the screen, or "menu none";
-//                        tab-separated.
+//                        then "tooltip shown <left> <top> <width> <height>
+//                        <text>" for the window's tooltip, or "tooltip
+//                        hidden", or "tooltip none"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
 //                        prints what a screen reader reads of each control
@@ -25,8 +27,9 @@
 //   varnel_probe events MILLISECONDS
 //                        follows the window's WinEvents for that long:
 //                        prints "ready" once it listens, then one line per
-//                        value or name change of a control's client object,
-//                        "<valuechange|namechange> <control>", tab-separated;
+//                        value, name or description change of a control's
+//                        client object, "<valuechange|namechange|
+//                        descriptionchange> <control>", tab-separated;
 //                        the magnifier's as "namechange Magnifier <name>".
 //   varnel_probe swatch R G B LEFT TOP SIZE MILLISECONDS
 //                        shows a square of that colour, SIZE pixels wide, at
@@ -188,9 +191,10 @@ void CALLBACK printEvent(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LON
 {
     if (object != OBJID_CLIENT || child != CHILDID_SELF || !hwnd)
         return;
-    const char* what = event == EVENT_OBJECT_VALUECHANGE  ? "valuechange"
-                       : event == EVENT_OBJECT_NAMECHANGE ? "namechange"
-                                                          : nullptr;
+    const char* what = event == EVENT_OBJECT_VALUECHANGE         ? "valuechange"
+                       : event == EVENT_OBJECT_NAMECHANGE        ? "namechange"
+                       : event == EVENT_OBJECT_DESCRIPTIONCHANGE ? "descriptionchange"
+                                                                 : nullptr;
     wchar_t className[32] = L"";
     GetClassNameW(hwnd, className, 32);
     if (what && lstrcmpW(className, L"VarnelMagnifier") == 0) {
@@ -492,5 +496,15 @@ int wmain(int argc, wchar_t** argv)
                     place.bottom - place.top);
     else
         std::printf("menu\tnone\n");
+    // The label's tooltip, a window of the form's own.
+    HWND tooltip = nullptr;
+    while ((tooltip = FindWindowExW(nullptr, tooltip, L"tooltips_class32", nullptr)) &&
+           GetWindow(tooltip, GW_OWNER) != form) {
+    }
+    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place))
+        std::printf("tooltip\tshown\t%ld %ld %ld %ld\t%s\n", place.left, place.top, place.right - place.left,
+                    place.bottom - place.top, utf8(textOf(tooltip)).c_str());
+    else
+        std::printf("tooltip\t%s\n", tooltip ? "hidden" : "none");
     return 0;
 }

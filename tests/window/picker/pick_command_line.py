@@ -1,0 +1,103 @@
+"""`varnel --pick` under Xvfb, as a script calls it: no window, the picker at
+once, the colour taken on stdout in the form asked for, nothing after a
+cancel, and status 3 with one line where another program holds the pointer.
+The root is painted one known colour, in a world of the test's own
+(tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL"""
+
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "common"))
+import xsession  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = "#4080C0"
+
+# Arguments after --pick, how the pick ends (keys, or a click), the status
+# and stdout.
+ROWS = [
+    (["--format=hex"], ["Return"], 0, "#4080C0\n"),
+    ([], ["space"], 0, "4080C0\n"),
+    (["--format=code"], "click", 0, "4080C0\n"),
+    (["--format=rgb"], ["Right", "Return"], 0, "rgb(64, 128, 192)\n"),
+    (["--format=hex"], ["Escape"], 1, ""),
+    (["--format=hex"], "right click", 1, ""),
+]
+
+
+def magnifier_shown(session, program):
+    """Whether the program shows a window, its magnifier: the pick is on.
+    (Probing the grab with a grab of our own could take it first.)"""
+    found = session.run("xdotool", "search", "--onlyvisible", "--pid", str(program.pid), check=False)
+    return bool(found.stdout.split())
+
+
+def pick(session, arguments, ending):
+    program = subprocess.Popen([sys.argv[1], "--pick", *arguments], env=session.env, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True)
+    try:
+        problems = []
+        for _ in range(100):
+            if magnifier_shown(session, program) or program.poll() is not None:
+                break
+            time.sleep(0.1)
+        else:
+            problems.append("the picker never took the pointer")
+        windows = session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$", check=False).stdout
+        if windows.strip():
+            problems.append("a window opened")
+        session.run("xdotool", "mousemove", "10", "10")
+        if ending == "click":
+            session.run("xdotool", "click", "1")
+        elif ending == "right click":
+            session.run("xdotool", "click", "3")
+        else:
+            for key in ending:
+                session.run("xdotool", "key", key)
+        out, err = program.communicate(timeout=20)
+        return problems, program.returncode, out, err
+    finally:
+        if program.poll() is None:
+            program.kill()
+            program.wait()
+
+
+def main():
+    session = xsession.Session(prefix="varnel-pick-cli-")
+    failures = []
+    try:
+        session.start_x()
+        session.run("xsetroot", "-solid", ROOT)
+        for arguments, ending, status, out in ROWS:
+            problems, got_status, got_out, err = pick(session, arguments, ending)
+            name = f"--pick {' '.join(arguments)} ended by {ending}"
+            if got_status != status or got_out != out or err:
+                problems.append(f"status {got_status}, stdout {got_out!r}, stderr {err!r}; "
+                                f"expected {status}, {out!r} and nothing")
+            failures += [f"{name}: {p}" for p in problems]
+            print(("FAIL " if problems else "ok   ") + name)
+
+        # Another program holds the pointer: nothing can be picked.
+        holder = subprocess.Popen([sys.executable, os.path.join(HERE, "xgrab.py"), "pointer"], env=session.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        if holder.stdout.readline().strip() != "grabbed":
+            failures.append("the other program could not take the pointer")
+        done = subprocess.run([sys.argv[1], "--pick"], env=session.env, capture_output=True, text=True, timeout=20)
+        holder.stdin.close()
+        holder.wait()
+        lines = done.stderr.splitlines()
+        if done.returncode != 3 or done.stdout or len(lines) != 1 or "another program holds" not in done.stderr:
+            failures.append(f"--pick with the pointer held elsewhere: status {done.returncode}, stdout "
+                            f"{done.stdout!r}, stderr {done.stderr!r}; expected 3, nothing and one line")
+        print(("ok   " if done.returncode == 3 else "FAIL ") + "--pick with the pointer held elsewhere")
+    finally:
+        session.stop()
+    if failures:
+        sys.exit("\n".join(failures))
+    print(f"{len(ROWS) + 1} picks from the command line as expected")
+
+
+if __name__ == "__main__":
+    main()
