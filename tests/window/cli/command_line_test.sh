@@ -74,7 +74,7 @@ rows=(
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
     "help to a full disk|DISPLAY=$gone|--help|/dev/full|1||1|cannot write to standard output"
     "version to a full disk|DISPLAY=$gone|--version|/dev/full|1||1|cannot write to standard output"
-    "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version\]$|0|"
+    "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
 )

@@ -42,10 +42,11 @@ ROWS = [
 # comes from LC_ALL), stdout's first two lines.
 LANGUAGE_ROWS = [
     ("help in French", "fr_FR.UTF-8",
-     ["Utilisation : varnel [--help | --version]",
+     ["Utilisation : varnel [--help | --version | COULEUR | --pick [--format=code|hex|rgb|hsl|oklch]]",
       "Ouvre la fenêtre du mélangeur de couleurs. Saisissez le rouge, le vert"]),
     ("help in Simplified Chinese", "zh_CN.UTF-8",
-     ["用法：varnel [--help | --version]", "打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。"]),
+     ["用法：varnel [--help | --version | 颜色 | --pick [--format=code|hex|rgb|hsl|oklch]]",
+      "打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。"]),
     ("help in a language without texts", "sv_SE.UTF-8",
      [USAGE, "Opens the colour mixer's window. Type red, green and blue, each 0 to 255."]),
 ]
