@@ -200,7 +200,9 @@ class Window:
     def __init__(self, session, process):
         self.session = session
         self.process = process
-        self.state = wait_for("the window", lambda: self._probe_complete())
+        # A launch starts a Wine process and each probe another: on a busy
+        # machine the window can take longer than any one thing inside it.
+        self.state = wait_for("the window", lambda: self._probe_complete(), timeout=3 * TIMEOUT)
         found = session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$")
         self.xid = found.stdout.split()[0]
 
