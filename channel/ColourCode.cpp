@@ -36,29 +36,13 @@ View trimmed(View text)
     return text;
 }
 
-int hexDigit(char16_t c)
-{
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
-}
-
-// RRGGBB as the label shows it, which CSS does not read without its #.
+// RRGGBB as the label shows it, which CSS does not read without its #: the
+// same six digits with it, read as CSS reads them.
 std::optional<Colour> readBareHex(View digits)
 {
-    std::array<int, 6> d{};
-    if (digits.size() != d.size())
+    if (digits.size() != 6)
         return std::nullopt;
-    for (std::size_t i = 0; i < d.size(); ++i) {
-        d[i] = hexDigit(digits[i]);
-        if (d[i] < 0)
-            return std::nullopt;
-    }
-    return Colour{d[0] * 16 + d[1], d[2] * 16 + d[3], d[4] * 16 + d[5]};
+    return ReadCssColour(Text(u"#") + Text(digits));
 }
 
 // The fewest decimals for each of three numbers with which the text reads
