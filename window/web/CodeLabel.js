@@ -82,24 +82,10 @@ class CodeLabel {
         return navigator.clipboard.writeText(this.copiedText());
     }
 
-    copyCssHex() {
+    // The shown colour in one of the CSS forms the module writes.
+    copyCss(format) {
         const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(this.formatCssHex(...colour)) : Promise.resolve();
-    }
-
-    copyCssRgb() {
-        const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(this.formatCssRgb(...colour)) : Promise.resolve();
-    }
-
-    copyCssHsl() {
-        const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(this.formatCssHsl(...colour)) : Promise.resolve();
-    }
-
-    copyCssOklch() {
-        const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(this.formatCssOklch(...colour)) : Promise.resolve();
+        return colour ? navigator.clipboard.writeText(format(...colour)) : Promise.resolve();
     }
 
     // The clipboard's text, when it reads as a colour; else nothing happens.
@@ -164,10 +150,10 @@ class CodeLabel {
         this.menu?.close();
         const actions = {
             "edit-copy": { shortcut: "Ctrl+C", run: () => this.copy() },
-            "copy-css-hex": { run: () => this.copyCssHex() },
-            "copy-css-rgb": { run: () => this.copyCssRgb() },
-            "copy-css-hsl": { run: () => this.copyCssHsl() },
-            "copy-css-oklch": { run: () => this.copyCssOklch() },
+            "copy-css-hex": { run: () => this.copyCss(this.formatCssHex) },
+            "copy-css-rgb": { run: () => this.copyCss(this.formatCssRgb) },
+            "copy-css-hsl": { run: () => this.copyCss(this.formatCssHsl) },
+            "copy-css-oklch": { run: () => this.copyCss(this.formatCssOklch) },
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
