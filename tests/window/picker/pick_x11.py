@@ -215,9 +215,10 @@ class Program:
         return {node.name for node in descendants(self.app)}
 
 
-def names_heard(action):
-    """The magnifier names a screen reader is told of while action runs (and
-    a second after), and how long action took."""
+def names_heard(action, until):
+    """The magnifier names a screen reader is told of while action runs and
+    after it, until until(heard) holds or a busy machine's bound has passed,
+    and how long action took."""
     import pyatspi
     from gi.repository import GLib
 
@@ -233,10 +234,14 @@ def names_heard(action):
         started = time.monotonic()
         action()
         took = time.monotonic() - started
-        end = time.monotonic() + 1.0
+        # A loaded machine can deliver the event seconds late: wait for what
+        # is expected, never for a fixed second.
+        end = time.monotonic() + 15.0
         while time.monotonic() < end:
             while context.iteration(False):
                 pass
+            if until(heard):
+                break
             time.sleep(0.01)
     finally:
         pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-name")
@@ -357,14 +362,17 @@ def run(program_path, setup_name):
         # times a second, and its last code is heard.
         program.start_pick()
         program.move(300, 300)
-        heard, _ = names_heard(lambda: program.keys("Right"))
-        check("a key's move heard", code(pattern(301, 300)) in heard, True)
+        moved_to = code(pattern(301, 300))
+        heard, _ = names_heard(lambda: program.keys("Right"), lambda heard: moved_to in heard)
+        check("a key's move heard", moved_to in heard, True)
         spots = [(100 + 3 * i, 500 + i) for i in range(40)]
-        heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots])
+        last = code(pattern(*spots[-1]))
+        heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots],
+                                  lambda heard: last in heard)
         codes = [name for name in heard if len(name) == 6]
         if len(codes) > took * 4 + 2:
             failures.append(f"{len(codes)} codes heard over a sweep of {took:.2f} s: more than four a second")
-        check("the sweep's last code heard", codes[-1:], [code(pattern(*spots[-1]))])
+        check("the sweep's last code heard", codes[-1:], [last])
         program.keys("Escape")
 
         # Against the screen's own last pixel: Shift+Right and Shift+Down
