@@ -25,14 +25,28 @@ def main():
     session = Session(args.program, None)
     try:
         session.start()
-        result = subprocess.run([args.xprobe, "--soak", str(args.edits), "--", WINE, args.program],
-                                env=session.env, capture_output=True, text=True, timeout=1800)
-        sys.stderr.write(result.stderr)
-        print(result.stdout, end="")
-        return result.returncode
+        # Files, not pipes: a varnel.exe the prober leaves behind would hold
+        # a pipe open, and the soak would wait for it until its time-out.
+        out_path, err_path = (os.path.join(session.folder, name) for name in ("soak.out", "soak.err"))
+        with open(out_path, "w") as out, open(err_path, "w") as err:
+            try:
+                status = subprocess.run([args.xprobe, "--soak", str(args.edits), "--", WINE, args.program],
+                                        env=session.env, stdout=out, stderr=err, timeout=900).returncode
+            except subprocess.TimeoutExpired:
+                status = None
+        with open(err_path) as err:
+            sys.stderr.write(err.read())
+        with open(out_path) as out:
+            print(out.read(), end="")
+        if status is None:
+            print("wine soak: not finished in 900 s", file=sys.stderr)
+            return 1
+        return status
+    except AssertionError as error:
+        print(f"wine soak: {error}", file=sys.stderr)
+        return 1
     finally:
         session.stop()
-
 
 if __name__ == "__main__":
     sys.exit(main())

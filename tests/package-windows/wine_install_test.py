@@ -289,6 +289,7 @@ def main():
     args = parser.parse_args()
     folder = tempfile.mkdtemp(prefix="varnel-msi-wine-")
     install = None
+    failures = 1
     try:
         install = Install(args, folder)
         install.start()
@@ -299,6 +300,8 @@ def main():
              install.upgraded),
             ("msiexec /x: no file, folder or registry key left", install.uninstalled),
         ])
+    except (AssertionError, subprocess.SubprocessError, OSError) as error:
+        print(f"FAIL setting up: {error}")
     finally:
         if install:
             install.session.stop()

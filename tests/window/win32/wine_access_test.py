@@ -21,12 +21,11 @@
 
 Each part runs in a fresh window of one Wine session (winesession.py).
 """
-import argparse
 import subprocess
 import sys
 import time
 
-from winesession import BOXES, LAYOUT, TIMEOUT, WINE, Session, design, run_checks, wait_for
+from winesession import BOXES, LAYOUT, TIMEOUT, WINE, design, run_checks, run_main, wait_for
 
 ROLE_STATIC_TEXT = "41"
 ROLE_EDITABLE_TEXT = "42"
@@ -369,24 +368,12 @@ def whole_values(session):
         window.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    args = parser.parse_args()
-
-    session = Session(args.program, args.probe)
-    failures = 0
-    try:
-        session.start()
-        parts = (("screen readers", screen_readers), ("change events", change_events),
-                 ("copying the code", copying), ("the user's language", languages),
-                 ("255 whole in every box", whole_values))
-        failures = run_checks((name, lambda part=part: part(session)) for name, part in parts)
-    finally:
-        session.stop()
-    return 1 if failures else 0
+def main(session, _args):
+    parts = (("screen readers", screen_readers), ("change events", change_events),
+             ("copying the code", copying), ("the user's language", languages),
+             ("255 whole in every box", whole_values))
+    return run_checks((name, lambda part=part: part(session)) for name, part in parts)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main))

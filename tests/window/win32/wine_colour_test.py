@@ -20,13 +20,12 @@
 
 Each row runs in a fresh window of one Wine session (winesession.py).
 """
-import argparse
 import subprocess
 import sys
 import time
 
 from wine_access_test import accessible, clipboard, expect_clipboard, expect_window, label_point
-from winesession import TIMEOUT, WINE, Session, check_colours, design, run_checks, wait_for
+from winesession import TIMEOUT, WINE, check_colours, design, run_checks, run_main, wait_for
 
 # Every row starts from this mix, so that "nothing changes" is no zero state;
 # the 7 goes in before the box's 0.
@@ -381,39 +380,23 @@ def cancel(session, keys, button):
         window.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    args = parser.parse_args()
-
-    session = Session(args.program, args.probe)
-    failures = 0
-    swatch = None
-    try:
-        session.start()
-        left, top, size = SWATCH_PLACE
-        swatch = subprocess.Popen([WINE, session.probe_exe, "swatch", *map(str, SWATCH), str(left), str(top),
-                                   str(size), "600000"], env=session.env, stdout=subprocess.PIPE,
-                                  stderr=subprocess.DEVNULL, text=True)
-        if swatch.stdout.readline().strip() != "ready":
-            raise AssertionError("the probe's square did not show")
-        parts = [(f"paste {clip!r} by {how}", lambda row=(clip, how, texts, code): paste(session, *row))
-                 for clip, how, texts, code in PASTES]
-        parts.append(("copying the code and its CSS forms", lambda: copies(session)))
-        parts.append(("every copy pasted back", lambda: round_trips(session)))
-        parts.append(("a colour on the command line", lambda: opened_with_a_colour(session)))
-        parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
-        parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
-                  for name, keys, button in CANCELS]
-        failures = run_checks(parts)
-    finally:
-        if swatch and swatch.poll() is None:
-            swatch.kill()
-            swatch.wait()
-        session.stop()
-    return 1 if failures else 0
+def main(session, _args):
+    left, top, size = SWATCH_PLACE
+    # The session ends it by its pid with the rest.
+    swatch = session.spawn([WINE, session.probe_exe, "swatch", *map(str, SWATCH), str(left), str(top), str(size),
+                            "600000"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    if swatch.stdout.readline().strip() != "ready":
+        raise AssertionError("the probe's square did not show")
+    parts = [(f"paste {clip!r} by {how}", lambda row=(clip, how, texts, code): paste(session, *row))
+             for clip, how, texts, code in PASTES]
+    parts.append(("copying the code and its CSS forms", lambda: copies(session)))
+    parts.append(("every copy pasted back", lambda: round_trips(session)))
+    parts.append(("a colour on the command line", lambda: opened_with_a_colour(session)))
+    parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
+    parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))
+              for name, keys, button in CANCELS]
+    return run_checks(parts)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main))

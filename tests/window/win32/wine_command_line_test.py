@@ -5,13 +5,12 @@ Each row runs the program with arguments, its stdout to a file or to a
 full disk, and checks the exit status, the first line of stdout and the
 lines on stderr; none of them may open the window.
 """
-import argparse
 import os
 import re
 import subprocess
 import sys
 
-from winesession import TIMEOUT, WINE, Session, run_checks
+from winesession import TIMEOUT, WINE, run_checks, run_main
 
 USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]"
 VERSION = r"varnel \d+\.\d+\.\d+"
@@ -93,20 +92,10 @@ def row(session, arguments, full, status, out, err):
     return problems
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    args = parser.parse_args()
-    session = Session(args.program, args.probe)
-    try:
-        session.start()
-        failures = run_checks([(name, lambda r=r: row(session, *r)) for name, *r in ROWS] +
-                              [(name, lambda r=r: help_in(session, *r)) for name, *r in LANGUAGE_ROWS])
-    finally:
-        session.stop()
-    return 1 if failures else 0
+def main(session, _args):
+    return run_checks([(name, lambda r=r: row(session, *r)) for name, *r in ROWS] +
+                      [(name, lambda r=r: help_in(session, *r)) for name, *r in LANGUAGE_ROWS])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main))

@@ -12,11 +12,10 @@ under Wine, far past it.
 Another program's EM_SETSEL and EM_REPLACESEL (sent by varnel_probe) into
 Text1 follow the same rule as a paste.
 """
-import argparse
 import subprocess
 import sys
 
-from winesession import TIMEOUT, Session, hex_text, probe_act, run_checks, wait_for
+from winesession import TIMEOUT, hex_text, probe_act, run_checks, run_main, wait_for
 
 MIB = 1 << 20
 
@@ -66,7 +65,9 @@ def run_case(session, text, shown):
         window.keys(["Tab", "ctrl+v"])
         expected = (("0", shown, "0"), "00%02X00" % int(shown))
         try:
-            wait_for("the pasted text", lambda: True if window.texts() == expected else None)
+            # A megabyte through X's clipboard into Wine takes seconds more
+            # on a loaded machine.
+            wait_for("the pasted text", lambda: True if window.texts() == expected else None, timeout=3 * TIMEOUT)
         except AssertionError:
             found = window.texts()
             return [f"texts {tuple(t[:20] for t in found[0])} label {found[1]!r}, expected {expected}"]
@@ -93,25 +94,13 @@ def run_replacement(session, selection, text, shown):
         window.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    args = parser.parse_args()
-
-    session = Session(args.program, args.probe)
-    failures = 0
-    try:
-        session.start()
-        failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
-                              for name, text, shown in CASES)
-        failures += run_checks(
-            (name, lambda sel=selection, text=text, shown=shown: run_replacement(session, sel, text, shown))
-            for name, selection, text, shown in REPLACEMENTS)
-    finally:
-        session.stop()
-    return 1 if failures else 0
+def main(session, _args):
+    failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
+                          for name, text, shown in CASES)
+    return failures + run_checks(
+        (name, lambda sel=selection, text=text, shown=shown: run_replacement(session, sel, text, shown))
+        for name, selection, text, shown in REPLACEMENTS)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main))

@@ -13,12 +13,11 @@ bits of both): a pick one pixel off fails loudly.
 
 Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144
 """
-import argparse
 import subprocess
 import sys
 import time
 
-from winesession import WINE, Session, run_checks, wait_for
+from winesession import WINE, run_checks, run_main, wait_for
 
 SCREEN = (1024, 768)
 
@@ -188,39 +187,23 @@ def corners_and_cancels(session):
         window.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--dpi", type=int, default=96)
-    args = parser.parse_args()
-
-    session = Session(args.program, args.probe)
+def main(session, args):
     session.dpi = args.dpi
-    failures = 0
-    cover = None
-    try:
-        session.start()
-        if args.dpi != 96:
-            session.run(WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
-                        "/d", str(args.dpi), "/f")
-        cover = subprocess.Popen([WINE, session.probe_exe, "pattern", "900000"], env=session.env,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        if cover.stdout.readline().strip() != "ready":
-            raise AssertionError("the probe's pattern did not show")
-        at = session.screenshot()
-        for spot in [(0, 0), (1023, 767), (300, 5)]:
-            if at(*spot) != pattern(*spot):
-                raise AssertionError(f"the pattern shows {at(*spot)} at {spot}, not {pattern(*spot)}")
-        failures = run_checks([(f"keyboard picks at {args.dpi} dpi", lambda: keyboard_picks(session)),
-                               (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session))])
-    finally:
-        if cover and cover.poll() is None:
-            cover.kill()
-            cover.wait()
-        session.stop()
-    return 1 if failures else 0
+    if args.dpi != 96:
+        session.run(WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(args.dpi), "/f")
+    # The session ends it by its pid with the rest.
+    cover = session.spawn([WINE, session.probe_exe, "pattern", "900000"], stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, text=True)
+    if cover.stdout.readline().strip() != "ready":
+        raise AssertionError("the probe's pattern did not show")
+    at = session.screenshot()
+    for spot in [(0, 0), (1023, 767), (300, 5)]:
+        if at(*spot) != pattern(*spot):
+            raise AssertionError(f"the pattern shows {at(*spot)} at {spot}, not {pattern(*spot)}")
+    return run_checks([(f"keyboard picks at {args.dpi} dpi", lambda: keyboard_picks(session)),
+                       (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session))])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main, [("--dpi", dict(type=int, default=96))]))

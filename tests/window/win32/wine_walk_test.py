@@ -6,11 +6,11 @@ SendInput, WM_CHAR, WM_PASTE, WM_CUT, WM_UNDO, EM_REPLACESEL, WM_SETTEXT,
 EM_SETSEL and clicks, each followed by the checks read from outside. This
 script gives it a private Xvfb and Wine prefix, and fails with its report.
 """
-import argparse
-import subprocess
+import os
 import sys
+import time
 
-from winesession import WINE, Session
+from winesession import WINE, run_main
 
 
 def windows_path(path):
@@ -18,27 +18,26 @@ def windows_path(path):
     return "Z:" + path.replace("/", "\\")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--steps", type=int, default=300)
-    parser.add_argument("--grab-every", type=int, default=10)
-    args = parser.parse_args()
-
-    session = Session(args.program, args.probe)
-    try:
-        session.start()
-        result = subprocess.run(
-            [WINE, args.probe, "walk", windows_path(args.program), str(args.seed), str(args.steps),
-             str(args.grab_every)],
-            env=session.env, capture_output=True, timeout=1200)
-        print(result.stdout.decode("utf-8", "replace").replace("\r\n", "\n"), end="")
-        return result.returncode
-    finally:
-        session.stop()
+def main(session, args):
+    # Its lines are passed on as they come, so that a walk cut short by the
+    # budget has shown how far it got. They go through a file, not a pipe:
+    # a program the walk started could hold a pipe open past the walk's end.
+    report = os.path.join(session.folder, "walk.txt")
+    with open(report, "wb") as out, open(report, "rb") as lines:
+        walk = session.spawn([WINE, args.probe, "walk", windows_path(args.program), str(args.seed), str(args.steps),
+                              str(args.grab_every)], stdout=out)
+        pending = b""
+        while True:
+            ended = walk.poll() is not None
+            pending += lines.read()
+            whole, _, pending = pending.rpartition(b"\n") if not ended else (pending, b"", b"")
+            for line in whole.decode("utf-8", "replace").splitlines():
+                print(line.rstrip("\r"), flush=True)
+            if ended:
+                return walk.returncode != 0
+            time.sleep(0.5)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main, [("--seed", dict(type=int, default=1)), ("--steps", dict(type=int, default=300)),
+                                      ("--grab-every", dict(type=int, default=10))]))

@@ -8,11 +8,10 @@ the texts from outside (WM_GETTEXT); the colours come from a screenshot.
 Before the keys, each fresh window is checked in its opening state. The
 session (Xvfb, the Wine prefix, launching and probing) is winesession.py's.
 """
-import argparse
 import os
 import sys
 
-from winesession import BOXES, CLIENT, LAYOUT, Session, check_colours, hex_text, probe_act, wait_for
+from winesession import BOXES, CLIENT, LAYOUT, check_colours, hex_text, probe_act, run_main, wait_for
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 import behaviour_table  # noqa: E402
@@ -109,23 +108,10 @@ def run_row(session, row):
         window.close()
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=True)
-    parser.add_argument("--cases", required=True)
-    args = parser.parse_args()
-
+def main(session, args):
     rows = behaviour_table.read(args.cases)
-    session = Session(args.program, args.probe)
-    failures = 0
-    try:
-        session.start()
-        failures = behaviour_table.run_rows(rows, "wine", lambda row: run_row(session, row))
-    finally:
-        session.stop()
-    return 1 if failures else 0
+    return behaviour_table.run_rows(rows, "wine", lambda row: run_row(session, row))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_main(__doc__, main, [("--cases", dict(required=True))]))

@@ -5,10 +5,12 @@ end, and its wineserver stays up between launches, so a launch costs well
 under a second instead of a new prefix's ten. The window is read from
 outside by varnel_probe.exe, its pixels from a screenshot of the screen.
 """
+import argparse
 import functools
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -21,6 +23,15 @@ import xsession  # noqa: E402
 from design import Design  # noqa: E402
 
 TIMEOUT = 20.0  # seconds for any one thing to show; never a measure of speed
+# What a whole runner may take, below ctest's limit of 600 s for it, so that
+# it gives up with a message and ends what it started instead of being
+# killed silently with its processes and prefix left behind.
+BUDGET = float(os.environ.get("VARNEL_WINE_BUDGET", "540"))
+# A prefix made once per run by the win32_prefix fixture; each test copies
+# it rather than running wineboot beside other tests on a busy machine.
+TEMPLATE = os.environ.get("VARNEL_WINE_TEMPLATE")
+# The lines a complete answer of the probe always has.
+COMPLETE = ("window", "focus", "capture", "menu", "tooltip")
 
 
 @functools.cache
@@ -99,6 +110,98 @@ def check_colours(problems, session, state, window_colour, tints):
         check_region(problems, at, origin, state[name][1][:2], d.box_corner_area, tint, f"tints, {name}")
 
 
+def wineboot(session, *flags):
+    """Runs wineboot in the session's prefix: None when it worked, else why not."""
+    # Its messages go to a file: the services it starts inherit its
+    # descriptors and would hold a pipe open for ever.
+    messages = os.path.join(session.folder, "wineboot.txt")
+    with open(messages, "wb") as out:
+        try:
+            status = subprocess.run([WINE, "wineboot", *flags], env=session.env, timeout=300,
+                                    stdout=subprocess.DEVNULL, stderr=out).returncode
+        except subprocess.TimeoutExpired:
+            status = None
+    if status == 0:
+        return None
+    with open(messages, "rb") as out:
+        said = " | ".join(out.read().decode("utf-8", "replace").strip().splitlines()[-3:])
+    what = " ".join(("wineboot", *flags))
+    reason = f"{what} did not finish in 300 s" if status is None else f"{what} exited {status}"
+    return f"{reason} ({said})" if said else reason
+
+
+def make_prefix(session, prefix, attempts=3, template=False):
+    """A new Wine prefix for `session`, with its wineserver kept running, or
+    as a template, settled and with no server. wineboot has failed now and
+    then on a loaded machine: each failure is told with its reason and the
+    prefix is made again from nothing, a bounded number of times."""
+    reasons = []
+    for attempt in range(1, attempts + 1):
+        shutil.rmtree(prefix, ignore_errors=True)
+        os.makedirs(prefix)  # the server starts in it
+        if not template:
+            session.server = session.spawn([WINESERVER, "-f", "-p"])
+        reason = wineboot(session, "--init")
+        if reason is None and template:
+            # The server ends once wineboot's services have, and writes the
+            # registry as it goes: only then is the prefix whole to copy.
+            try:
+                subprocess.run([WINESERVER, "-w"], env=session.env, timeout=300)
+            except subprocess.TimeoutExpired:
+                reason = "the wineserver did not end in 300 s after wineboot"
+        if reason is None and template and not os.path.isfile(os.path.join(prefix, "system.reg")):
+            reason = "wineboot --init left no system.reg"
+        if reason is None:
+            return
+        reasons.append(f"attempt {attempt}: {reason}")
+        print(f"making the Wine prefix: {reasons[-1]}", file=sys.stderr)
+        subprocess.run([WINESERVER, "-k"], env=session.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        if not template:
+            session.end(session.server)
+    raise AssertionError("could not make a Wine prefix: " + "; ".join(reasons))
+
+
+class GaveUp(BaseException):
+    """Not an Exception: run_checks, which fails one check on an exception
+    and goes on, must let it through to end the whole run."""
+
+
+def run_main(description, body, arguments=(), probe=True):
+    """The one main of the runners under Wine: reads --program and --probe
+    (and `arguments`, pairs of a flag and its add_argument options), starts a
+    session, runs body(session, args), which gives the number of failures,
+    and ends the session whatever happens: also on SIGTERM, and when the
+    whole run passes BUDGET, where it fails with what it was doing rather
+    than being killed by ctest."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--probe", required=probe)
+    for flag, options in arguments:
+        parser.add_argument(flag, **options)
+    args = parser.parse_args()
+
+    def give_up(signum, _frame):
+        raise GaveUp(f"ended by signal {signum}" if signum != signal.SIGALRM else
+                     f"gave up after {BUDGET:.0f} s, under ctest's limit")
+
+    for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGALRM):
+        signal.signal(signum, give_up)
+    signal.setitimer(signal.ITIMER_REAL, BUDGET)
+    session = Session(args.program, args.probe)
+    try:
+        session.start()
+        failures = body(session, args)
+    except (GaveUp, AssertionError, subprocess.SubprocessError, OSError) as error:
+        print(f"FAIL {type(error).__name__}: {error}", flush=True)
+        failures = 1
+    finally:
+        signal.setitimer(signal.ITIMER_REAL, 0)
+        for signum in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            signal.signal(signum, signal.SIG_IGN)  # the clean-up is not cut short in turn
+        session.stop()
+    return 1 if failures else 0
+
+
 class Session(xsession.Session):
     """Xvfb, a Wine prefix and its wineserver, for the whole run."""
 
@@ -116,10 +219,19 @@ class Session(xsession.Session):
 
     def start(self):
         self.start_x()
-        os.makedirs(self.env["WINEPREFIX"])  # the server starts in it
-        self.server = self.spawn([WINESERVER, "-f", "-p"])
-        subprocess.run([WINE, "wineboot", "--init"], env=self.env, check=True, timeout=300,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        prefix = self.env["WINEPREFIX"]
+        if TEMPLATE:
+            if not os.path.isfile(os.path.join(TEMPLATE, "system.reg")):
+                raise AssertionError(f"the run's Wine prefix {TEMPLATE} is missing or unfinished (win32_prefix made it)")
+            shutil.copytree(TEMPLATE, prefix, symlinks=True)
+            self.server = self.spawn([WINESERVER, "-f", "-p"])
+            # The prefix's services start here, with a bound of their own,
+            # not inside the first thing a test times.
+            reason = wineboot(self)
+            if reason:
+                raise AssertionError(f"starting the copied Wine prefix: {reason}")
+        else:
+            make_prefix(self, prefix)
 
     def stop(self):
         # Ends the Windows processes of this prefix only (wineboot's services
@@ -128,12 +240,18 @@ class Session(xsession.Session):
             subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
         super().stop()
 
+
     def run(self, *command, check=False):
         return super().run(*command, check=check)
 
     def probe(self, *args):
-        """The window as varnel_probe reads it, or None when there is none."""
-        result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True, timeout=TIMEOUT)
+        """The window as varnel_probe reads it, or None when there is none
+        or the answer is not whole (the window going, the probe cut short)."""
+        try:
+            result = subprocess.run([WINE, self.probe_exe, *args], env=self.env, capture_output=True,
+                                    timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return None
         if result.returncode != 0:
             return None
         window = {}
@@ -149,7 +267,14 @@ class Session(xsession.Session):
                 window[fields[0]] = (fields[1], tuple(int(v) for v in fields[2].split()))
                 if len(fields) == 4:
                     window[fields[0] + ".selection"] = tuple(int(v) for v in fields[3].split())
+        if not args and not all(name in window for name in COMPLETE):
+            return None
         return window
+
+    def state(self, what="the window's state"):
+        """The probe's next complete answer, waited for: a test that reads a
+        field of it never indexes an answer that was cut short."""
+        return wait_for(what, self.probe)
 
     def probe_lines(self, *args):
         """varnel_probe's output lines split at the tabs, or None when there is no window."""
@@ -225,7 +350,7 @@ class Window:
         self.session.run("xdotool", "click", str(button))
 
     def texts(self):
-        state = self.session.probe()
+        state = self.session.state("the window's texts")
         return tuple(state[name][0] for name in design().box_names), state[design().label_name][0]
 
     def close(self):

@@ -233,9 +233,15 @@ class Run {
 
     bool ok() const { return form_ != nullptr; }
 
-    Failure run(const std::vector<Step>& steps, int grabEvery)
+    // With progress, every fiftieth step is told as it is reached: a walk
+    // that a loaded machine slows shows how far it got before any limit.
+    Failure run(const std::vector<Step>& steps, int grabEvery, bool progress = false)
     {
         for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (progress && i % 50 == 0) {
+                std::printf("walk: step %zu of %zu\n", i + 1, steps.size());
+                std::fflush(stdout);
+            }
             const std::string problem = apply(steps[i]);
             if (!problem.empty())
                 return {static_cast<int>(i), problem};
@@ -503,7 +509,7 @@ int walk(int argc, wchar_t** argv)
             std::printf("walk: the program opened no window\n");
             return 1;
         }
-        failure = run.run(steps, grabEvery);
+        failure = run.run(steps, grabEvery, true);
         foretold = run.foretold_;
         grabs = run.grabs_;
     }
