@@ -14,36 +14,9 @@ namespace varnel {
 
 namespace {
 
-using View = std::u16string_view;
-
 // Longer than any colour anyone copies, short enough that a pasted page is
 // turned down before it is read.
 constexpr std::size_t kLongestColourText = 256;
-
-// CSS's blanks: spaces, tabs and line ends, nothing wider; a full-width
-// space is no blank here, as a full-width digit is no digit.
-bool isBlank(char16_t c)
-{
-    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n' || c == u'\f';
-}
-
-View trimmed(View text)
-{
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// RRGGBB as the label shows it, which CSS does not read without its #: the
-// same six digits with it, read as CSS reads them.
-std::optional<Colour> readBareHex(View digits)
-{
-    if (digits.size() != 6)
-        return std::nullopt;
-    return ReadCssColour(Text(u"#") + Text(digits));
-}
 
 // The fewest decimals for each of three numbers with which the text reads
 // back as the colour. Every number starts at the most it may need; then, as
@@ -121,7 +94,8 @@ std::optional<Colour> ReadColour(const Text& text)
 {
     if (text.size() > kLongestColourText)
         return std::nullopt;
-    if (const std::optional<Colour> bare = readBareHex(trimmed(text)))
+    // RRGGBB as the label shows it, which CSS does not read without its #.
+    if (const std::optional<Colour> bare = ReadBareCssHex(text))
         return bare;
     return ReadCssColour(text);
 }

@@ -12,7 +12,7 @@ namespace varnel {
 // Reads every opaque colour CSS Color 4 writes in, or converts to, sRGB (see
 // ReadCssColour for the forms and what a browser's rounding and gamut
 // mapping make of them), and RRGGBB without the # as the label shows it.
-// Blanks around the whole are allowed. Anything else reads as nothing,
+// Blanks and comments around the whole are allowed. Anything else reads as nothing,
 // among it three hex digits without the # (123 is a number), any alpha
 // below 1, transparent, currentColor, system colours, calc(), full-width
 // characters, and any text of more than 256 characters.

@@ -69,6 +69,14 @@ class Tokenizer {
   public:
     explicit Tokenizer(View text) : text_(text) {}
 
+    // Where the next token begins, or the text's end: what a bare code may
+    // have before it is what CSS allows before a colour.
+    std::size_t nextTokenStart()
+    {
+        skipBlanksAndComments();
+        return pos_;
+    }
+
     // The next token, blanks and comments skipped: between the parts of a
     // colour they mean nothing.
     Token next()
@@ -303,20 +311,37 @@ std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
     return legacyArguments(list);
 }
 
+// How a browser keeps a function's numbers: Chromium's parser holds those of
+// rgb() and hsl() in single precision (hsl(0 0% 49.999999%) is 128 grey),
+// those of color() and hwb() in double, so that the 0.7 of
+// color(srgb 1 0.7 0) is 178.5 of 255 exactly and rounds up.
+enum class Precision { Single, Double };
+
+double kept(double value, Precision precision)
+{
+    if (precision == Precision::Single)
+        return SinglePrecision(value);
+    // An infinity still stops at the largest float, as in the browser.
+    if (std::isnan(value))
+        return 0.0;
+    return std::clamp(value, -double{FLT_MAX}, double{FLT_MAX});
+}
+
 // A number or a percentage, none as zero; percentages scaled so that 100%
 // is `hundredPercent`.
-std::optional<double> numberOrPercentage(const Token& t, double hundredPercent)
+std::optional<double> numberOrPercentage(const Token& t, double hundredPercent,
+                                         Precision precision = Precision::Single)
 {
     if (isNone(t))
         return 0.0;
     if (t.kind == Kind::Number)
-        return SinglePrecision(t.value);
+        return kept(t.value, precision);
     if (t.kind == Kind::Percentage)
-        return SinglePrecision(t.value) / 100.0 * hundredPercent;
+        return kept(t.value, precision) / 100.0 * hundredPercent;
     return std::nullopt;
 }
 
-std::optional<double> hueDegrees(const Token& t)
+std::optional<double> angleDegrees(const Token& t)
 {
     if (isNone(t))
         return 0.0;
@@ -335,6 +360,17 @@ std::optional<double> hueDegrees(const Token& t)
     if (t.name == u"turn")
         return value * 360.0;
     return std::nullopt;
+}
+
+// The hue wrapped into [0, 360) before anything turns it into radians: an
+// infinite hue, kept as the largest float (a whole number of turns), is 0
+// as a browser takes it, where its radians would be no angle at all.
+std::optional<double> hueDegrees(const Token& t)
+{
+    const std::optional<double> degrees = angleDegrees(t);
+    if (!degrees)
+        return std::nullopt;
+    return NormalisedHue(*degrees);
 }
 
 // Whether the alpha, if any, is fully opaque: clamped into 0 to 1, a colour
@@ -375,14 +411,19 @@ std::optional<Colour> hslOrHwbFunction(const Arguments& args, bool hwb)
         if (args.legacy && t.kind != Kind::Percentage)
             return std::nullopt;
         if (t.kind == Kind::Number || t.kind == Kind::Percentage)
-            percents[i] = SinglePrecision(t.value);
+            percents[i] = kept(t.value, hwb ? Precision::Double : Precision::Single);
         else if (!isNone(t))
             return std::nullopt;
     }
     if (!hue)
         return std::nullopt;
-    if (hwb)
-        return ClipTo8Bit(SrgbFromHwb(*hue, percents[0] / 100.0, percents[1] / 100.0));
+    if (hwb) {
+        // A negative whiteness or blackness is clamped before converting,
+        // as Chromium does; above 100% the two still make a grey together.
+        const double whiteness = std::max(0.0, percents[0]) / 100.0;
+        const double blackness = std::max(0.0, percents[1]) / 100.0;
+        return ClipTo8Bit(SrgbFromHwb(*hue, whiteness, blackness));
+    }
     return ResolveHsl(*hue, percents[0], percents[1]);
 }
 
@@ -440,7 +481,7 @@ std::optional<Colour> colorFunction(Tokenizer& tokens)
         return std::nullopt;
     std::array<double, 3> c{};
     for (std::size_t i = 0; i < 3; ++i) {
-        const std::optional<double> value = numberOrPercentage(args->components[i], 1.0);
+        const std::optional<double> value = numberOrPercentage(args->components[i], 1.0, Precision::Double);
         if (!value)
             return std::nullopt;
         c[i] = *value;
@@ -482,14 +523,37 @@ double SinglePrecision(double value)
 
 Colour ResolveHsl(double hue, double saturationPercent, double lightnessPercent)
 {
-    // A negative saturation is clamped as CSS clamps it when it parses.
-    return ClipTo8Bit(SrgbFromHsl(hue, std::max(0.0, saturationPercent) / 100.0, lightnessPercent / 100.0));
+    // Saturation and lightness are clamped into 0 to 100% before converting,
+    // as Chromium does: hsl(120 200% 25%) is 0,128,0 there, where the
+    // formula on the raw numbers gives 0,191,0.
+    const double saturation = std::clamp(saturationPercent, 0.0, 100.0) / 100.0;
+    const double lightness = std::clamp(lightnessPercent, 0.0, 100.0) / 100.0;
+    return ClipTo8Bit(SrgbFromHsl(hue, saturation, lightness));
 }
 
 Colour ResolveOklch(double lightness, double chroma, double hue)
 {
     const double l = std::clamp(lightness, 0.0, 1.0);
     return GamutMapOklabTo8Bit(LabFromPolar({l, std::max(0.0, chroma), hue}));
+}
+
+std::optional<Colour> ReadBareCssHex(std::u16string_view text)
+{
+    // The six digits are what the tokenizer would take as the hash's name
+    // had the # been there: no name character may follow them.
+    const std::size_t start = Tokenizer(text).nextTokenStart();
+    constexpr std::size_t width = 6;
+    if (text.size() - start < width)
+        return std::nullopt;
+    const View digits = text.substr(start, width);
+    if (!std::all_of(digits.begin(), digits.end(), [](char16_t c) { return hexValue(c) >= 0; }))
+        return std::nullopt;
+    const View rest = text.substr(start + width);
+    if (!rest.empty() && (isNameChar(rest.front()) || rest.front() == u'\\'))
+        return std::nullopt;
+    if (Tokenizer(rest).next().kind != Kind::End)
+        return std::nullopt;
+    return hexColour(std::u16string(digits));
 }
 
 std::optional<Colour> ReadCssColour(std::u16string_view text)

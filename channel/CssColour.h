@@ -21,12 +21,21 @@ namespace varnel {
 // color-mix(), and a function the text leaves open at its end, which a
 // style sheet's parser would close but a cut-short copy more likely left.
 //
-// Numbers are kept in single precision as browsers keep them, so that
-// hsl(0 0% 49.999999%) is 128 grey where 49.99999% is 127; channels are
-// rounded to nearest with halves up. rgb(), hsl() and hwb() clip each
-// channel into range as CSS does for them (rgb(257 30 40) is 255, 30, 40);
-// every other form is gamut-mapped as CSS Color 4 maps a colour to sRGB.
+// Numbers are kept at the precision a browser keeps them: single for most
+// forms, so that hsl(0 0% 49.999999%) is 128 grey where 49.99999% is 127,
+// double for color() and hwb(), so that color(srgb 1 0.7 0) is 255, 179, 0;
+// an infinite number is kept as the largest float, and an infinite hue is 0.
+// Channels are rounded to nearest with halves up. rgb(), hsl() and hwb()
+// clip each channel into range as CSS does for them (rgb(257 30 40) is 255,
+// 30, 40), hsl()'s saturation and lightness and hwb()'s whiteness and
+// blackness clamped first as Chromium clamps them (hsl(120 200% 25%) is 0,
+// 128, 0); every other form is gamut-mapped as CSS Color 4 maps a colour to
+// sRGB.
 std::optional<Colour> ReadCssColour(std::u16string_view text);
+
+// RRGGBB without its #, read as the same digits with it: blanks and
+// comments around it allowed on either side, as around any colour.
+std::optional<Colour> ReadBareCssHex(std::u16string_view text);
 
 // What ReadCssColour makes of hsl(HUE SATURATION% LIGHTNESS%) and of
 // oklch(LIGHTNESS CHROMA HUE) whose numbers it has read as these (hue in
