@@ -16,10 +16,6 @@ namespace {
 
 using View = std::u16string_view;
 
-// Longer than any colour anyone copies, short enough that a pasted page is
-// turned down before it is read.
-constexpr std::size_t kLongestColourText = 256;
-
 // CSS's blanks: spaces, tabs and line ends, nothing wider; a full-width
 // space is no blank here, as a full-width digit is no digit.
 bool isBlank(char16_t c)

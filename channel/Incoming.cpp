@@ -17,10 +17,10 @@ IncomingPieces::IncomingPieces(const Text& current, Selection selection) : curre
     whole_.append(std::u16string_view(current_).substr(0, selection_.start));
 }
 
-void IncomingPieces::append(std::u16string_view piece)
+bool IncomingPieces::append(std::u16string_view piece)
 {
     if (lineEnded_)
-        return;
+        return false;
     const std::size_t lineBreak = piece.find_first_of(u"\r\n");
     if (lineBreak != std::u16string_view::npos) {
         piece = piece.substr(0, lineBreak);
@@ -30,6 +30,7 @@ void IncomingPieces::append(std::u16string_view piece)
     if (line_.size() <= kLongestKeptText)
         line_.append(piece.substr(0, kLongestKeptText + 1 - line_.size()));
     whole_.append(piece);
+    return !lineEnded_;
 }
 
 Replacement IncomingPieces::finish()

@@ -39,12 +39,12 @@ Replacement IncomingEdit(const Text& current, Selection selection, const Text& i
 // IncomingEdit for an incoming text handed over in pieces, for one too big
 // to be copied whole: append the pieces in order, then finish() gives what
 // IncomingEdit gives for them all. Nothing past the first line break is
-// looked at, and of the line only as much as the rules can tell apart is
-// kept.
+// looked at (append says whether it wants more), and of the line only as
+// much as the rules can tell apart is kept.
 class IncomingPieces {
   public:
     IncomingPieces(const Text& current, Selection selection);
-    void append(std::u16string_view piece);
+    bool append(std::u16string_view piece);
     Replacement finish();
 
   private:
