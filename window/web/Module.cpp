@@ -146,13 +146,19 @@ val replacementValue(const Replacement& replacement)
     return edit;
 }
 
+// A selection's ends as the page gives them; a negative one is the start.
+Selection selectionOf(int start, int end)
+{
+    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
+    return Selection{at(start), at(end)};
+}
+
 // What a box does with a text from outside (a paste, a drop, an input
 // method's or an assistive tool's text) over its selection from start to
 // end: the channel logic's one rule for it.
 val incomingEdit(const Text& current, int start, int end, const Text& incoming)
 {
-    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
-    return replacementValue(IncomingEdit(current, Selection{at(start), at(end)}, incoming));
+    return replacementValue(IncomingEdit(current, selectionOf(start, end), incoming));
 }
 
 // The same rule for a text handed over in pieces: the page's text from
@@ -161,12 +167,11 @@ val incomingEdit(const Text& current, int start, int end, const Text& incoming)
 // (not after the first line break).
 class IncomingText {
   public:
-    IncomingText(const Text& current, int start, int end) : pieces_(current, Selection{at(start), at(end)}) {}
+    IncomingText(const Text& current, int start, int end) : pieces_(current, selectionOf(start, end)) {}
     bool append(const Text& piece) { return pieces_.append(piece); }
     val finish() { return replacementValue(pieces_.finish()); }
 
   private:
-    static std::size_t at(int offset) { return static_cast<std::size_t>(std::max(offset, 0)); }
     IncomingPieces pieces_;
 };
 
