@@ -14,10 +14,6 @@ namespace varnel {
 
 namespace {
 
-// Longer than any colour anyone copies, short enough that a pasted page is
-// turned down before it is read.
-constexpr std::size_t kLongestColourText = 256;
-
 // The fewest decimals for each of three numbers with which the text reads
 // back as the colour. Every number starts at the most it may need; then, as
 // long as that shortens the text, each in turn takes the fewest places that

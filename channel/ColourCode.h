@@ -4,6 +4,7 @@
 
 #include "Channel.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,10 +13,13 @@ namespace varnel {
 // Reads every opaque colour CSS Color 4 writes in, or converts to, sRGB (see
 // ReadCssColour for the forms and what a browser's rounding and gamut
 // mapping make of them), and RRGGBB without the # as the label shows it.
-// Blanks and comments around the whole are allowed. Anything else reads as nothing,
-// among it three hex digits without the # (123 is a number), any alpha
+// Blanks and comments around the whole are allowed. Anything else reads as
+// nothing, among it three hex digits without the # (123 is a number), any alpha
 // below 1, transparent, currentColor, system colours, calc(), full-width
-// characters, and any text of more than 256 characters.
+// characters, and any text of more than kLongestColourText characters:
+// longer than any colour anyone copies, short enough that a pasted page is
+// turned down before it is read.
+inline constexpr std::size_t kLongestColourText = 256;
 std::optional<Colour> ReadColour(const Text& text);
 
 // #FF8000 for (255, 128, 0).

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "Channel.h"
+#include "LongText.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace varnel {
 
@@ -33,5 +35,25 @@ struct Replacement {
 // than a value needs. A selection past the end of the text is cut back to
 // it; one made backwards is turned round.
 Replacement IncomingEdit(const Text& current, Selection selection, const Text& incoming);
+
+// IncomingEdit for an incoming text handed over in pieces, for one too big
+// to be copied whole: append the pieces in order, then finish() gives what
+// IncomingEdit gives for them all. Nothing past the first line break is
+// looked at (append says whether it wants more), and of the line only as
+// much as the rules can tell apart is kept.
+class IncomingPieces {
+  public:
+    IncomingPieces(const Text& current, Selection selection);
+    bool append(std::u16string_view piece);
+    Replacement finish();
+
+  private:
+    Text current_;
+    Selection selection_;
+    Text line_; // the line as it is, while it may still go in as it is
+    std::size_t lineLength_ = 0;
+    bool lineEnded_ = false;
+    ShortFormReader whole_; // the text the insertion would make
+};
 
 } // namespace varnel

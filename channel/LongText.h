@@ -3,6 +3,7 @@
 #include "Channel.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace varnel {
 
@@ -31,5 +32,29 @@ EditOutcome EditAlone(const Text& text);
 // text, so a front end can put the short form in a box in place of a huge
 // text without ever laying the huge one out.
 Text ShortForm(const Text& text);
+
+// ShortForm of a text handed over in pieces, for a text too big to be
+// copied whole (a page's module cannot take hundreds of megabytes): append
+// the pieces in order, then ask for the short form of them all. It keeps a
+// stand-in of a few thousand characters that the rules cannot tell from
+// the whole text read so far, so any length costs one pass and no memory.
+class ShortFormReader {
+  public:
+    void append(std::u16string_view piece);
+    Text shortForm() const;
+
+  private:
+    enum class Part { LeadingZeros, Whole, Fraction, NoNumber };
+    void take(char16_t c);
+
+    std::size_t length_ = 0;
+    Text verbatim_; // the text itself, as long as it may be kept as it is
+    // The stand-in: the first characters as they are, then only what can
+    // still change the number it reads as.
+    Text standIn_;
+    Part part_ = Part::LeadingZeros;
+    std::size_t digits_ = 0; // of the part being read
+    bool nonzeroBeyond_ = false;
+};
 
 } // namespace varnel

@@ -19,10 +19,7 @@ bool isAsciiDigit(char16_t c)
 // and the rounding place below it.
 constexpr int kDeepestPlace = 1074;
 
-// Every point halfway between two doubles under 1000 is a multiple of
-// 2^-1075, and so of 10^-1075: past that many fraction digits only whether
-// any digit is nonzero can still move a number across one.
-constexpr std::size_t kDigitsThatCount = 1075;
+constexpr std::size_t kDigitsThatCount = kFractionDigitsThatCount;
 
 // The fraction's digits, read out bit by bit: each doubling carries the
 // next binary place out of the front.

@@ -2,9 +2,15 @@
 
 #include "Channel.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace varnel {
+
+// Every point halfway between two doubles under 1000 is a multiple of
+// 2^-1075, and so of 10^-1075: past that many fraction digits only whether
+// any digit is nonzero can still move a number across one.
+inline constexpr std::size_t kFractionDigitsThatCount = 1075;
 
 // Reads a box's whole text as a number: ASCII digits, optionally one "." and
 // more digits, nothing else. No sign, exponent, spaces or locale separators,

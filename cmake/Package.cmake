@@ -36,10 +36,14 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
 from 0 to 255, and Varnel shows the mixed colour, tints each box with its own
 channel and shows the six-digit hex code in large type. Input that is not
 such a number is rewritten at once.")
-# The libraries come from dpkg-shlibdeps; the fonts are the ones the window's
-# layout was measured with, so they are hard dependencies too.
+# The libraries come from dpkg-shlibdeps; the IPA fonts are the ones the
+# window's layout was measured with, so they are hard dependencies too, and
+# so are the fonts that draw the languages the IPA fonts lack (Latin and
+# Cyrillic, Korean, Simplified Chinese): without them those texts are empty
+# boxes.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-dejavu-core, fonts-nanum, fonts-wqy-microhei")
 # Qt's Wayland plugin: without it a Wayland session runs the program through
 # Xwayland, or not at all where there is none. Qt's own translations give the
 # boxes' menus in the user's language.

@@ -49,18 +49,24 @@ struct Font {
     // In order of preference. The Japanese system faces come first; where
     // they are missing, IPAMincho and IPAPGothic are metric-compatible with
     // them, so every code still fits the label and every value its box. The
-    // faces after those are a last resort.
-    std::array<std::u16string_view, 5> faces;
+    // Japanese faces after those are a last resort. The last ones draw only
+    // what the Japanese faces have no glyph for (Hangul, Simplified Chinese),
+    // never a digit.
+    std::array<std::u16string_view, 7> faces;
     int points;
     bool bold;
 
     constexpr int pixelsAt96Dpi() const { return points * kDpi / 72; }
 };
 
-inline constexpr Font kLabelFont{
-    {u"ＭＳ 明朝", u"MS Mincho", u"IPAMincho", u"IPAexMincho", u"Noto Serif CJK JP"}, 24, true};
-inline constexpr Font kBoxFont{
-    {u"ＭＳ Ｐゴシック", u"MS PGothic", u"IPAPGothic", u"IPAexGothic", u"Noto Sans CJK JP"}, 12, true};
+inline constexpr Font kLabelFont{{u"ＭＳ 明朝", u"MS Mincho", u"IPAMincho", u"IPAexMincho",
+                                  u"Noto Serif CJK JP", u"NanumMyeongjo", u"WenQuanYi Micro Hei"},
+                                 24,
+                                 true};
+inline constexpr Font kBoxFont{{u"ＭＳ Ｐゴシック", u"MS PGothic", u"IPAPGothic", u"IPAexGothic",
+                                u"Noto Sans CJK JP", u"NanumGothic", u"WenQuanYi Micro Hei"},
+                               12,
+                               true};
 
 // Control names: what tests and tools find each control by.
 inline constexpr std::string_view kWindowName = "Form1";

@@ -43,6 +43,23 @@ TEST_P(IncomingEditTest, HoldsWhatTheRuleGives)
     }
 }
 
+// Handed over in pieces, as the page hands over a huge paste, the text
+// makes the same replacement as whole.
+TEST_P(IncomingEditTest, InPiecesAsWhole)
+{
+    const IncomingCase& row = GetParam();
+    for (const std::size_t size : {std::size_t{1}, std::size_t{3}, std::size_t{4096}}) {
+        IncomingPieces pieces(row.current, row.selection);
+        for (std::size_t at = 0; at < row.incoming.size(); at += size)
+            pieces.append(std::u16string_view(row.incoming).substr(at, size));
+        const Replacement r = pieces.finish();
+        Text holds = row.current;
+        holds.replace(r.replaced.start, r.replaced.end - r.replaced.start, r.text);
+        EXPECT_EQ(holds, row.holds) << printable(holds) << " in pieces of " << size;
+        EXPECT_EQ(r.asIs, row.asIs) << "in pieces of " << size;
+    }
+}
+
 const Text kMegabyte(1 << 20, u'x');
 
 const IncomingCase kIncoming[] = {
@@ -68,6 +85,15 @@ const IncomingCase kIncoming[] = {
     {"thousands of zeros in front of the box's digit", u"7", {0, 0}, Text(5000, u'0'), u"7", false},
     {"zeros, 3, then a line", u"0", {0, 1}, Text(5000, u'0') + u"3\n" + kMegabyte, u"3", false},
     {"a short line, then a megabyte", u"0", {0, 0}, u"5\n" + kMegabyte, u"50", false},
+    {"a megabyte of digits before the box's text", u"12", {0, 0}, Text(1 << 20, u'9'), u"255", false},
+    {"a letter after a megabyte of digits", u"12", {2, 2}, Text(1 << 20, u'9') + u"x", u"0", false},
+    {"zeros and a fraction half to even",
+     u"0",
+     {0, 1},
+     Text(5000, u'0') + u"12.5" + Text(3000, u'0'),
+     u"12",
+     false},
+    {"a line break after the box's bound", u"0", {0, 1}, Text(1200, u'0') + u"7\n8", u"7", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, IncomingEditTest, ::testing::ValuesIn(kIncoming),

@@ -13,7 +13,7 @@ class Form1 {
         // A colour that comes in through the label is typed into the boxes,
         // as the user would: the rules alone set the mix.
         this.label = new CodeLabel(document.getElementById(design.label), {
-            readColour: (text) => module.readColour(text),
+            readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
             formatCssHex: (r, g, b) => module.formatCssHex(r, g, b),
             formatCssRgb: (r, g, b) => module.formatCssRgb(r, g, b),
             formatCssHsl: (r, g, b) => module.formatCssHsl(r, g, b),
@@ -22,7 +22,7 @@ class Form1 {
             picker: ScreenPicker.forThisBrowser(),
         });
         this.boxes = design.boxes.map((name) => new ChannelBox(document.getElementById(name),
-            (text, start, end, addition) => module.incomingEdit(text, start, end, addition)));
+            (text, start, end, addition) => Form1.incomingEdit(module, text, start, end, addition)));
         this.rules = new module.Rules(this);
         this.boxes.forEach((box, channel) => {
             box.onKeyDown = (code) => this.rules.filterKey(channel, code);
@@ -30,6 +30,31 @@ class Form1 {
         });
         accessible.describe(this);
         this.StartUp();
+    }
+
+    // A text from outside goes to the module a piece at a time: a paste may
+    // be hundreds of megabytes, more than the module's memory takes in one
+    // copy, and the rule needs none past the first line break.
+    static incomingEdit(module, text, start, end, addition) {
+        if (addition.length <= Form1.pieceLength)
+            return module.incomingEdit(text, start, end, addition);
+        const pieces = new module.IncomingText(text, start, end);
+        try {
+            for (let at = 0; at < addition.length; at += Form1.pieceLength) {
+                if (!pieces.append(addition.slice(at, at + Form1.pieceLength)))
+                    break;
+            }
+            return pieces.finish();
+        } finally {
+            pieces.delete();
+        }
+    }
+
+    // Of a text that may be a colour, what the module needs to read it: a
+    // text past the longest a colour may be is refused for its length alone,
+    // and one character past that bound is as long as the module needs.
+    static colourTextPart(module, text) {
+        return text.length > module.longestColourText ? text.slice(0, module.longestColourText + 1) : text;
     }
 
     // The controls already show the all-zero state, and the module's state
@@ -67,3 +92,6 @@ class Form1 {
     refreshLabel() {}
     refreshWindow() {}
 }
+
+// Characters handed to the module at once: a few megabytes of its memory.
+Form1.pieceLength = 1 << 20;

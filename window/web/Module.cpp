@@ -56,7 +56,10 @@ class PageDisplay : public Display {
         form_.call<void>("setBoxColour", indexOf(channel), colourValue(colour));
     }
     void setWindowColour(Colour colour) override { form_.call<void>("setWindowColour", colourValue(colour)); }
-    void setLabelCaption(const std::string& caption) override { form_.call<void>("setLabelCaption", caption); }
+    void setLabelCaption(const std::string& caption) override
+    {
+        form_.call<void>("setLabelCaption", caption);
+    }
     void refreshBox(Channel channel) override { form_.call<void>("refreshBox", indexOf(channel)); }
     void refreshLabel() override { form_.call<void>("refreshLabel"); }
     void refreshWindow() override { form_.call<void>("refreshWindow"); }
@@ -133,20 +136,44 @@ val cssColourName(int r, int g, int b)
     return name ? val(*name) : val::null();
 }
 
-// What a box does with a text from outside (a paste, a drop, an input
-// method's or an assistive tool's text) over its selection from start to
-// end: the channel logic's one rule for it. Gives {start, end, text}: the
-// part of the box's text to replace, and with what.
-val incomingEdit(const Text& current, int start, int end, const Text& incoming)
+// {start, end, text}: the part of the box's text to replace, and with what.
+val replacementValue(const Replacement& replacement)
 {
-    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
-    const Replacement replacement = IncomingEdit(current, Selection{at(start), at(end)}, incoming);
     val edit = val::object();
     edit.set("start", static_cast<int>(replacement.replaced.start));
     edit.set("end", static_cast<int>(replacement.replaced.end));
     edit.set("text", replacement.text);
     return edit;
 }
+
+// A selection's ends as the page gives them; a negative one is the start.
+Selection selectionOf(int start, int end)
+{
+    const auto at = [](int offset) { return static_cast<std::size_t>(std::max(offset, 0)); };
+    return Selection{at(start), at(end)};
+}
+
+// What a box does with a text from outside (a paste, a drop, an input
+// method's or an assistive tool's text) over its selection from start to
+// end: the channel logic's one rule for it.
+val incomingEdit(const Text& current, int start, int end, const Text& incoming)
+{
+    return replacementValue(IncomingEdit(current, selectionOf(start, end), incoming));
+}
+
+// The same rule for a text handed over in pieces: the page's text from
+// outside may be hundreds of megabytes, more than the module's memory can
+// take in one copy. append gives whether the rule still wants more pieces
+// (not after the first line break).
+class IncomingText {
+  public:
+    IncomingText(const Text& current, int start, int end) : pieces_(current, selectionOf(start, end)) {}
+    bool append(const Text& piece) { return pieces_.append(piece); }
+    val finish() { return replacementValue(pieces_.finish()); }
+
+  private:
+    IncomingPieces pieces_;
+};
 
 // What the rules keep of a text in a box of their own: the page's tests
 // and random driver hold the page to it.
@@ -170,6 +197,10 @@ EMSCRIPTEN_BINDINGS(varnel)
         .function("setMixColour", &Rules::setMixColour)
         .function("value", &Rules::value)
         .function("keyResetFlag", &Rules::keyResetFlag);
+    emscripten::class_<IncomingText>("IncomingText")
+        .constructor<Text, int, int>()
+        .function("append", &IncomingText::append)
+        .function("finish", &IncomingText::finish);
     emscripten::function("readColour", &readColour);
     emscripten::function("formatCssHex", &formatCssHex);
     emscripten::function("formatCssRgb", &formatCssRgb);
@@ -182,6 +213,7 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::function("editAlone", &editAlone);
     emscripten::constant("longestKeptText", static_cast<int>(kLongestKeptText));
+    emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));
 }
 
 } // namespace varnel::web

@@ -91,16 +91,24 @@ class Browser:
         with open(self.log.name, "rb") as file:
             return file.read()[-2000:].decode("utf-8", "replace")
 
-    def send(self, method, session=None, **params):
+    def send(self, method, session=None, timeout=TIMEOUT, **params):
         """Sends one command and gives its result; events that come before
-        it are kept for wait_event."""
+        it are kept for wait_event. No answer in timeout seconds fails with
+        a message."""
         number = next(self.ids)
         message = {"id": number, "method": method, "params": params}
         if session:
             message["sessionId"] = session
         self.socket.send(json.dumps(message))
+        deadline = time.monotonic() + timeout
         while True:
-            answer = json.loads(self.socket.recv())
+            self.socket.settimeout(max(deadline - time.monotonic(), 0.01))
+            try:
+                answer = json.loads(self.socket.recv())
+            except websocket.WebSocketTimeoutException:
+                raise ProtocolError(f"{method}: no answer in {timeout:g} s") from None
+            finally:
+                self.socket.settimeout(TIMEOUT)
             if answer.get("id") == number:
                 if "error" in answer:
                     raise ProtocolError(f"{method}: {answer['error']}")
@@ -108,9 +116,9 @@ class Browser:
             if "method" in answer:
                 self.events.append(answer)
 
-    def call(self, method, **params):
+    def call(self, method, timeout=TIMEOUT, **params):
         """A command to the page."""
-        return self.send(method, session=self.session, **params)
+        return self.send(method, session=self.session, timeout=timeout, **params)
 
     def wait_event(self, method):
         deadline = time.monotonic() + TIMEOUT
@@ -122,10 +130,10 @@ class Browser:
                 raise ProtocolError(f"no {method}")
             self.events.append(json.loads(self.socket.recv()))
 
-    def evaluate(self, expression, gesture=False):
+    def evaluate(self, expression, gesture=False, timeout=TIMEOUT):
         """The value of a script in the page, promises awaited."""
-        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True,
-                           userGesture=gesture)
+        result = self.call("Runtime.evaluate", timeout=timeout, expression=expression, returnByValue=True,
+                           awaitPromise=True, userGesture=gesture)
         if "exceptionDetails" in result:
             details = result["exceptionDetails"]
             raise ProtocolError(f"{expression[:80]}: {details.get('exception', {}).get('description', details)}")

@@ -93,8 +93,8 @@ class Page:
     def close(self):
         self.browser.close()
 
-    def evaluate(self, expression, gesture=False):
-        return self.browser.evaluate(expression, gesture)
+    def evaluate(self, expression, gesture=False, timeout=devtools.TIMEOUT):
+        return self.browser.evaluate(expression, gesture, timeout)
 
     def raw_key(self, kind, key, code, vk, text, location, modifiers):
         params = dict(type=kind, key=key, code=code, windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk,

@@ -24,6 +24,15 @@ from page import Page  # noqa: E402
 BUDGET = 200 * 1000  # bytes: the page, module and all
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
+# Seconds a paste of hundreds of megabytes may take on a slow, busy machine
+# before the check fails: a bound, never a measure of speed.
+HUGE_PASTE_TIMEOUT = 300
+# A paste made inside the page, as the browser hands one over: the text is
+# built there, as hundreds of megabytes over the protocol would take minutes.
+PASTE = ("((id, text) => { const target = document.getElementById(id); target.focus();"
+         " const data = new DataTransfer(); data.setData('text/plain', text);"
+         " target.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));"
+         " })")
 
 
 def read_translations(paths):
@@ -195,6 +204,37 @@ class Checks:
         browser.call("Input.insertText", text="3\n4")
         compare(problems, "two lines from an input method", self.page.texts()[2], "123")
         compare(problems, "the code", self.page.code(), "46007B")
+        return problems
+
+    def huge_pastes(self):
+        """200 MB of digits pasted into a box are over 255, and 400 MB on the
+        label are past the longest colour text: neither is copied into the
+        module's memory, which would run it out of memory."""
+        problems = []
+        self.page.open()
+        browser = self.page.browser
+        memory = "varnelForm.module.HEAP8.length"
+        before = self.page.evaluate(memory)
+        browser.events.clear()
+        box, label = self.design["boxes"][0], self.design["label"]
+        self.page.evaluate(f"{PASTE}({json.dumps(box)}, '9'.repeat(200e6))", timeout=HUGE_PASTE_TIMEOUT)
+        compare(problems, "200 MB of digits pasted into Text1", self.page.texts(), ("255", "0", "0"))
+        compare(problems, "the code after them", self.page.code(), "FF0000")
+        # Blanks around a colour are allowed: only the length refuses it.
+        self.page.evaluate(f"{PASTE}({json.dumps(label)}, '#123456' + ' '.repeat(400e6 - 7))",
+                           timeout=HUGE_PASTE_TIMEOUT)
+        self.state(problems, "400 MB of a colour and blanks pasted on the label", ("255", "0", "0"), "FF0000")
+        grown = self.page.evaluate(memory) - before
+        if grown > 64 << 20:
+            problems.append(f"the module's memory grew by {grown >> 20} MB: the pasted text was copied into it")
+        for event in browser.events:
+            if event["method"] == "Runtime.exceptionThrown":
+                details = event["params"]["exceptionDetails"]
+                problems.append(f"the page threw: {details.get('exception', {}).get('description', details)}")
+        # The module still runs the rules.
+        self.page.evaluate(f"document.getElementById({json.dumps(self.design['boxes'][1])}).select()")
+        self.page.key("7")
+        self.state(problems, "7 typed over Text2's text after them", ("255", "7", "0"), "FF0700")
         return problems
 
     def selects(self):
@@ -383,6 +423,7 @@ def main():
             ("pasting colours on the label", checks.pastes),
             ("dropping texts on the label and in a box", checks.drops),
             ("a megabyte and input methods' texts in the boxes", checks.incoming),
+            ("hundreds of megabytes pasted into a box and on the label", checks.huge_pastes),
             ("the channel logic's colour texts in the page", checks.module),
             ("selecting the code, part of it or all", checks.selects),
             ("what a screen reader is told", checks.accessible),
