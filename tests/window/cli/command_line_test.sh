@@ -112,5 +112,34 @@ for row in "${rows[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
-echo "${#rows[@]} rows, $failures failed"
+# Options no row above can carry, as a hostile caller passes them: the one
+# line about each, exactly, then the usage. name | option | the line
+hostile=(
+    "an option over two lines|--bogus"$'\n'"second line|varnel: unknown option \"--bogus?second line\""
+    "an option with a terminal's escape|--"$'\e]0;title\a'"|varnel: unknown option \"--?]0;title?\""
+    "a 130,000-character option|--$(head -c 129998 /dev/zero | tr "\0" x)|varnel: unknown option \"--$(head -c 58 /dev/zero | tr "\0" x)...\""
+)
+for row in "${hostile[@]}"; do
+    name=${row%%|*}
+    rest=${row#*|}
+    option=${rest%|*}
+    line=${rest##*|}
+    actual=0
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 DISPLAY=$gone timeout 30 "$program" "$option" \
+        >"$work/out" 2>"$work/err") || actual=$?
+    problems=()
+    [ "$actual" = 2 ] || problems+=("status $actual, expected 2")
+    [ ! -s "$work/out" ] || problems+=("unexpected stdout: $(head -c 200 "$work/out")")
+    [ "$(head -n1 "$work/err")" = "$line" ] || problems+=("stderr starts $(head -c 200 "$work/err" | od -c | head -n 4)")
+    got_lines=$(wc -l <"$work/err")
+    [ "$got_lines" = 10 ] || problems+=("$got_lines lines on stderr, expected 10")
+    sed -n 2p "$work/err" | grep -q -E "$usage" || problems+=("the usage does not follow the line")
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "PASS $name"
+    else
+        failures=$((failures + 1))
+        (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
+    fi
+done
+echo "$((${#rows[@]} + ${#hostile[@]})) rows, $failures failed"
 [ "$failures" -eq 0 ]
