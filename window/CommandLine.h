@@ -120,7 +120,7 @@ inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
                            "--pick opens no window: pick a pixel of the screen, and its colour is\n"
                            "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
                            "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
-                           "can be picked.\n");
+                           "can be picked, 4 when the colour cannot be written.\n");
 
 // An argument as the lines about it show it: one line, and a short one,
 // whatever was given. A control character (a line break, the escape that

@@ -44,7 +44,7 @@ for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
 mute="127.0.0.1:$(head -n1 "$work/mute")"
 
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
-# goes to ("" for a file the row reads) | status | stdout, as a grep -E
+# goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
 usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
@@ -74,6 +74,7 @@ rows=(
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
     "help to a full disk|DISPLAY=$gone|--help|/dev/full|1||1|cannot write to standard output"
     "version to a full disk|DISPLAY=$gone|--version|/dev/full|1||1|cannot write to standard output"
+    "help to a closed stdout|DISPLAY=$gone|--help|closed|1||1|cannot write to standard output"
     "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
@@ -86,9 +87,10 @@ for row in "${rows[@]}"; do
     # English unless a row asks for a language; a bound of its own, so that
     # a start that hangs fails the row.
     # shellcheck disable=SC2086
-    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    (cd "$work" && ulimit -c 0 && if [ "$to" = closed ]; then exec >&-; else exec >"${to:-$work/out}"; fi &&
+        LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment \
-        timeout 30 "$program" $arguments >"${to:-$work/out}" 2>"$work/err") || actual=$?
+        timeout 30 "$program" $arguments 2>"$work/err") || actual=$?
     [ -z "$to" ] || : >"$work/out"
     problems=()
     [ "$actual" = "$status" ] || problems+=("status $actual, expected $status")
