@@ -174,9 +174,10 @@ void takeClosedStandardDescriptors()
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
             continue;
-        // Open the other way round, so that a write to a closed stdout or
-        // stderr still fails, and says so, as it would have. The lower
-        // numbers are taken by now: open() hands out this one.
+        // Opened the other way round: a write to a closed stdout or stderr
+        // still fails as it would have, so a colour that went nowhere is
+        // not taken for printed. The lower numbers are taken by now, so
+        // open() hands out this one.
         const int taken = open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
         if (taken > descriptor) {
             dup2(taken, descriptor);
