@@ -107,39 +107,79 @@ inline CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 // COLOUR and --pick that both share.
 inline constexpr const char* kCommandLineContext = "varnel::CommandLine";
 inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE(
-    "varnel::CommandLine", "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]");
-inline constexpr const char* kQtHelp =
-    VARNEL_TRANSLATABLE("varnel::CommandLine", "Opens the colour mixer's window on the desktop session's display\n"
-                                               "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.");
-inline constexpr const char* kWindowsHelp =
-    VARNEL_TRANSLATABLE("varnel::CommandLine", "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.");
+    "varnel::CommandLine",
+    "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]");
+inline constexpr const char* kQtHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "Opens the colour mixer's window on the desktop session's display\n"
+                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.");
+inline constexpr const char* kWindowsHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.");
 inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
     "varnel::CommandLine", "COLOUR opens the window with that mix, as Paste Colour would: any opaque\n"
                            "CSS colour, such as FF8000, '#ff8000', 'hsl(30 100% 50%)' or rebeccapurple.\n"
                            "--pick opens no window: pick a pixel of the screen, and its colour is\n"
                            "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
                            "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
-                           "can be picked.\n");
+                           "can be picked, 4 when the colour cannot be written.\n");
 
-// The line for a plain argument that reads as no colour, without its line
-// break. It stays one line, and a short one, whatever was given.
-inline std::string NotAColourLine(const std::string& argument)
+// An argument as the lines about it show it: one line, and a short one,
+// whatever was given. A control character (a line break, the escape that
+// starts a terminal's command, C1's single-byte forms of them too) and a
+// byte that is no UTF-8 show as '?'; past 60 characters it is cut, never
+// inside one.
+inline std::string ShownArgument(const std::string& argument)
 {
     constexpr std::size_t kShown = 60;
     std::string shown;
-    for (const char c : argument.substr(0, kShown))
-        shown += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-    if (argument.size() > kShown)
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    for (; i < argument.size() && characters < kShown; ++characters) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(argument[at]); };
+        const unsigned char lead = byte(i);
+        if (lead < 0x80) {
+            shown += (lead < 0x20 || lead == 0x7f) ? '?' : char(lead);
+            ++i;
+            continue;
+        }
+        // The sequence's length and the smallest code point it may carry:
+        // a longer form of a smaller one, a surrogate or a code point past
+        // U+10FFFF is no UTF-8.
+        const std::size_t length = lead >= 0xf0 ? 4 : lead >= 0xe0 ? 3 : lead >= 0xc0 ? 2 : 0;
+        char32_t point = length == 4 ? lead & 0x07 : length == 3 ? lead & 0x0f : lead & 0x1f;
+        bool valid = length != 0 && lead < 0xf5 && i + length <= argument.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            valid = (byte(i + k) & 0xc0) == 0x80;
+            point = point << 6 | (byte(i + k) & 0x3f);
+        }
+        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid =
+            valid && point >= kSmallest[length] && point <= 0x10ffff && (point < 0xd800 || point > 0xdfff);
+        if (!valid) {
+            shown += '?';
+            ++i;
+        } else {
+            shown += point <= 0x9f ? std::string(1, '?') : argument.substr(i, length);
+            i += length;
+        }
+    }
+    if (i < argument.size())
         shown += "...";
-    return "varnel: \"" + shown + "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")";
+    return shown;
 }
 
+// The line for a plain argument that reads as no colour, without its line
+// break.
+inline std::string NotAColourLine(const std::string& argument)
+{
+    return "varnel: \"" + ShownArgument(argument) +
+           "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")";
+}
 
 // The line for an argument not understood, without its line break.
 inline std::string UnknownArgumentLine(const std::string& argument)
 {
     return std::string("varnel: ") + (argument.starts_with('-') ? "unknown option" : "unexpected argument") +
-           " \"" + argument + '"';
+           " \"" + ShownArgument(argument) + '"';
 }
 
 } // namespace varnel

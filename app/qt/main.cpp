@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    varnel::qt::takeClosedStandardDescriptors();
     if (const auto status = varnel::qt::exitBeforeStart(argc, argv))
         return *status;
     // Qt sees only the program's name: its own options (-style, -reverse,

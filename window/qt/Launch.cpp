@@ -18,6 +18,9 @@
 #include <wayland-client.h>
 #include <xcb/xcb.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -156,15 +159,32 @@ std::string joined(const std::vector<std::string>& names)
 
 // The text goes out now: a full disk or a closed pipe must show in the exit
 // status, not vanish in a buffer flushed at exit.
-int writeOut(const char* text)
+bool writeOut(const char* text)
 {
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
-        return 0;
+        return true;
     std::fprintf(stderr, "varnel: cannot write to standard output: %s\n", std::strerror(errno));
-    return 1;
+    return false;
 }
 
 } // namespace
+
+void takeClosedStandardDescriptors()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // Opened the other way round: a write to a closed stdout or stderr
+        // still fails as it would have, so a colour that went nowhere is
+        // not taken for printed. The lower numbers are taken by now, so
+        // open() hands out this one.
+        const int taken = open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
+        if (taken > descriptor) {
+            dup2(taken, descriptor);
+            close(taken);
+        }
+    }
+}
 
 DisplayEnvironment DisplayEnvironment::current()
 {
@@ -278,15 +298,16 @@ int pickToStandardOutput(CommandLine::Format format)
 {
     std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
     if (!picker) {
-        std::fprintf(stderr, "varnel: nothing here lets a program pick from the screen (on Wayland the desktop "
-                             "portal offers no PickColor)\n");
+        std::fprintf(stderr,
+                     "varnel: nothing here lets a program pick from the screen (on Wayland the desktop "
+                     "portal offers no PickColor)\n");
         return 3;
     }
     // The magnifier is a window, and its going ends nothing: the pick does.
     QApplication::setQuitOnLastWindowClosed(false);
     int status = 1;
     QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
-        status = writeOut((FormatPicked(colour, format) + "\n").c_str());
+        status = writeOut((FormatPicked(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
         QCoreApplication::quit();
     });
     QObject::connect(picker.get(), &ScreenPicker::cancelled, [] { QCoreApplication::quit(); });
@@ -306,9 +327,9 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
     const CommandLine command = readCommandLine(argc, argv);
     switch (command.request) {
     case CommandLine::Help:
-        return writeOut(usage().c_str());
+        return writeOut(usage().c_str()) ? 0 : 1;
     case CommandLine::Version:
-        return writeOut("varnel " VARNEL_VERSION "\n");
+        return writeOut("varnel " VARNEL_VERSION "\n") ? 0 : 1;
     case CommandLine::Unknown:
         std::fprintf(stderr, "%s\n%s", UnknownArgumentLine(command.unknown).c_str(), usage().c_str());
         return 2;

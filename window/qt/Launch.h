@@ -43,10 +43,17 @@ std::vector<std::string> availablePlatforms();
 // displays tried and what to do; nothing when one opens.
 std::optional<std::string> displayProblem(const DisplayEnvironment& environment, const PlatformOpens& opens);
 
+// A standard descriptor (0, 1, 2) its starter left closed would be the
+// first number the next open() hands out, the display's connection among
+// them, and what is meant for stdout or stderr would go into it. Each
+// closed one is taken by /dev/null, and stays closed to reading or writing
+// as it was. The first thing main() does, before anything opens a file.
+void takeClosedStandardDescriptors();
+
 // --help and --version answer and exit, 0 when their text was written and 1
 // when it could not be; an argument not understood, one line and the usage
-// on stderr, status 2; a plain argument that is no colour, one line, 2. Then, without a display, one line and status 1,
-// before Qt is asked. An exit status means: do not start.
+// on stderr, status 2; a plain argument that is no colour, one line, 2. Then, without a display, one line and
+// status 1, before Qt is asked. An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
 
 // What the command line asks for: a colour to open the window with, or a
@@ -55,7 +62,10 @@ CommandLine readCommandLine(int argc, char* argv[]);
 
 // --pick: the picker alone, and the colour picked on stdout in that form;
 // the status: 0 picked, 1 cancelled (nothing printed), 3 when nothing can
-// be picked here (one line on stderr), 1 when stdout cannot be written.
+// be picked here (one line on stderr), kPickNotWritten when the colour
+// picked cannot be written (one line on stderr): a script must not take
+// that for a cancel.
+constexpr int kPickNotWritten = 4;
 int pickToStandardOutput(CommandLine::Format format);
 
 // What every run sets on the application before the window exists: its

@@ -24,14 +24,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>FARBE öffnet das Fenster mit dieser Mischung, wie „Farbe einfügen“ es täte:
 jede deckende CSS-Farbe, etwa FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; oder
 rebeccapurple. --pick öffnet kein Fenster: Ein Pixel des Bildschirms wird
 aufgenommen und seine Farbe im angegebenen --format ausgegeben (ohne Angabe
 als Code FF8000; hex #FF8000, rgb, hsl oder oklch). Status 0 nach der
-Aufnahme, 1 nach Abbruch, 3, wo nichts aufgenommen werden kann.
+Aufnahme, 1 nach Abbruch, 3, wo nichts aufgenommen werden kann, 4, wenn
+die Farbe nicht ausgegeben werden kann.
 </translation>
     </message>
 </context>

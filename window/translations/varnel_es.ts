@@ -25,14 +25,14 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>COLOR abre la ventana con esa mezcla, como haría «Pegar color»: cualquier
 color CSS opaco, como FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; o rebeccapurple.
 --pick no abre ninguna ventana: capture un píxel de la pantalla y su color
 se escribe en el --format indicado (código FF8000 si no se indica; hex
-#FF8000, rgb, hsl u oklch). Estado 0 si se capturó, 1 si se canceló y 3
-donde no se puede capturar nada.
+#FF8000, rgb, hsl u oklch). Estado 0 si se capturó, 1 si se canceló, 3
+donde no se puede capturar nada y 4 si el color no se puede escribir.
 </translation>
     </message>
 </context>

@@ -25,14 +25,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>COULEUR ouvre la fenêtre avec ce mélange, comme « Coller la couleur » : toute
 couleur CSS opaque, comme FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; ou
 rebeccapurple. --pick n&apos;ouvre aucune fenêtre : prélevez un pixel de l&apos;écran,
 et sa couleur est affichée au --format indiqué (code FF8000 par défaut ;
 hex #FF8000, rgb, hsl ou oklch). État 0 si la couleur est prélevée, 1 en cas
-d&apos;annulation, 3 là où rien ne peut être prélevé.
+d&apos;annulation, 3 là où rien ne peut être prélevé, 4 si la couleur ne peut
+pas être écrite.
 </translation>
     </message>
 </context>

@@ -24,14 +24,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>COLORE apre la finestra con quella miscela, come farebbe «Incolla colore»:
 qualsiasi colore CSS opaco, come FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; o
 rebeccapurple. --pick non apre alcuna finestra: si preleva un pixel dello
 schermo e il suo colore viene scritto nel --format indicato (codice FF8000
 se non specificato; hex #FF8000, rgb, hsl o oklch). Stato 0 se prelevato,
-1 se annullato, 3 dove non si può prelevare nulla.
+1 se annullato, 3 dove non si può prelevare nulla, 4 se il colore non si
+può scrivere.
 </translation>
     </message>
 </context>

@@ -25,14 +25,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>色を指定すると、「色を貼り付け」と同じように、その色でウィンドウを開きます。
 不透明な CSS の色なら何でも使えます (FF8000、&apos;#ff8000&apos;、
 &apos;hsl(30 100% 50%)&apos;、rebeccapurple など)。--pick はウィンドウを開かずに
 画面のピクセルを 1 つ取得し、その色を --format で指定した形式で出力します
 (指定がなければコード FF8000。ほかに hex #FF8000、rgb、hsl、oklch)。
-終了ステータスは取得したとき 0、取り消したとき 1、取得できない環境では 3 です。
+終了ステータスは取得したとき 0、取り消したとき 1、取得できない環境では 3、
+色を出力できないときは 4 です。
 </translation>
     </message>
 </context>

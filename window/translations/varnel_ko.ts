@@ -23,14 +23,14 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>색상을 지정하면 &quot;색상 붙여넣기&quot;처럼 그 색상으로 창을 엽니다. 불투명한
 CSS 색상이면 무엇이든 됩니다(FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos;,
 rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 선택해
 그 색상을 지정한 --format으로 출력합니다(지정하지 않으면 코드 FF8000,
 그 밖에 hex #FF8000, rgb, hsl, oklch). 선택하면 상태 0, 취소하면 1,
-선택할 수 없는 환경에서는 3입니다.
+선택할 수 없는 환경에서는 3, 색상을 출력할 수 없으면 4입니다.
 </translation>
     </message>
 </context>

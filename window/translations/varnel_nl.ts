@@ -25,14 +25,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>KLEUR opent het venster met die menging, zoals Kleur plakken zou doen: elke
 dekkende CSS-kleur, zoals FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; of
 rebeccapurple. --pick opent geen venster: kies een pixel van het scherm, en
 de kleur ervan wordt geschreven in het opgegeven --format (code FF8000 als
 niets is opgegeven; hex #FF8000, rgb, hsl of oklch). Status 0 na het kiezen,
-1 na annuleren, 3 waar niets gekozen kan worden.
+1 na annuleren, 3 waar niets gekozen kan worden, 4 als de kleur niet
+geschreven kan worden.
 </translation>
     </message>
 </context>

@@ -25,14 +25,14 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>KOLOR otwiera okno z tą mieszanką, tak jak „Wklej kolor”: dowolny
 nieprzezroczysty kolor CSS, np. FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; lub
 rebeccapurple. --pick nie otwiera okna: pobierz piksel z ekranu, a jego
 kolor zostanie wypisany w podanym --format (domyślnie kod FF8000; hex
 #FF8000, rgb, hsl lub oklch). Status 0 po pobraniu, 1 po anulowaniu, 3 tam,
-gdzie nie da się nic pobrać.
+gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
 </translation>
     </message>
 </context>

@@ -25,14 +25,14 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>COR abre a janela com essa mistura, como faria &quot;Colar cor&quot;: qualquer cor
 CSS opaca, como FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; ou rebeccapurple.
 --pick não abre nenhuma janela: capture um pixel da tela, e sua cor é
 escrita no --format indicado (código FF8000 se nada for dito; hex #FF8000,
 rgb, hsl ou oklch). Status 0 quando capturada, 1 quando cancelada, 3 onde
-nada pode ser capturado.
+nada pode ser capturado, 4 quando a cor não pode ser escrita.
 </translation>
     </message>
 </context>

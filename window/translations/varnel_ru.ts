@@ -25,14 +25,15 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>ЦВЕТ открывает окно с этим цветом, как «Вставить цвет»: подходит любой
 непрозрачный цвет CSS, например FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; или
 rebeccapurple. --pick не открывает окно: выберите пиксель на экране, и его
 цвет будет выведен в указанном --format (по умолчанию код FF8000; hex
 #FF8000, rgb, hsl или oklch). Код возврата 0, если цвет выбран, 1 при
-отмене, 3, если выбрать цвет с экрана здесь невозможно.
+отмене, 3, если выбрать цвет с экрана здесь невозможно, 4, если цвет
+не удаётся вывести.
 </translation>
     </message>
 </context>

@@ -25,14 +25,14 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>RENK, pencereyi Rengi Yapıştır gibi o karışımla açar: FF8000, &apos;#ff8000&apos;,
 &apos;hsl(30 100% 50%)&apos; ya da rebeccapurple gibi herhangi bir opak CSS rengi.
 --pick pencere açmaz: ekrandan bir piksel seçin, rengi verilen --format
 biçiminde yazılır (belirtilmezse kod FF8000; hex #FF8000, rgb, hsl ya da
 oklch). Renk alındığında durum 0, iptal edildiğinde 1, hiçbir şeyin
-alınamadığı yerde 3&apos;tür.
+alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
 </translation>
     </message>
 </context>

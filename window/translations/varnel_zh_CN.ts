@@ -23,13 +23,13 @@ CSS colour, such as FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; or
 --pick opens no window: pick a pixel of the screen, and its colour is
 printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,
 hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing
-can be picked.
+can be picked, 4 when the colour cannot be written.
 </source>
         <translation>指定颜色时，以该颜色打开窗口，与“粘贴颜色”相同：可以是任何不透明的
 CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 或 rebeccapurple。
 --pick 不打开窗口：从屏幕上取一个像素的颜色，并按指定的 --format 输出
 （默认为代码 FF8000；另有 hex #FF8000、rgb、hsl 和 oklch）。
-取色成功时退出状态为 0，取消时为 1，无法取色时为 3。
+取色成功时退出状态为 0，取消时为 1，无法取色时为 3，无法输出颜色时为 4。
 </translation>
     </message>
 </context>

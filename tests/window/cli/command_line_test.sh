@@ -44,7 +44,7 @@ for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
 mute="127.0.0.1:$(head -n1 "$work/mute")"
 
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
-# goes to ("" for a file the row reads) | status | stdout, as a grep -E
+# goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
 usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
@@ -74,6 +74,7 @@ rows=(
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
     "help to a full disk|DISPLAY=$gone|--help|/dev/full|1||1|cannot write to standard output"
     "version to a full disk|DISPLAY=$gone|--version|/dev/full|1||1|cannot write to standard output"
+    "help to a closed stdout|DISPLAY=$gone|--help|closed|1||1|cannot write to standard output"
     "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
@@ -86,9 +87,10 @@ for row in "${rows[@]}"; do
     # English unless a row asks for a language; a bound of its own, so that
     # a start that hangs fails the row.
     # shellcheck disable=SC2086
-    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    (cd "$work" && ulimit -c 0 && if [ "$to" = closed ]; then exec >&-; else exec >"${to:-$work/out}"; fi &&
+        LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment \
-        timeout 30 "$program" $arguments >"${to:-$work/out}" 2>"$work/err") || actual=$?
+        timeout 30 "$program" $arguments 2>"$work/err") || actual=$?
     [ -z "$to" ] || : >"$work/out"
     problems=()
     [ "$actual" = "$status" ] || problems+=("status $actual, expected $status")
@@ -112,5 +114,34 @@ for row in "${rows[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
-echo "${#rows[@]} rows, $failures failed"
+# Options no row above can carry, as a hostile caller passes them: the one
+# line about each, exactly, then the usage. name | option | the line
+hostile=(
+    "an option over two lines|--bogus"$'\n'"second line|varnel: unknown option \"--bogus?second line\""
+    "an option with a terminal's escape|--"$'\e]0;title\a'"|varnel: unknown option \"--?]0;title?\""
+    "a 130,000-character option|--$(head -c 129998 /dev/zero | tr "\0" x)|varnel: unknown option \"--$(head -c 58 /dev/zero | tr "\0" x)...\""
+)
+for row in "${hostile[@]}"; do
+    name=${row%%|*}
+    rest=${row#*|}
+    option=${rest%|*}
+    line=${rest##*|}
+    actual=0
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 DISPLAY=$gone timeout 30 "$program" "$option" \
+        >"$work/out" 2>"$work/err") || actual=$?
+    problems=()
+    [ "$actual" = 2 ] || problems+=("status $actual, expected 2")
+    [ ! -s "$work/out" ] || problems+=("unexpected stdout: $(head -c 200 "$work/out")")
+    [ "$(head -n1 "$work/err")" = "$line" ] || problems+=("stderr starts $(head -c 200 "$work/err" | od -c | head -n 4)")
+    got_lines=$(wc -l <"$work/err")
+    [ "$got_lines" = 10 ] || problems+=("$got_lines lines on stderr, expected 10")
+    sed -n 2p "$work/err" | grep -q -E "$usage" || problems+=("the usage does not follow the line")
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "PASS $name"
+    else
+        failures=$((failures + 1))
+        (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
+    fi
+done
+echo "$((${#rows[@]} + ${#hostile[@]})) rows, $failures failed"
 [ "$failures" -eq 0 ]

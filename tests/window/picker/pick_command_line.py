@@ -1,6 +1,8 @@
 """`varnel --pick` under Xvfb, as a script calls it: no window, the picker at
 once, the colour taken on stdout in the form asked for, nothing after a
-cancel, and status 3 with one line where another program holds the pointer.
+cancel, status 4 with one line where the colour cannot be written (stdout
+full or closed, as a daemon may leave it), and status 3 with one line where
+another program holds the pointer.
 The root is painted one known colour, in a world of the test's own
 (tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL"""
 
@@ -26,6 +28,14 @@ ROWS = [
     (["--format=hex"], "right click", 1, ""),
 ]
 
+# Where stdout goes when the colour picked cannot be written: the pick ends
+# with status 4 and one line on stderr, never with the colour written into
+# the X connection, which a closed stdout once became.
+NOT_WRITTEN = [
+    ("stdout closed", ">&-"),
+    ("stdout on a full disk", ">/dev/full"),
+]
+
 
 def magnifier_shown(session, program):
     """Whether the program shows a window, its magnifier: the pick is on.
@@ -34,9 +44,13 @@ def magnifier_shown(session, program):
     return bool(found.stdout.split())
 
 
-def pick(session, arguments, ending):
-    program = subprocess.Popen([sys.argv[1], "--pick", *arguments], env=session.env, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, text=True)
+def pick(session, arguments, ending, stdout=None):
+    """Picks, ended so; stdout to a pipe the test reads, or as the shell's
+    redirection `stdout` sends it."""
+    command = [sys.argv[1], "--pick", *arguments]
+    if stdout:
+        command = ["sh", "-c", f'exec "$0" "$@" {stdout}', *command]
+    program = subprocess.Popen(command, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         problems = []
         for _ in range(100):
@@ -56,7 +70,12 @@ def pick(session, arguments, ending):
         else:
             for key in ending:
                 session.run("xdotool", "key", key)
-        out, err = program.communicate(timeout=20)
+        try:
+            out, err = program.communicate(timeout=20)
+        except subprocess.TimeoutExpired:
+            program.kill()
+            out, err = program.communicate()
+            problems.append("the pick did not end within 20 s of its last key")
         return problems, program.returncode, out, err
     finally:
         if program.poll() is None:
@@ -79,6 +98,16 @@ def main():
             failures += [f"{name}: {p}" for p in problems]
             print(("FAIL " if problems else "ok   ") + name)
 
+        for name, stdout in NOT_WRITTEN:
+            problems, got_status, got_out, err = pick(session, [], ["Return"], stdout)
+            # The reason after the colon is the system's, in the user's language.
+            if got_status != 4 or got_out or len(err.splitlines()) != 1 or \
+                    not err.startswith("varnel: cannot write to standard output: "):
+                problems.append(f"status {got_status}, stdout {got_out!r}, stderr {err!r}; expected 4, nothing "
+                                f"and the one line that says why")
+            failures += [f"--pick with {name}: {p}" for p in problems]
+            print(("FAIL " if problems else "ok   ") + "--pick with " + name)
+
         # Another program holds the pointer: nothing can be picked.
         holder = subprocess.Popen([sys.executable, os.path.join(HERE, "xgrab.py"), "pointer"], env=session.env,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
@@ -96,7 +125,7 @@ def main():
         session.stop()
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(ROWS) + 1} picks from the command line as expected")
+    print(f"{len(ROWS) + len(NOT_WRITTEN) + 1} picks from the command line as expected")
 
 
 if __name__ == "__main__":

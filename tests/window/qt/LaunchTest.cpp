@@ -42,6 +42,8 @@ class LaunchTest : public QObject {
     void colourOnTheCommandLine_data();
     void colourOnTheCommandLine();
     void noColourIsOneShortLine();
+    void argumentShownOnOneLine_data();
+    void argumentShownOnOneLine();
     void pickFormats_data();
     void pickFormats();
 };
@@ -254,24 +256,26 @@ void LaunchTest::commandLine_data()
     QTest::newRow("help spelled otherwise") << QStringList{"--HELP"} << int(CommandLine::Unknown) << "--HELP";
     QTest::newRow("a colour") << QStringList{"ff8000"} << int(CommandLine::Start) << "";
     QTest::newRow("a CSS colour") << QStringList{"hsl(24 100% 50%)"} << int(CommandLine::Start) << "";
-    QTest::newRow("no colour") << QStringList{"not-a-colour"} << int(CommandLine::NotAColour) << "not-a-colour";
-    QTest::newRow("a colour not opaque") << QStringList{"transparent"} << int(CommandLine::NotAColour)
-                                         << "transparent";
+    QTest::newRow("no colour") << QStringList{"not-a-colour"} << int(CommandLine::NotAColour)
+                               << "not-a-colour";
+    QTest::newRow("a colour not opaque")
+        << QStringList{"transparent"} << int(CommandLine::NotAColour) << "transparent";
     QTest::newRow("a colour in full-width letters")
         << QStringList{QStringLiteral("ｒｅｄ")} << int(CommandLine::NotAColour) << QStringLiteral("ｒｅｄ");
     QTest::newRow("two colours") << QStringList{"red", "blue"} << int(CommandLine::Unknown) << "blue";
     QTest::newRow("help after a colour") << QStringList{"red", "--help"} << int(CommandLine::Help) << "";
-    QTest::newRow("no colour before help") << QStringList{"redd", "--help"} << int(CommandLine::NotAColour)
-                                           << "redd";
+    QTest::newRow("no colour before help")
+        << QStringList{"redd", "--help"} << int(CommandLine::NotAColour) << "redd";
     QTest::newRow("a pick") << QStringList{"--pick"} << int(CommandLine::Pick) << "";
-    QTest::newRow("a pick in a form") << QStringList{"--format=oklch", "--pick"} << int(CommandLine::Pick) << "";
-    QTest::newRow("a form not known") << QStringList{"--pick", "--format=cmyk"} << int(CommandLine::Unknown)
-                                      << "--format=cmyk";
-    QTest::newRow("a form without a pick") << QStringList{"--format=hex"} << int(CommandLine::Unknown)
-                                           << "--format=hex";
+    QTest::newRow("a pick in a form")
+        << QStringList{"--format=oklch", "--pick"} << int(CommandLine::Pick) << "";
+    QTest::newRow("a form not known")
+        << QStringList{"--pick", "--format=cmyk"} << int(CommandLine::Unknown) << "--format=cmyk";
+    QTest::newRow("a form without a pick")
+        << QStringList{"--format=hex"} << int(CommandLine::Unknown) << "--format=hex";
     QTest::newRow("two picks") << QStringList{"--pick", "--pick"} << int(CommandLine::Unknown) << "--pick";
-    QTest::newRow("a pick and a colour") << QStringList{"--pick", "red"} << int(CommandLine::Unknown)
-                                         << "--pick";
+    QTest::newRow("a pick and a colour")
+        << QStringList{"--pick", "red"} << int(CommandLine::Unknown) << "--pick";
 }
 
 void LaunchTest::pickFormats_data()
@@ -322,6 +326,60 @@ void LaunchTest::noColourIsOneShortLine()
     QVERIFY2(line.size() < 200, line.c_str());
     QCOMPARE(varnel::NotAColourLine("redd"),
              std::string("varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")"));
+}
+
+namespace {
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+// What both lines show of the argument: what the terminal would take as a
+// line break or a command shows as '?', and past 60 characters it is cut.
+void LaunchTest::argumentShownOnOneLine_data()
+{
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<QByteArray>("shown");
+    const auto row = [](const char* name, const std::string& argument, const std::string& shown) {
+        QTest::newRow(name) << QByteArray::fromStdString(argument) << QByteArray::fromStdString(shown);
+    };
+    row("a line break", "--bogus\nsecond line", "--bogus?second line");
+    row("a carriage return and a tab", "--a\rb\tc", "--a?b?c");
+    row("a terminal's title escape", "--\x1b]0;title\x07", "--?]0;title?");
+    row("delete", "--\x7f", "--?");
+    row("C1's CSI, in UTF-8",
+        "--\xc2\x9b"
+        "31m",
+        "--?31m");
+    row("C1's CSI as one byte, no UTF-8",
+        "--\x9b"
+        "31m",
+        "--?31m");
+    row("an overlong slash", "--\xc0\xaf", "--??");
+    row("a surrogate", "--\xed\xa0\x80", "--???");
+    row("a sequence cut short", "--\xe2\x82", "--??");
+    row("other scripts stay", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8",
+        "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8");
+    row("a 130,000-character option", "--" + std::string(129998, 'x'), "--" + std::string(58, 'x') + "...");
+    row("sixty characters whole", "--" + std::string(58, 'x'), "--" + std::string(58, 'x'));
+    row("cut after sixty characters, not inside one", "--" + repeated("\xe2\x82\xac", 70),
+        "--" + repeated("\xe2\x82\xac", 58) + "...");
+}
+
+void LaunchTest::argumentShownOnOneLine()
+{
+    QFETCH(QByteArray, argument);
+    QFETCH(QByteArray, shown);
+    QCOMPARE(QByteArray::fromStdString(varnel::UnknownArgumentLine(argument.toStdString())),
+             "varnel: unknown option \"" + shown + '"');
+    QCOMPARE(QByteArray::fromStdString(varnel::NotAColourLine(argument.toStdString())),
+             "varnel: \"" + shown + "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")");
 }
 
 void LaunchTest::commandLine()

@@ -35,6 +35,14 @@ ROWS = [
     ("a pick", ["--pick"], False, 3, "",
      "varnel: --pick needs the window here: open it and use Pick from Screen"),
     ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
+    # One line whatever the option holds. A Windows command line ends at
+    # 32,767 characters, so the long one is cut short of that.
+    ("an option over two lines", ["--bogus\nsecond line"], False, 2, "",
+     'varnel: unknown option "--bogus?second line"'),
+    ("an option with a terminal's escape", ["--\x1b]0;title\x07"], False, 2, "",
+     'varnel: unknown option "--?]0;title?"'),
+    ("a 30,000-character option", ["--" + "x" * 29998], False, 2, "",
+     'varnel: unknown option "--' + "x" * 58 + '..."'),
 ]
 
 # The usage in the user's language: name, locale (Wine's display language
