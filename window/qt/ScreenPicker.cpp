@@ -322,9 +322,8 @@ QScreen* PointerGrabPicker::screenOf(Spot spot) const
     const std::size_t group = number == first ? 0 : number < first ? number + 1 : number;
     if (group >= std::size_t(groups.size()))
         return nullptr;
-    for (QScreen* screen : groups[qsizetype(group)])
-        if (Magnifier::nativeGeometry(screen).contains(spot.x, spot.y))
-            return screen;
+    if (QScreen* screen = Magnifier::screenAt(groups[qsizetype(group)], QPoint(spot.x, spot.y)))
+        return screen;
     return groups[qsizetype(group)].value(0);
 }
 
