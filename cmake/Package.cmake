@@ -40,6 +40,12 @@ such a number is rewritten at once.")
 # layout was measured with, so they are hard dependencies too.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, fonts-ipafont-gothic")
+# The magnifier reads the screens' native geometry through Qt's platform
+# interface, which Qt keeps the same only within one version; Debian's Qt
+# names that version for the programs that use it.
+if(Qt6_VERSION)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-base-abi (= ${Qt6_VERSION})")
+endif()
 # Qt's Wayland plugin: without it a Wayland session runs the program through
 # Xwayland, or not at all where there is none. Qt's own translations give the
 # boxes' menus in the user's language.
