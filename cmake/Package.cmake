@@ -44,6 +44,12 @@ such a number is rewritten at once.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-mincho, fonts-ipafont-gothic, fonts-dejavu-core, fonts-nanum, fonts-wqy-microhei")
+# The magnifier reads the screens' native geometry through Qt's platform
+# interface, which Qt keeps the same only within one version; Debian's Qt
+# names that version for the programs that use it.
+if(Qt6_VERSION)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", qt6-base-abi (= ${Qt6_VERSION})")
+endif()
 # Qt's Wayland plugin: without it a Wayland session runs the program through
 # Xwayland, or not at all where there is none. Qt's own translations give the
 # boxes' menus in the user's language.

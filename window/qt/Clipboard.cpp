@@ -8,8 +8,10 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace varnel::qt {
 
@@ -40,7 +42,7 @@ class ClipboardText::X11Request : public QObject {
     }
 
     // False when this program could not ask the X server at all.
-    bool start()
+    bool start(std::chrono::milliseconds bound)
     {
         connection_ = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection_))
@@ -59,8 +61,17 @@ class ClipboardText::X11Request : public QObject {
         ask();
         notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
         connect(notifier_, &QSocketNotifier::activated, this, &X11Request::takeEvents);
-        QTimer::singleShot(kBound, this, [this] { end(std::nullopt); });
+        QTimer::singleShot(bound, this, [this] { end(std::nullopt); });
         return true;
+    }
+
+    // Nothing more is taken or told; an answer still on its way goes to a
+    // window that is gone with this object.
+    void abandon()
+    {
+        ended_ = true;
+        if (notifier_)
+            notifier_->setEnabled(false);
     }
 
   private:
@@ -163,7 +174,15 @@ class ClipboardText::X11Request : public QObject {
     QByteArray data_;
 };
 
-ClipboardText::ClipboardText(QObject* parent) : QObject(parent) {}
+ClipboardText::ClipboardText(QObject* parent) : QObject(parent)
+{
+    // Qt hears of every new owner from the X server (XFixes), also of one
+    // that quits, and tells of it here.
+    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard)
+            ownerChanged();
+    });
+}
 
 ClipboardText::~ClipboardText() = default;
 
@@ -172,6 +191,30 @@ void ClipboardText::read(Done done)
     waiting_.push_back(std::move(done));
     if (request_)
         return;
+    since_.start();
+    ask(kBound);
+}
+
+void ClipboardText::ownerChanged()
+{
+    if (!request_)
+        return;
+    // The owner asked may never answer, and whatever it holds is no longer
+    // what the clipboard holds: the reads waiting go to the new owner. Each
+    // owner gets the whole bound, and a burst of owners no more than twice
+    // it in all.
+    X11Request* old = std::exchange(request_, nullptr);
+    old->abandon();
+    old->deleteLater();
+    const auto left = 2 * kBound - std::chrono::milliseconds(since_.elapsed());
+    if (left <= std::chrono::milliseconds::zero())
+        finish(std::nullopt);
+    else
+        ask(std::min(kBound, left));
+}
+
+void ClipboardText::ask(std::chrono::milliseconds bound)
+{
     QClipboard* clipboard = QGuiApplication::clipboard();
     // This program's own text, and any platform's but X11's, Qt has at hand.
     if (QGuiApplication::platformName() != QLatin1String("xcb") || clipboard->ownsClipboard()) {
@@ -180,7 +223,7 @@ void ClipboardText::read(Done done)
         return;
     }
     request_ = new X11Request(this);
-    if (!request_->start())
+    if (!request_->start(bound))
         finish(std::nullopt);
 }
 

@@ -1,6 +1,7 @@
 // The clipboard's text, read without waiting on the program that holds it.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 
@@ -17,7 +18,9 @@ namespace varnel::qt {
 // This reader asks over an X connection of its own and takes the answer in
 // the event loop, so the window paints and takes input meanwhile, and gives
 // up after kBound. Where the text is at hand (the clipboard is this
-// program's own, or the platform is not X11) the answer comes at once.
+// program's own, or the platform is not X11) the answer comes at once. A
+// new owner of the clipboard ends the wait on the old one and is asked at
+// once, for every read waiting.
 class ClipboardText : public QObject {
     Q_OBJECT
 
@@ -36,10 +39,13 @@ class ClipboardText : public QObject {
 
   private:
     class X11Request;
+    void ask(std::chrono::milliseconds bound);
+    void ownerChanged();
     void finish(const std::optional<QString>& text);
 
     std::vector<Done> waiting_;
     X11Request* request_ = nullptr; // a child, while a read is under way
+    QElapsedTimer since_;           // since the reads waiting began
 };
 
 } // namespace varnel::qt

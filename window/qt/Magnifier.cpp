@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
+#include <qpa/qplatformscreen.h>
 
 #include <algorithm>
 #include <cmath>
@@ -74,9 +75,18 @@ QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
 
 QRect Magnifier::nativeGeometry(const QScreen* screen)
 {
-    const QRect logical = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return QRect(logical.topLeft(), QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+    // Not the logical size times the scale: Qt rounds the native size
+    // divided by it, so multiplied back it can be a pixel long (1024 at 1.5
+    // is 683, which gives 1025) and take the next monitor's first column.
+    return screen->handle()->geometry();
+}
+
+QScreen* Magnifier::screenAt(const QList<QScreen*>& screens, QPoint physical)
+{
+    for (QScreen* screen : screens)
+        if (nativeGeometry(screen).contains(physical))
+            return screen;
+    return nullptr;
 }
 
 int Magnifier::zoom(qreal ratio) const

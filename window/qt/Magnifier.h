@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QList>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ class Magnifier : public QWidget {
     static QRect placement(QPoint hotspot, const QRect& monitor, QSize size);
     // A screen's place on the desktop in physical pixels.
     static QRect nativeGeometry(const QScreen* screen);
+    // The one of these screens whose physical pixels hold a point, if any.
+    static QScreen* screenAt(const QList<QScreen*>& screens, QPoint physical);
 
     // Shows the pixels of sampleRect(hotspot) (black where they are off the
     // screen) with the hotspot's colour, on the monitor a screen of Qt's

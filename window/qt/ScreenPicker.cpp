@@ -14,10 +14,11 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
-#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 #include <QXmlStreamReader>
@@ -91,6 +92,10 @@ constexpr std::uint32_t kKeypadLeft = 0xff96, kKeypadUp = 0xff97, kKeypadRight =
 constexpr std::uint32_t kReturn = 0xff0d, kKeypadEnter = 0xff8d, kSpace = 0x20, kEscape = 0xff1b;
 // The cursor font's crosshair, and its mask after it.
 constexpr std::uint16_t kCrosshairGlyph = 34;
+// As long as Qt shows a tooltip of the note's length.
+constexpr int kNoteMs = 10000;
+// From the pointer's hotspot to the note, past the cursor's own image.
+constexpr int kNoteOffset = 16;
 
 xcb_connection_t* x11Connection()
 {
@@ -190,7 +195,11 @@ Colour colourOf(QRgb pixel)
 
 } // namespace
 
-PointerGrabPicker::PointerGrabPicker() = default;
+PointerGrabPicker::PointerGrabPicker()
+{
+    noteTime_.setSingleShot(true);
+    connect(&noteTime_, &QTimer::timeout, this, &PointerGrabPicker::hideNote);
+}
 
 PointerGrabPicker::~PointerGrabPicker()
 {
@@ -212,11 +221,12 @@ void PointerGrabPicker::start()
         return;
     if (picking_)
         finish(std::nullopt);
+    hideNote();
     if (!grab()) {
         // Another program holds the pointer or the keyboard: the pick never
         // starts, and says so where the user looks, so that the next click
         // and keys are plainly the window's again.
-        QToolTip::showText(QCursor::pos(), Magnifier::text(design::kPickRefused));
+        showNote(Magnifier::text(design::kPickRefused));
         emit cancelled();
         return;
     }
@@ -286,6 +296,61 @@ bool PointerGrabPicker::grab()
     return true;
 }
 
+// Not QToolTip: it hides at the next key or button release and whenever
+// another window becomes active, and the menu that started the pick sends
+// both just after. This note goes at the next press, or after a while.
+void PointerGrabPicker::showNote(const QString& text)
+{
+    if (!note_) {
+        note_ = std::make_unique<QLabel>(nullptr,
+                                         Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                                             Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+        note_->setObjectName(QStringLiteral("PickNote"));
+        // Never shown as a title: a name for tools that list the windows.
+        note_->setWindowTitle(QStringLiteral("Varnel Note"));
+        note_->setAttribute(Qt::WA_ShowWithoutActivating);
+        note_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note_->setForegroundRole(QPalette::ToolTipText);
+        note_->setBackgroundRole(QPalette::ToolTipBase);
+        note_->setAutoFillBackground(true);
+        note_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        note_->setMargin(4);
+    }
+    note_->setText(text);
+    note_->adjustSize();
+    const QPoint pointer = QCursor::pos();
+    QRect place(pointer + QPoint(kNoteOffset, kNoteOffset), note_->size());
+    if (const QScreen* screen = QGuiApplication::screenAt(pointer)) {
+        // Whole on the pointer's monitor, on its other side near an edge.
+        const QRect monitor = screen->geometry();
+        if (place.right() > monitor.right())
+            place.moveRight(pointer.x() - kNoteOffset);
+        if (place.bottom() > monitor.bottom())
+            place.moveBottom(pointer.y() - kNoteOffset);
+        place.moveLeft(std::max(place.left(), monitor.left()));
+        place.moveTop(std::max(place.top(), monitor.top()));
+    }
+    note_->move(place.topLeft());
+    note_->show();
+    noteTime_.start(kNoteMs);
+    QGuiApplication::instance()->installEventFilter(this);
+}
+
+void PointerGrabPicker::hideNote()
+{
+    noteTime_.stop();
+    QGuiApplication::instance()->removeEventFilter(this);
+    if (note_)
+        note_->hide();
+}
+
+bool PointerGrabPicker::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+        hideNote();
+    return false;
+}
+
 std::optional<PointerGrabPicker::Spot> PointerGrabPicker::pointer() const
 {
     xcb_connection_t* c = x11Connection();
@@ -322,9 +387,8 @@ QScreen* PointerGrabPicker::screenOf(Spot spot) const
     const std::size_t group = number == first ? 0 : number < first ? number + 1 : number;
     if (group >= std::size_t(groups.size()))
         return nullptr;
-    for (QScreen* screen : groups[qsizetype(group)])
-        if (Magnifier::nativeGeometry(screen).contains(spot.x, spot.y))
-            return screen;
+    if (QScreen* screen = Magnifier::screenAt(groups[qsizetype(group)], QPoint(spot.x, spot.y)))
+        return screen;
     return groups[qsizetype(group)].value(0);
 }
 

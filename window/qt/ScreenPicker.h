@@ -17,6 +17,7 @@
 #include <vector>
 
 class QDBusServiceWatcher;
+class QLabel;
 class QScreen;
 class QWidget;
 
@@ -69,6 +70,9 @@ class PointerGrabPicker : public ScreenPicker, private QAbstractNativeEventFilte
     // While picking, the window beside the pointer.
     Magnifier* magnifier() const { return magnifier_.get(); }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // A point of one X screen, in its pixels.
     struct Spot {
@@ -86,6 +90,9 @@ class PointerGrabPicker : public ScreenPicker, private QAbstractNativeEventFilte
     void finish(std::optional<Spot> taken);
     std::optional<Spot> pointer() const;
     QScreen* screenOf(Spot spot) const;
+    // Says beside the pointer why no pick started.
+    void showNote(const QString& text);
+    void hideNote();
 
     bool picking_ = false;
     // A press ended the pick: its release is swallowed with it.
@@ -93,6 +100,8 @@ class PointerGrabPicker : public ScreenPicker, private QAbstractNativeEventFilte
     std::optional<Spot> pressed_;
     std::optional<Spot> shown_;
     std::unique_ptr<Magnifier> magnifier_;
+    std::unique_ptr<QLabel> note_;
+    QTimer noteTime_;
     std::uint32_t cursor_ = 0;
     // The keyboard's symbols, unshifted, by key code from minKeycode_.
     std::vector<std::uint32_t> keysyms_;

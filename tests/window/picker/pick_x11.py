@@ -3,7 +3,8 @@ that every pixel has a colour of its own (red = x mod 256, green = y mod 256,
 blue from the high bits of both, the second X screen's with its top bit
 set): a pick one pixel off, or on the wrong screen, fails loudly. Picks by
 mouse and by keyboard at known physical positions, the magnifier's picture
-and place, its accessible name, cancels, and a grab another program holds.
+and place, its accessible name, cancels, and grabs of the pointer and of the
+keyboard that another program holds, with the note that says so.
 Boxes and names are read over AT-SPI, pixels from the screen, all in a
 world of the test's own (tests/window/common/xsession.py).
 
@@ -214,6 +215,22 @@ class Program:
     def accessible_names(self):
         return {node.name for node in descendants(self.app)}
 
+    def note(self):
+        """The window of the note that a pick did not start, when shown."""
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", "^Varnel Note$"],
+                               env=self.session.env, capture_output=True, text=True).stdout.split()
+        for wid in found:
+            left, top, width, height, viewable = geometry(self.session, wid)
+            if viewable:
+                return left, top, width, height
+        return None
+
+    def pointer(self):
+        where = subprocess.run(["xdotool", "getmouselocation"], env=self.session.env, capture_output=True, text=True,
+                               check=True).stdout.split()
+        fields = dict(item.split(":") for item in where if ":" in item)
+        return int(fields["x"]), int(fields["y"])
+
 
 def names_heard(action, until):
     """The magnifier names a screen reader is told of while action runs and
@@ -294,6 +311,30 @@ def check_magnifier(program, what, hotspot_colour, monitor, screen=0):
     want = code(hotspot_colour)
     names = poll(lambda: want if want in program.accessible_names() else None, want)
     check(f"{what}: an accessible object named by the code", names, want)
+
+
+def check_note(program, what, monitors):
+    """The note that the pick did not start: beside the pointer, clear of
+    it, whole on its monitor, its text also heard by screen readers."""
+    shown = poll(program.note, "never", tries=20)
+    if not shown:
+        failures.append(f"{what}: no note shown")
+        return
+    left, top, width, height = shown
+    x, y = program.pointer()
+    if left <= x < left + width and top <= y < top + height:
+        failures.append(f"{what}: the note at {shown} covers the pointer at {x},{y}")
+    # Its nearest pixel; a note wider than the room on either side lies
+    # below or above the pointer.
+    dx = max(left - x, 0, x - (left + width - 1))
+    dy = max(top - y, 0, y - (top + height - 1))
+    if dx > 64 * program.scale or dy > 64 * program.scale:
+        failures.append(f"{what}: the note at {shown} is not beside the pointer at {x},{y}")
+    if not any(m_left <= left and left + width <= m_left + m_width and m_top <= top and top + height <= m_top + m_height
+               for m_left, m_top, m_width, m_height in monitors):
+        failures.append(f"{what}: the note at {shown} is not whole on a monitor")
+    said = "Another program holds the pointer; nothing was picked"
+    check(f"{what}: the note's text", poll(lambda: said if said in program.accessible_names() else None, said), said)
 
 
 def monitors_of(session):
@@ -439,10 +480,33 @@ def run(program_path, setup_name):
         program.keys("Up", "Up", "Return")
         time.sleep(0.3)
         check("while another program holds the pointer: magnifier", program.magnifier(), None)
+        check_note(program, "while another program holds the pointer", monitors)
         program.keys("Down", "Return")
         holder.stdin.close()
         holder.wait()
         program.click(*program.at(BOX_SPOT))
+        check("after the refused pick, the click: the note", poll(program.note, None), None)
+
+        # Another program holds the keyboard: the keys are its own, but a
+        # right click opens the menu, and its Pick from Screen (second to
+        # last, above a separator and Select All) says that no pick started.
+        holder = session.start([sys.executable, os.path.join(HERE, "xgrab.py"), "keyboard"], env=session.env,
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        check("the other program's keyboard grab", holder.stdout.readline().strip(), "grabbed")
+        before = set(program.shown_windows())
+        program.click(*program.at(LABEL_SPOT), button=3)
+        menus = poll(lambda: [w for w in program.shown_windows() if w not in before], [], tries=40) or []
+        if check("while another program holds the keyboard: a right click opens one menu", len(menus), 1):
+            m_left, m_top, m_width, m_height = geometry(session, menus[0])[:4]
+            program.click(m_left + m_width // 4, m_top + m_height - round(40 * program.scale))
+            check("while another program holds the keyboard: magnifier", program.magnifier(), None)
+            check_note(program, "while another program holds the keyboard", monitors)
+        holder.stdin.close()
+        holder.wait()
+        program.click(*program.at(BOX_SPOT))
+        check("after the pick the keyboard grab refused: a click focuses the first box",
+              poll(lambda: focused(program.boxes[0]), True), True)
+        program.expect_mix("after the pick the keyboard grab refused", mix)
         check("after the refused pick: a click focuses the first box", poll(lambda: focused(program.boxes[0]), True),
               True)
         program.expect_mix("after the refused pick", mix)

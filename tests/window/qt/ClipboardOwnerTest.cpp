@@ -199,6 +199,8 @@ class ClipboardOwnerTest : public QObject {
     void pasteLeavesTheWindowAnswering();
     void pasteTakesTheOwnersText_data();
     void pasteTakesTheOwnersText();
+    void newOwnerEndsTheWait_data();
+    void newOwnerEndsTheWait();
 
   private:
     varnel::qt::CodeLabel* label() const { return static_cast<varnel::qt::CodeLabel*>(window->label()); }
@@ -353,6 +355,36 @@ void ClipboardOwnerTest::pasteTakesTheOwnersText()
         paste->trigger();
     }
     QTRY_COMPARE(label()->text(), code);
+}
+
+void ClipboardOwnerTest::newOwnerEndsTheWait_data()
+{
+    QTest::addColumn<bool>("oldOwnerQuits");
+    QTest::newRow("the silent owner stays") << false;
+    QTest::newRow("the silent owner quits") << true;
+}
+
+// A paste waits on an owner that never answers; another program copies a
+// colour; Ctrl+V pastes that colour. (A read that joined the first wait
+// would end with it, with nothing, and leave the label as it was.)
+void ClipboardOwnerTest::newOwnerEndsTheWait()
+{
+    QFETCH(bool, oldOwnerQuits);
+    auto silent = std::make_unique<Owner>(Owner::Silent);
+    QVERIFY(silent->owns());
+    QTRY_VERIFY(!QGuiApplication::clipboard()->ownsClipboard());
+    QTest::mouseClick(label(), Qt::LeftButton, {}, label()->rect().center());
+    QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_VERIFY(silent->requests() > 0);
+    if (oldOwnerQuits)
+        silent.reset();
+
+    const Owner copier(Owner::Answer, QByteArrayLiteral("#1E90FF"));
+    QVERIFY(copier.owns());
+    QTest::keyClick(label(), Qt::Key_V, Qt::ControlModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(label()->text(), QStringLiteral("1E90FF"),
+                              int(ClipboardText::kBound.count()) * 2);
+    QVERIFY(copier.requests() > 0);
 }
 
 QTEST_MAIN(ClipboardOwnerTest)
