@@ -51,7 +51,8 @@ MESSAGES = [
     ("EM_REPLACESEL of two lines at the insertion point", "replace", None, "5\n9", "50"),
     ("EM_REPLACESEL of a line break first empties the box", "replace", (0, -1), "\r\n7", "0"),
     ("EM_REPLACESEL of thousands of zeros, then 7", "replace", (0, -1), "0" * 5000 + "7", "7"),
-    # A million characters came through before; 2^20 ended the program.
+    # Wine copies a sent text onto the window thread's stack: 1,000,000
+    # characters fit the linker's default 2 MiB, 2^20 do not.
     ("EM_REPLACESEL of 2^20 nines over the whole text", "replace", (0, -1), Repeated("9", MIB), "255"),
     ("EM_REPLACESEL of 16 Mi nines at the insertion point", "replace", None, Repeated("9", 16 * MIB), "255"),
     ("WM_SETTEXT of 2^20 nines", "write", None, Repeated("9", MIB), "255"),
@@ -137,7 +138,8 @@ def main():
         failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
                               for name, text, shown in CASES)
         failures += run_checks(
-            (name, lambda m=message, sel=selection, text=text, shown=shown: run_message(session, m, sel, text, shown))
+            (name, lambda m=message, sel=selection, text=text, shown=shown:
+             run_message(session, m, sel, text, shown))
             for name, message, selection, text, shown in MESSAGES)
     finally:
         session.stop()
