@@ -9,13 +9,17 @@ close when asked. The only clock is the harness's ordinary time-out for a
 state to show: the edit control's own insertion of a megabyte took minutes
 under Wine, far past it.
 
-Another program's EM_SETSEL and EM_REPLACESEL (sent by varnel_probe) into
-Text1 follow the same rule as a paste.
+Another program's EM_SETSEL and EM_REPLACESEL, and its WM_SETTEXT (sent
+by varnel_probe), into Text1 follow the same rule as a paste, whatever the
+text's size: Wine copies a text sent from another process onto the
+receiving thread's stack, and a window that could not hold it there ended
+at 2^20 characters.
 """
 import subprocess
 import sys
+from typing import NamedTuple
 
-from winesession import TIMEOUT, hex_text, probe_act, run_checks, run_main, wait_for
+from winesession import TIMEOUT, design, hex_text, probe_act, run_checks, run_main, wait_for
 
 MIB = 1 << 20
 
@@ -29,14 +33,29 @@ CASES = [
     ("a short line, then 1 MiB", "5\n" + "x" * MIB, "50"),
 ]
 
-# name, the selection EM_SETSEL makes in Text1 (None: the insertion point at
-# the start, where a fresh window has it), the text EM_REPLACESEL puts over
-# it, Text1 afterwards.
-REPLACEMENTS = [
-    ("EM_REPLACESEL of two lines, CR LF, over the whole text", (0, -1), "12\r\n34", "12"),
-    ("EM_REPLACESEL of two lines at the insertion point", None, "5\n9", "50"),
-    ("EM_REPLACESEL of a line break first empties the box", (0, -1), "\r\n7", "0"),
-    ("EM_REPLACESEL of thousands of zeros, then 7", (0, -1), "0" * 5000 + "7", "7"),
+
+class Repeated(NamedTuple):
+    """A text that is `unit` `times` over, built by varnel_probe itself:
+    megabytes cross no command line."""
+    unit: str
+    times: int
+
+
+# name, the message ("replace": EM_REPLACESEL, "write": WM_SETTEXT), the
+# selection EM_SETSEL makes in Text1 first (None: the insertion point at the
+# start, where a fresh window has it), the text the message carries, Text1
+# afterwards.
+MESSAGES = [
+    ("EM_REPLACESEL of two lines, CR LF, over the whole text", "replace", (0, -1), "12\r\n34", "12"),
+    ("EM_REPLACESEL of two lines at the insertion point", "replace", None, "5\n9", "50"),
+    ("EM_REPLACESEL of a line break first empties the box", "replace", (0, -1), "\r\n7", "0"),
+    ("EM_REPLACESEL of thousands of zeros, then 7", "replace", (0, -1), "0" * 5000 + "7", "7"),
+    # Wine copies a sent text onto the window thread's stack: 1,000,000
+    # characters fit the linker's default 2 MiB, 2^20 do not.
+    ("EM_REPLACESEL of 2^20 nines over the whole text", "replace", (0, -1), Repeated("9", MIB), "255"),
+    ("EM_REPLACESEL of 16 Mi nines at the insertion point", "replace", None, Repeated("9", 16 * MIB), "255"),
+    ("WM_SETTEXT of 2^20 nines", "write", None, Repeated("9", MIB), "255"),
+    ("WM_SETTEXT of 16 Mi nines", "write", None, Repeated("9", 16 * MIB), "255"),
 ]
 
 
@@ -79,14 +98,27 @@ def run_case(session, text, shown):
         session.processes.remove(xclip)
 
 
-def run_replacement(session, selection, text, shown):
+def run_message(session, message, selection, text, shown):
     window = session.launch()
     try:
         if selection:
             probe_act(session, "select", "Text1", *(str(v) for v in selection))
-        probe_act(session, "replace", "Text1", hex_text(text))
+        if isinstance(text, Repeated):
+            probe_act(session, message, "Text1", hex_text(text.unit), str(text.times))
+        else:
+            probe_act(session, message, "Text1", hex_text(text))
         expected = ((shown, "0", "0"), "%02X0000" % int(shown))
-        found = window.texts()
+        # The probe returns once the window has handled the message, or
+        # once its process has gone.
+        state = session.probe()
+        names = design().box_names
+        if not state or not all(name in state for name in (design().label_name, *names)):
+            try:
+                status = window.process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                return [f"the window is gone and its process still runs, expected {expected}"]
+            return [f"the program ended with status {status}, expected {expected}"]
+        found = tuple(state[name][0] for name in names), state[design().label_name][0]
         if found != expected:
             return [f"texts {tuple(t[:20] for t in found[0])} label {found[1]!r}, expected {expected}"]
         return []
@@ -98,8 +130,8 @@ def main(session, _args):
     failures = run_checks((name, lambda text=text, shown=shown: run_case(session, text, shown))
                           for name, text, shown in CASES)
     return failures + run_checks(
-        (name, lambda sel=selection, text=text, shown=shown: run_replacement(session, sel, text, shown))
-        for name, selection, text, shown in REPLACEMENTS)
+        (name, lambda m=message, sel=selection, text=text, shown=shown: run_message(session, m, sel, text, shown))
+        for name, message, selection, text, shown in MESSAGES)
 
 
 if __name__ == "__main__":

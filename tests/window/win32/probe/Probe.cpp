@@ -54,14 +54,16 @@
 //                        sends the box WM_PASTE, as its own menu's Paste does.
 //   varnel_probe select CONTROL START END
 //                        sends the box EM_SETSEL.
-//   varnel_probe write CONTROL HEX
+//   varnel_probe write CONTROL HEX [TIMES]
 //                        sends the box WM_SETTEXT, as any outside program
 //                        that sets its text does.
-//   varnel_probe replace CONTROL HEX
+//   varnel_probe replace CONTROL HEX [TIMES]
 //                        sends the box EM_REPLACESEL (undoable), as an
 //                        outside program that types into it does.
 // HEX is the text as UTF-16 code units, four hex digits each, so that any
-// text crosses the command line unchanged; "-" is the empty text.
+// text crosses the command line unchanged; "-" is the empty text. With
+// TIMES, the text sent is HEX's text that many times over: megabytes that
+// no command line would carry.
 //
 //   varnel_probe walk PROGRAM SEED STEPS [GRAB_EVERY]
 //                        a random walk through real messages (Walk.cpp).
@@ -372,6 +374,20 @@ std::optional<std::wstring> fromHex(const std::wstring& hex)
     return text;
 }
 
+std::optional<std::wstring> repeated(const std::wstring& hex, const wchar_t* times)
+{
+    const auto unit = fromHex(hex);
+    wchar_t* end = nullptr;
+    const unsigned long long count = std::wcstoull(times, &end, 10);
+    if (!unit || end == times || *end)
+        return std::nullopt;
+    std::wstring text;
+    text.reserve(unit->size() * count);
+    for (unsigned long long i = 0; i < count; ++i)
+        text += *unit;
+    return text;
+}
+
 HWND childNamed(HWND form, const std::wstring& name)
 {
     for (int id : {Text1Id, Text2Id, Text3Id, Label1Id}) {
@@ -420,8 +436,8 @@ int act(HWND form, int argc, wchar_t** argv)
         SendMessageW(box, EM_SETSEL, std::wcstoul(argv[3], nullptr, 10), std::wcstol(argv[4], nullptr, 10));
         return 0;
     }
-    if ((command == L"write" || command == L"replace") && argc == 4 && box) {
-        const auto text = fromHex(argv[3]);
+    if ((command == L"write" || command == L"replace") && (argc == 4 || argc == 5) && box) {
+        const auto text = argc == 5 ? repeated(argv[3], argv[4]) : fromHex(argv[3]);
         if (!text)
             return 2;
         // The string is carried into the window's process with the message.
