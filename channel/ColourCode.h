@@ -33,7 +33,7 @@ std::string FormatCssRgb(Colour colour);
 // number will do) with which ReadColour gives back exactly this colour.
 std::string FormatCssHsl(Colour colour);
 
-// oklch(73.2% 0.196 58.6) for (255, 128, 0): lightness as a percentage,
+// oklch(73.2% 0.186 53) for (255, 128, 0): lightness as a percentage,
 // chroma, hue in degrees, each with the fewest decimals with which
 // ReadColour gives back exactly this colour; greys have chroma and hue 0.
 std::string FormatCssOklch(Colour colour);
