@@ -18,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from behaviour_table import compare, decode, run_checks  # noqa: E402
+from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
 BUDGET = 200 * 1000  # bytes: the page, module and all
@@ -51,6 +51,28 @@ def read_translations(paths):
 LANGUAGE_CHOICES = [("de-DE", "de"), ("de-AT", "de"), ("ja", "ja"), ("fr-FR", "fr"), ("fr-CA", "fr"),
                     ("pt-BR", "pt-BR"), ("pt-PT", "en"), ("zh-CN", "zh-CN"), ("zh-Hans-CN", "zh-CN"),
                     ("zh-TW", "en"), ("sv-SE", "en")]
+
+
+def read_css_colours(path):
+    """css_colours.tsv (its format is described at its top) as ([(written,
+    text, [r, g, b] or None)], problems): every line that is neither a
+    comment nor a row is a problem, as in CssColourTable.h."""
+    rows, problems = [], []
+    with open(path, encoding="utf-8", newline="") as table:
+        content = table.read()
+    # The line break that ends the last line starts no line of its own.
+    for number, line in enumerate(content.removesuffix("\n").split("\n"), 1):
+        if line.startswith(";"):
+            continue
+        fields = line.split("\t")
+        try:
+            if len(fields) != 3:
+                raise TableError("not three fields")
+            text, colour, _ = fields
+            rows.append((text, decode(text), None if colour == "-" else list(rgb(colour))))
+        except TableError as error:
+            problems.append(f"{path} line {number}: {error}")
+    return rows, problems
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -307,14 +329,8 @@ class Checks:
         """The channel logic's colour texts as the page's module gives them:
         compiled to WebAssembly, on the browser's own mathematics, every row
         of the table of colour texts reads as on the desktop."""
-        problems = []
         self.page.open()
-        rows = []
-        with open(self.css_colours, encoding="utf-8") as table:
-            for line in table:
-                if line.strip() and not line.startswith("#"):
-                    text, colour, _ = line.rstrip("\n").split("\t", 2)
-                    rows.append((text, decode(text), None if colour == "-" else [int(c) for c in colour.split(",")]))
+        rows, problems = read_css_colours(self.css_colours)
         read = self.page.evaluate(f"{json.dumps([t for _, t, _ in rows])}.map((t) => varnelForm.module.readColour(t))")
         for (written, _, expected), colour in zip(rows, read):
             compare(problems, f"readColour of {written}", colour, expected)
