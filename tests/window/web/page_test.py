@@ -207,7 +207,8 @@ class Checks:
 
     def incoming(self):
         """Texts from outside the keyboard: a megabyte by Ctrl+V, an input
-        method's composition and its commit."""
+        method's composition and its commit, lines ended by LF or a lone
+        CR."""
         problems = []
         self.page.open()
         self.page.set_clipboard("0" * 1000000 + "7\n8")
@@ -226,6 +227,15 @@ class Checks:
         browser.call("Input.insertText", text="3\n4")
         compare(problems, "two lines from an input method", self.page.texts()[2], "123")
         compare(problems, "the code", self.page.code(), "46007B")
+        # A lone CR ends a line as a line feed does; the browser's field
+        # would drop it and join the lines.
+        self.page.evaluate(f"(() => {{ const box = document.getElementById({json.dumps(self.design['boxes'][0])});"
+                           " box.focus(); box.select(); })()")
+        browser.call("Input.insertText", text="9\r8")
+        compare(problems, "9, a CR and 8 from an input method over Text1's text", self.page.texts()[0], "9")
+        browser.call("Input.insertText", text="\r5")
+        compare(problems, "a CR and 5 from an input method after Text1's 9", self.page.texts()[0], "9")
+        compare(problems, "the code after the CRs", self.page.code(), "09007B")
         return problems
 
     def huge_pastes(self):
@@ -323,6 +333,27 @@ class Checks:
             self.page.set_clipboard(text)
             self.choose("paste-colour")
             self.state(problems, f"Paste Colour of {text!r}", texts, code)
+        return problems
+
+    def paste_not_yet_allowed(self):
+        """Paste Colour while the browser has not yet said whether the page
+        may read the clipboard: the page cannot know what it holds, so the
+        entry stays enabled and asks when chosen; refused, nothing changes."""
+        problems = []
+        self.page.open()
+        self.page.set_clipboard("#123456")
+        browser = self.page.browser
+        browser.send("Browser.setPermission", permission={"name": "clipboard-read"}, setting="prompt")
+        try:
+            self.page.open()
+            compare(problems, "the page's permission to read the clipboard",
+                    self.page.evaluate("navigator.permissions.query({ name: 'clipboard-read' }).then((p) => p.state)"),
+                    "prompt")
+            compare(problems, "Paste Colour enabled", self.choose("paste-colour"), True)
+            # Headless chromium refuses where a browser would ask the user.
+            self.state(problems, "Paste Colour refused", ("0", "0", "0"), "000000")
+        finally:
+            browser.grant_clipboard()
         return problems
 
     def module(self):
@@ -445,6 +476,7 @@ def main():
             ("what a screen reader is told", checks.accessible),
             ("the texts in each language of the translations", checks.languages),
             ("picking from the screen where the browser can", checks.picks),
+            ("Paste Colour before the page may read the clipboard", checks.paste_not_yet_allowed),
         ])
     finally:
         page.close()
