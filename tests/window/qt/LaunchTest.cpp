@@ -369,7 +369,8 @@ void LaunchTest::argumentShownOnOneLine_data()
     row("a 130,000-character option", "--" + std::string(129998, 'x'), "--" + std::string(58, 'x') + "...");
     row("fifty-nine characters whole", "--" + std::string(57, 'x'), "--" + std::string(57, 'x'));
     row("sixty characters whole", "--" + std::string(58, 'x'), "--" + std::string(58, 'x'));
-    row("sixty-one characters cut after sixty", "--" + std::string(59, 'x'), "--" + std::string(58, 'x') + "...");
+    row("sixty-one characters cut after sixty", "--" + std::string(59, 'x'),
+        "--" + std::string(58, 'x') + "...");
     row("sixty characters of three bytes whole", "--" + repeated("\xe2\x82\xac", 58),
         "--" + repeated("\xe2\x82\xac", 58));
     row("cut after sixty characters, not inside one", "--" + repeated("\xe2\x82\xac", 70),
