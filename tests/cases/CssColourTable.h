@@ -35,8 +35,10 @@ inline CssColourTable readCssColourTable(const std::string& path)
     }
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
-        if (line.empty() || line.front() == '#')
+        if (line.starts_with(';'))
             continue;
+        // Any other line is a row: one that does not read is an error, so
+        // no row is ever left out unread.
         const auto fields = detail::split(line, "\t");
         const std::string where = "line " + std::to_string(number) + ": ";
         if (fields.size() != 3) {

@@ -9,6 +9,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -36,6 +38,24 @@ TEST(CssColourTable, EveryTextReadsAsItsRowSays)
     }
 }
 
+// A line is a comment or a row: a comment in another mark, an empty line
+// or a row cut short is an error, never a line left out.
+TEST(CssColourTable, ALineThatIsNoRowIsAnError)
+{
+    const std::string path = ::testing::TempDir() + "css_colours_fixture.tsv";
+    std::ofstream(path) << "; a comment\n"
+                           "# a comment in another mark\n"
+                           "\n"
+                           "#123\t17,34,51\ta row that starts with #\n"
+                           "#123\t17,34,51\n";
+    const cases::CssColourTable table = cases::readCssColourTable(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(table.rows.size(), 1u);
+    EXPECT_EQ(table.rows[0].line, 4);
+    EXPECT_EQ(table.errors, (std::vector<std::string>{"line 2: not three fields", "line 3: not three fields",
+                                                      "line 5: not three fields"}));
+}
+
 TEST(NamedColours, AllOfThemInAnyCaseAndOneNameForEachColour)
 {
     const auto named = NamedColours();
@@ -57,6 +77,16 @@ TEST(NamedColours, AllOfThemInAnyCaseAndOneNameForEachColour)
         EXPECT_EQ(toString(ReadColour(Text(name->begin(), name->end()))), toString(n.colour));
     }
     EXPECT_EQ(names.size(), 148u);
+    // Each is one of the published list's, which the table's rows hold
+    // with their values: a name of the program's own would show here.
+    const cases::CssColourTable table = cases::readCssColourTable(VARNEL_CSS_COLOUR_TABLE);
+    std::set<std::string> published;
+    for (const cases::CssColourRow& row : table.rows)
+        if (row.source == "CSS Color 4 named colour")
+            published.insert(row.written);
+    EXPECT_EQ(published.size(), 148u);
+    for (const NamedColour& n : named)
+        EXPECT_TRUE(published.contains(std::string(n.name))) << n.name << " is not in the published list";
 }
 
 TEST(NamedColours, NamesOfExactlyNamedColoursOnly)

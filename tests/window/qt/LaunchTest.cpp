@@ -367,7 +367,12 @@ void LaunchTest::argumentShownOnOneLine_data()
     row("other scripts stay", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8",
         "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8");
     row("a 130,000-character option", "--" + std::string(129998, 'x'), "--" + std::string(58, 'x') + "...");
+    row("fifty-nine characters whole", "--" + std::string(57, 'x'), "--" + std::string(57, 'x'));
     row("sixty characters whole", "--" + std::string(58, 'x'), "--" + std::string(58, 'x'));
+    row("sixty-one characters cut after sixty", "--" + std::string(59, 'x'),
+        "--" + std::string(58, 'x') + "...");
+    row("sixty characters of three bytes whole", "--" + repeated("\xe2\x82\xac", 58),
+        "--" + repeated("\xe2\x82\xac", 58));
     row("cut after sixty characters, not inside one", "--" + repeated("\xe2\x82\xac", 70),
         "--" + repeated("\xe2\x82\xac", 58) + "...");
 }

@@ -37,6 +37,8 @@ class PortalPickTest : public QObject {
     void misbehavingPortal_data();
     void misbehavingPortal();
     void unansweredRequestIsGivenUp();
+    void answerEndsThePick_data();
+    void answerEndsThePick();
 
   private:
     bool startPortal(const QStringList& arguments);
@@ -249,6 +251,34 @@ void PortalPickTest::unansweredRequestIsGivenUp()
     QTRY_COMPARE(picked.size(), 1);
     QCOMPARE(cancelled.size(), 1);
     varnel::qt::PortalPicker::setPatience(5 * 60 * 1000);
+}
+
+// Whatever the portal answers, the pick is over with it: a picker still
+// picking would take the next answer to nothing it asked.
+void PortalPickTest::answerEndsThePick_data()
+{
+    QTest::addColumn<QStringList>("portal"); // the stand-in's arguments
+    QTest::addColumn<bool>("colour");        // whether the answer is a colour
+    QTest::newRow("a colour") << QStringList{"pick", "2", "0", "1", "1", "1"} << true;
+    QTest::newRow("cancelled by the user") << QStringList{"pick", "2", "1", "1", "1", "1"} << false;
+    QTest::newRow("a channel out of range") << QStringList{"pick", "2", "0", "1.5", "0", "0"} << false;
+}
+
+void PortalPickTest::answerEndsThePick()
+{
+    QFETCH(QStringList, portal);
+    QFETCH(bool, colour);
+    QVERIFY(startPortal(portal));
+    varnel::qt::PortalPicker picker(nullptr);
+    QSignalSpy picked(&picker, &varnel::qt::ScreenPicker::picked);
+    QSignalSpy cancelled(&picker, &varnel::qt::ScreenPicker::cancelled);
+    picker.start();
+    QVERIFY(picker.picking());
+    const QByteArray answered = nextLine();
+    QVERIFY2(answered.startsWith("answered token=varnel"), answered.constData());
+    QTRY_COMPARE(picked.size() + cancelled.size(), 1);
+    QCOMPARE(picked.size(), colour ? 1 : 0);
+    QVERIFY2(!picker.picking(), "still picking after the portal's answer");
 }
 
 QTEST_MAIN(PortalPickTest)

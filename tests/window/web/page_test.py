@@ -18,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from behaviour_table import compare, decode, run_checks  # noqa: E402
+from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
 BUDGET = 200 * 1000  # bytes: the page, module and all
@@ -51,6 +51,28 @@ def read_translations(paths):
 LANGUAGE_CHOICES = [("de-DE", "de"), ("de-AT", "de"), ("ja", "ja"), ("fr-FR", "fr"), ("fr-CA", "fr"),
                     ("pt-BR", "pt-BR"), ("pt-PT", "en"), ("zh-CN", "zh-CN"), ("zh-Hans-CN", "zh-CN"),
                     ("zh-TW", "en"), ("sv-SE", "en")]
+
+
+def read_css_colours(path):
+    """css_colours.tsv (its format is described at its top) as ([(written,
+    text, [r, g, b] or None)], problems): every line that is neither a
+    comment nor a row is a problem, as in CssColourTable.h."""
+    rows, problems = [], []
+    with open(path, encoding="utf-8", newline="") as table:
+        content = table.read()
+    # The line break that ends the last line starts no line of its own.
+    for number, line in enumerate(content.removesuffix("\n").split("\n"), 1):
+        if line.startswith(";"):
+            continue
+        fields = line.split("\t")
+        try:
+            if len(fields) != 3:
+                raise TableError("not three fields")
+            text, colour, _ = fields
+            rows.append((text, decode(text), None if colour == "-" else list(rgb(colour))))
+        except TableError as error:
+            problems.append(f"{path} line {number}: {error}")
+    return rows, problems
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -185,7 +207,8 @@ class Checks:
 
     def incoming(self):
         """Texts from outside the keyboard: a megabyte by Ctrl+V, an input
-        method's composition and its commit."""
+        method's composition and its commit, lines ended by LF or a lone
+        CR."""
         problems = []
         self.page.open()
         self.page.set_clipboard("0" * 1000000 + "7\n8")
@@ -204,6 +227,15 @@ class Checks:
         browser.call("Input.insertText", text="3\n4")
         compare(problems, "two lines from an input method", self.page.texts()[2], "123")
         compare(problems, "the code", self.page.code(), "46007B")
+        # A lone CR ends a line as a line feed does; the browser's field
+        # would drop it and join the lines.
+        self.page.evaluate(f"(() => {{ const box = document.getElementById({json.dumps(self.design['boxes'][0])});"
+                           " box.focus(); box.select(); })()")
+        browser.call("Input.insertText", text="9\r8")
+        compare(problems, "9, a CR and 8 from an input method over Text1's text", self.page.texts()[0], "9")
+        browser.call("Input.insertText", text="\r5")
+        compare(problems, "a CR and 5 from an input method after Text1's 9", self.page.texts()[0], "9")
+        compare(problems, "the code after the CRs", self.page.code(), "09007B")
         return problems
 
     def huge_pastes(self):
@@ -303,18 +335,33 @@ class Checks:
             self.state(problems, f"Paste Colour of {text!r}", texts, code)
         return problems
 
+    def paste_not_yet_allowed(self):
+        """Paste Colour while the browser has not yet said whether the page
+        may read the clipboard: the page cannot know what it holds, so the
+        entry stays enabled and asks when chosen; refused, nothing changes."""
+        problems = []
+        self.page.open()
+        self.page.set_clipboard("#123456")
+        browser = self.page.browser
+        browser.send("Browser.setPermission", permission={"name": "clipboard-read"}, setting="prompt")
+        try:
+            self.page.open()
+            compare(problems, "the page's permission to read the clipboard",
+                    self.page.evaluate("navigator.permissions.query({ name: 'clipboard-read' }).then((p) => p.state)"),
+                    "prompt")
+            compare(problems, "Paste Colour enabled", self.choose("paste-colour"), True)
+            # Headless chromium refuses where a browser would ask the user.
+            self.state(problems, "Paste Colour refused", ("0", "0", "0"), "000000")
+        finally:
+            browser.grant_clipboard()
+        return problems
+
     def module(self):
         """The channel logic's colour texts as the page's module gives them:
         compiled to WebAssembly, on the browser's own mathematics, every row
         of the table of colour texts reads as on the desktop."""
-        problems = []
         self.page.open()
-        rows = []
-        with open(self.css_colours, encoding="utf-8") as table:
-            for line in table:
-                if line.strip() and not line.startswith("#"):
-                    text, colour, _ = line.rstrip("\n").split("\t", 2)
-                    rows.append((text, decode(text), None if colour == "-" else [int(c) for c in colour.split(",")]))
+        rows, problems = read_css_colours(self.css_colours)
         read = self.page.evaluate(f"{json.dumps([t for _, t, _ in rows])}.map((t) => varnelForm.module.readColour(t))")
         for (written, _, expected), colour in zip(rows, read):
             compare(problems, f"readColour of {written}", colour, expected)
@@ -429,6 +476,7 @@ def main():
             ("what a screen reader is told", checks.accessible),
             ("the texts in each language of the translations", checks.languages),
             ("picking from the screen where the browser can", checks.picks),
+            ("Paste Colour before the page may read the clipboard", checks.paste_not_yet_allowed),
         ])
     finally:
         page.close()
