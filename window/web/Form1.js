@@ -8,7 +8,6 @@ class Form1 {
         this.element = document.getElementById(design.window);
         // The channel logic, for whoever needs its colour texts.
         this.module = module;
-        ChannelBox.longestKeptText = module.longestKeptText;
 
         // A colour that comes in through the label is typed into the boxes,
         // as the user would: the rules alone set the mix.

@@ -136,13 +136,16 @@ val cssColourName(int r, int g, int b)
     return name ? val(*name) : val::null();
 }
 
-// {start, end, text}: the part of the box's text to replace, and with what.
+// {start, end, text, asIs}: the part of the box's text to replace, with
+// what, and whether that is the incoming text itself over the selection, as
+// the browser's own insertion would put it.
 val replacementValue(const Replacement& replacement)
 {
     val edit = val::object();
     edit.set("start", static_cast<int>(replacement.replaced.start));
     edit.set("end", static_cast<int>(replacement.replaced.end));
     edit.set("text", replacement.text);
+    edit.set("asIs", replacement.asIs);
     return edit;
 }
 
@@ -212,7 +215,6 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("cssColourName", &cssColourName);
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::function("editAlone", &editAlone);
-    emscripten::constant("longestKeptText", static_cast<int>(kLongestKeptText));
     emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));
 }
 

@@ -203,7 +203,18 @@ class Checks:
         compare(problems, "digits from an input method over the selected 0", self.page.texts()[2], "12")
         browser.call("Input.insertText", text="3\n4")
         compare(problems, "two lines from an input method", self.page.texts()[2], "123")
-        compare(problems, "the code", self.page.code(), "46007B")
+        # A lone CR typed ends the line as LF does: the browser's field
+        # would make it a space and keep what follows.
+        browser.call("Input.insertText", text="\r4")
+        compare(problems, "a lone CR and 4 typed after 123", self.page.texts()[2], "123")
+        # A composition's commit is held to the same rule, though the
+        # browser has put it in by then.
+        self.page.evaluate("document.activeElement.select()")
+        browser.call("Input.imeSetComposition", text="4", selectionStart=1, selectionEnd=1)
+        browser.call("Input.imeSetComposition", text="4\r5", selectionStart=3, selectionEnd=3)
+        browser.call("Input.insertText", text="4\r5")
+        compare(problems, "an input method's commit of two lines over the selected 123", self.page.texts()[2], "4")
+        compare(problems, "the code", self.page.code(), "460004")
         return problems
 
     def huge_pastes(self):
