@@ -334,11 +334,16 @@ class Checks:
         for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
                                ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
                                ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
-                               ("formatContrastRatio(varnelForm.module.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
-                               ("relativeLuminance([255, 255, 255])", 1),
-                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None),
                                ("readColour('oklch(73.2% 0.186 53)')", [255, 128, 0])):
             compare(problems, call, self.page.evaluate(f"varnelForm.module.{call}"), expected)
+        # The label's figures, from the tests' own module beside the page's.
+        with open(self.test_module, encoding="utf-8") as script:
+            self.page.evaluate(script.read())
+        self.page.evaluate("VarnelTestModule().then((module) => { window.varnelTest = module; })")
+        for call, expected in (("formatContrastRatio(varnelTest.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
+                               ("relativeLuminance([255, 255, 255])", 1),
+                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None)):
+            compare(problems, call, self.page.evaluate(f"varnelTest.{call}"), expected)
         return problems
 
     def drops(self):
@@ -415,6 +420,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--design", required=True)
     parser.add_argument("--css-colours", required=True)
+    parser.add_argument("--test-module", required=True)
     parser.add_argument("translations", nargs="*")
     args = parser.parse_args()
     with open(args.design, encoding="utf-8") as file:
@@ -423,6 +429,7 @@ def main():
     checks = Checks(page, os.path.abspath(args.page), design, read_translations(args.translations))
     checks.file_url = page.url
     checks.css_colours = args.css_colours
+    checks.test_module = args.test_module
     try:
         failed = run_checks([
             ("one file under the budget that needs nothing beside it", checks.one_file),
