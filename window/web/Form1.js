@@ -79,6 +79,7 @@ class Form1 {
 
     setWindowColour([r, g, b]) {
         this.element.style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
+        this.label.colour = [r, g, b];
     }
 
     setLabelCaption(caption) {
