@@ -90,10 +90,12 @@ class ChannelBox {
     // The browser has put the input method's text in already; where the
     // rule wants something else, the box gets that over its text as it was.
     compositionEnd(event) {
-        const before = this.composing ?? this.textAndSelection();
+        const before = this.composing;
         this.composing = null;
-        const edit = this.incoming(before.text, before.start, before.end, event.data ?? "");
-        if (!edit.asIs) {
+        // Without its start, what the box held before is not known: the
+        // text stays as the browser left it, for the rules to edit.
+        const edit = before && this.incoming(before.text, before.start, before.end, event.data ?? "");
+        if (edit && !edit.asIs) {
             this.element.value = before.text;
             this.replace(edit);
         }
