@@ -4,9 +4,10 @@
 "use strict";
 
 class ChannelBox {
-    // incoming(text, start, end, addition) gives {start, end, text}: what a
-    // text from outside over the selection start..end replaces, and with
-    // what (the channel logic's rule for every such text).
+    // incoming(text, start, end, addition) gives {start, end, text, asIs}:
+    // what a text from outside over the selection start..end replaces, and
+    // with what, and whether that is the text itself over the selection (the
+    // channel logic's rule for every such text).
     constructor(element, incoming) {
         this.element = element;
         this.incoming = incoming;
@@ -17,6 +18,8 @@ class ChannelBox {
         this.onChanged = () => {};
         this.menuKeyDown = false;
         this.dragging = false;
+        // The box's text and selection when an input method began composing.
+        this.composing = null;
 
         element.addEventListener("keydown", (event) => this.keyDown(event));
         element.addEventListener("keyup", () => (this.menuKeyDown = false));
@@ -27,8 +30,10 @@ class ChannelBox {
                 this.onChanged();
         });
         // An input method's text is in the box once the composition ends:
-        // the rules see it whole, never a half-composed one.
-        element.addEventListener("compositionend", () => this.onChanged());
+        // the rules see it whole, never a half-composed one, and it is held
+        // to the rule for incoming text against the box as it was before.
+        element.addEventListener("compositionstart", () => (this.composing = this.textAndSelection()));
+        element.addEventListener("compositionend", (event) => this.compositionEnd(event));
         element.addEventListener("beforeinput", (event) => this.beforeInput(event));
         element.addEventListener("paste", (event) => {
             event.preventDefault();
@@ -62,12 +67,38 @@ class ChannelBox {
     // but only its first line, and a text too long to keep as its short
     // form: the box never holds more than a value needs.
     insertIncoming(text) {
-        const before = this.element.value;
-        const edit = this.incoming(before, this.element.selectionStart, this.element.selectionEnd, text);
+        const { text: before, start, end } = this.textAndSelection();
+        this.apply(before, this.incoming(before, start, end, text));
+    }
+
+    apply(before, edit) {
         if (before.slice(0, edit.start) + edit.text + before.slice(edit.end) === before)
             return; // as an empty paste over no selection: no change
-        // The insertion point after the text put in, as typing leaves it.
+        this.replace(edit);
+        this.onChanged();
+    }
+
+    // The insertion point after the text put in, as typing leaves it.
+    replace(edit) {
         this.element.setRangeText(edit.text, edit.start, edit.end, "end");
+    }
+
+    textAndSelection() {
+        return { text: this.element.value, start: this.element.selectionStart, end: this.element.selectionEnd };
+    }
+
+    // The browser has put the input method's text in already; where the
+    // rule wants something else, the box gets that over its text as it was.
+    compositionEnd(event) {
+        const before = this.composing;
+        this.composing = null;
+        // Without its start, what the box held before is not known: the
+        // text stays as the browser left it, for the rules to edit.
+        const edit = before && this.incoming(before.text, before.start, before.end, event.data ?? "");
+        if (edit && !edit.asIs) {
+            this.element.value = before.text;
+            this.replace(edit);
+        }
         this.onChanged();
     }
 
@@ -80,23 +111,20 @@ class ChannelBox {
         this.onKeyDown(keyCodes.virtualKeyCode(event));
     }
 
-    // The browser's field keeps one line: it would drop the line breaks of
-    // a text and join its lines. Such texts, and long ones, go in as any
-    // text from outside.
-    needsCare(text) {
-        const longest = ChannelBox.longestKeptText;
-        return /[\r\n]/.test(text) || text.length > longest || this.element.value.length > longest;
-    }
-
+    // Typed text, a spelling fix, a yank: the browser inserts it itself
+    // (keeping its undo) only where the rule says it goes in as it is. Its
+    // field would join a text's lines, where the rule keeps the first.
     beforeInput(event) {
         const kinds = ["insertText", "insertReplacementText", "insertFromYank"];
         if (!event.cancelable || !kinds.includes(event.inputType))
             return;
         const text = event.data ?? event.dataTransfer?.getData("text/plain") ?? "";
-        if (!this.needsCare(text))
+        const { text: before, start, end } = this.textAndSelection();
+        const edit = this.incoming(before, start, end, text);
+        if (edit.asIs)
             return;
         event.preventDefault();
-        this.insertIncoming(text);
+        this.apply(before, edit);
     }
 
     drop(event) {
@@ -134,5 +162,3 @@ class ChannelBox {
     }
 }
 
-// Set from the module once it is up: the longest text a box keeps as it is.
-ChannelBox.longestKeptText = 1000;

@@ -17,6 +17,9 @@ class CodeLabel {
         this.formatCssOklch = formatCssOklch;
         this.chosen = chosen;
         this.picker = picker;
+        // The mix as the rules last showed it, which the CSS copies are of:
+        // the page starts with all three at zero.
+        this.colour = [0, 0, 0];
         this.menu = null;
         // What the last menu entry chose is still doing (the clipboard and
         // the picker answer later): whoever waits on it, waits here.
@@ -66,7 +69,7 @@ class CodeLabel {
     }
 
     shownColour() {
-        return this.readColour(this.text());
+        return this.colour;
     }
 
     // The selected part, or the whole code when nothing of it is selected:

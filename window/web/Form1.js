@@ -8,7 +8,6 @@ class Form1 {
         this.element = document.getElementById(design.window);
         // The channel logic, for whoever needs its colour texts.
         this.module = module;
-        ChannelBox.longestKeptText = module.longestKeptText;
 
         // A colour that comes in through the label is typed into the boxes,
         // as the user would: the rules alone set the mix.
@@ -80,6 +79,7 @@ class Form1 {
 
     setWindowColour([r, g, b]) {
         this.element.style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
+        this.label.colour = [r, g, b];
     }
 
     setLabelCaption(caption) {

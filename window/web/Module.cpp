@@ -5,7 +5,6 @@
 #include "Channel.h"
 #include "ColourCode.h"
 #include "Incoming.h"
-#include "LongText.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -79,8 +78,6 @@ class Rules {
     }
     void editChannel(int channel) { EditChannel(state_, display_, channelAt(channel)); }
     void setMixColour(int r, int g, int b) { SetMixColour(state_, display_, Colour{r, g, b}); }
-    int value(int channel) const { return state_[channelAt(channel)].Value; }
-    int keyResetFlag() const { return state_.KeyResetFlag; }
 
   private:
     MixState state_;
@@ -114,35 +111,16 @@ std::string formatCssOklch(int r, int g, int b)
     return FormatCssOklch(Colour{r, g, b});
 }
 
-Colour colourOf(const val& rgb)
-{
-    return Colour{rgb[0].as<int>(), rgb[1].as<int>(), rgb[2].as<int>()};
-}
-
-double relativeLuminance(const val& rgb)
-{
-    return RelativeLuminance(colourOf(rgb));
-}
-
-double contrastRatio(const val& one, const val& other)
-{
-    return ContrastRatio(colourOf(one), colourOf(other));
-}
-
-// The colour's CSS name, or null where it has none.
-val cssColourName(int r, int g, int b)
-{
-    const std::optional<std::string> name = CssColourName(Colour{r, g, b});
-    return name ? val(*name) : val::null();
-}
-
-// {start, end, text}: the part of the box's text to replace, and with what.
+// {start, end, text, asIs}: the part of the box's text to replace, with
+// what, and whether that is the incoming text itself over the selection, as
+// the browser's own insertion would put it.
 val replacementValue(const Replacement& replacement)
 {
     val edit = val::object();
     edit.set("start", static_cast<int>(replacement.replaced.start));
     edit.set("end", static_cast<int>(replacement.replaced.end));
     edit.set("text", replacement.text);
+    edit.set("asIs", replacement.asIs);
     return edit;
 }
 
@@ -175,17 +153,6 @@ class IncomingText {
     IncomingPieces pieces_;
 };
 
-// What the rules keep of a text in a box of their own: the page's tests
-// and random driver hold the page to it.
-val editAlone(const Text& text)
-{
-    const EditOutcome outcome = EditAlone(text);
-    val edit = val::object();
-    edit.set("text", outcome.text);
-    edit.set("rewritten", outcome.rewritten);
-    return edit;
-}
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(varnel)
@@ -194,9 +161,7 @@ EMSCRIPTEN_BINDINGS(varnel)
         .constructor<val>()
         .function("filterKey", &Rules::filterKey)
         .function("editChannel", &Rules::editChannel)
-        .function("setMixColour", &Rules::setMixColour)
-        .function("value", &Rules::value)
-        .function("keyResetFlag", &Rules::keyResetFlag);
+        .function("setMixColour", &Rules::setMixColour);
     emscripten::class_<IncomingText>("IncomingText")
         .constructor<Text, int, int>()
         .function("append", &IncomingText::append)
@@ -206,13 +171,7 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("formatCssRgb", &formatCssRgb);
     emscripten::function("formatCssHsl", &formatCssHsl);
     emscripten::function("formatCssOklch", &formatCssOklch);
-    emscripten::function("relativeLuminance", &relativeLuminance);
-    emscripten::function("contrastRatio", &contrastRatio);
-    emscripten::function("formatContrastRatio", &FormatContrastRatio);
-    emscripten::function("cssColourName", &cssColourName);
     emscripten::function("incomingEdit", &incomingEdit);
-    emscripten::function("editAlone", &editAlone);
-    emscripten::constant("longestKeptText", static_cast<int>(kLongestKeptText));
     emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));
 }
 

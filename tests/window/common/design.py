@@ -1,5 +1,5 @@
 """The window's design as the program was built with it, read from the
-design.json that tests/design/ writes at build time, in the forms the
+design.json that tools/DesignJson.cpp writes at build time, in the forms the
 scripted tests use: figures relative to the client area."""
 import json
 

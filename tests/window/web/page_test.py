@@ -226,7 +226,18 @@ class Checks:
         compare(problems, "digits from an input method over the selected 0", self.page.texts()[2], "12")
         browser.call("Input.insertText", text="3\n4")
         compare(problems, "two lines from an input method", self.page.texts()[2], "123")
-        compare(problems, "the code", self.page.code(), "46007B")
+        # A lone CR typed ends the line as LF does: the browser's field
+        # would make it a space and keep what follows.
+        browser.call("Input.insertText", text="\r4")
+        compare(problems, "a lone CR and 4 typed after 123", self.page.texts()[2], "123")
+        # A composition's commit is held to the same rule, though the
+        # browser has put it in by then.
+        self.page.evaluate("document.activeElement.select()")
+        browser.call("Input.imeSetComposition", text="4", selectionStart=1, selectionEnd=1)
+        browser.call("Input.imeSetComposition", text="4\r5", selectionStart=3, selectionEnd=3)
+        browser.call("Input.insertText", text="4\r5")
+        compare(problems, "an input method's commit of two lines over the selected 123", self.page.texts()[2], "4")
+        compare(problems, "the code", self.page.code(), "460004")
         # A lone CR ends a line as a line feed does; the browser's field
         # would drop it and join the lines.
         self.page.evaluate(f"(() => {{ const box = document.getElementById({json.dumps(self.design['boxes'][0])});"
@@ -235,7 +246,7 @@ class Checks:
         compare(problems, "9, a CR and 8 from an input method over Text1's text", self.page.texts()[0], "9")
         browser.call("Input.insertText", text="\r5")
         compare(problems, "a CR and 5 from an input method after Text1's 9", self.page.texts()[0], "9")
-        compare(problems, "the code after the CRs", self.page.code(), "09007B")
+        compare(problems, "the code after the CRs", self.page.code(), "090004")
         return problems
 
     def huge_pastes(self):
@@ -370,11 +381,16 @@ class Checks:
         for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
                                ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
                                ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
-                               ("formatContrastRatio(varnelForm.module.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
-                               ("relativeLuminance([255, 255, 255])", 1),
-                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None),
                                ("readColour('oklch(73.2% 0.186 53)')", [255, 128, 0])):
             compare(problems, call, self.page.evaluate(f"varnelForm.module.{call}"), expected)
+        # The label's figures, from the tests' own module beside the page's.
+        with open(self.test_module, encoding="utf-8") as script:
+            self.page.evaluate(script.read())
+        self.page.evaluate("VarnelTestModule().then((module) => { window.varnelTest = module; })")
+        for call, expected in (("formatContrastRatio(varnelTest.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
+                               ("relativeLuminance([255, 255, 255])", 1),
+                               ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None)):
+            compare(problems, call, self.page.evaluate(f"varnelTest.{call}"), expected)
         return problems
 
     def drops(self):
@@ -451,6 +467,7 @@ def main():
     parser.add_argument("--page", required=True)
     parser.add_argument("--design", required=True)
     parser.add_argument("--css-colours", required=True)
+    parser.add_argument("--test-module", required=True)
     parser.add_argument("translations", nargs="*")
     args = parser.parse_args()
     with open(args.design, encoding="utf-8") as file:
@@ -459,6 +476,7 @@ def main():
     checks = Checks(page, os.path.abspath(args.page), design, read_translations(args.translations))
     checks.file_url = page.url
     checks.css_colours = args.css_colours
+    checks.test_module = args.test_module
     try:
         failed = run_checks([
             ("one file under the budget that needs nothing beside it", checks.one_file),

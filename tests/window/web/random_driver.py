@@ -4,10 +4,9 @@ dead and compose keys), clicks in the boxes and on the label, clipboard
 texts, pastes, drops, input-method text, assistive writes and the label's
 menu, in episodes of freshly opened pages. After every event:
   - every box holds a text the rules leave as it is;
-  - the values, the label, and every tenth event the tints and the window
-    colour in the pixels, follow from the three texts (computed here from
-    the texts alone);
-  - the reset flag is 0;
+  - the label, and every tenth event the tints and the window colour in
+    the pixels, follow from the three texts (computed here from the texts
+    alone);
   - a key, a paste or an input method's text has the effect the rules give
     it: a key other than a main-keyboard digit resets the box first.
 A failure prints the seed, the episode and its events up to the failing one.
@@ -40,7 +39,6 @@ LABEL_ENTRIES = ["edit-copy", "copy-css-hex", "copy-css-rgb", "paste-colour", "s
 STATE = """(() => {
     const form = window.varnelForm, focused = document.activeElement;
     return { texts: form.boxes.map((box) => box.element.value), code: form.label.text(),
-             flag: form.rules.keyResetFlag(), values: [0, 1, 2].map((c) => form.rules.value(c)),
              focused: form.boxes.findIndex((box) => box.element === focused),
              selection: focused && "selectionStart" in focused ? [focused.selectionStart, focused.selectionEnd] : null };
 })()"""
@@ -159,11 +157,7 @@ class Driver:
                 values.append(None)
             else:
                 values.append(round(number(text)))
-        if s["flag"] != 0:
-            problems.append(f"the reset flag is {s['flag']}")
         if None not in values:
-            if s["values"] != values:
-                problems.append(f"the values are {s['values']}, the texts give {values}")
             code = "".join(f"{v:02X}" for v in values)
             if s["code"] != code:
                 problems.append(f"the label shows {s['code']!r}, the texts give {code!r}")

@@ -1,6 +1,6 @@
-// Prints the window's design as JSON, so that the tests written in Python
-// and shell compare against the very figures the program is built from
-// instead of copies of them.
+// Prints the window's design as JSON, so that the page is laid out from, and
+// the tests written in Python and shell compare against, the very figures
+// the desktop programs are built from instead of copies of them.
 #include "Design.h"
 
 #include <cstdio>
@@ -122,13 +122,13 @@ int main()
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
-                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
-                quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
-                colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
-                colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
+                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(),
+                quoted(utf8(kInitialCode)).c_str(), quoted(utf8(kInitialBoxText)).c_str(),
+                colour(kWindowBackground).c_str(), colour(kLabelBackground).c_str(),
+                colour(kLabelText).c_str(), colour(kBoxBackground).c_str(), colour(kBoxText).c_str(),
+                font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
                 quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
-                quoted(kLabelDescription).c_str(),
-                quoted(kNamedLabelDescription).c_str(),
+                quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
                 labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
                 point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
 }
