@@ -1,8 +1,8 @@
 #include "PointerGrabPicker.h"
 
 #include "ColourCode.h"
-#include "Design.h"
 #include "Magnifier.h"
+#include "QtDesign.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -160,7 +160,7 @@ void PointerGrabPicker::start()
         // Another program holds the pointer or the keyboard: the pick never
         // starts, and says so where the user looks, so that the next click
         // and keys are plainly the window's again.
-        showNote(Magnifier::text(design::kPickRefused));
+        showNote(translated(design::kPickRefused));
         emit cancelled();
         return;
     }
@@ -379,8 +379,8 @@ void PointerGrabPicker::finish(std::optional<Spot> taken)
     xcb_ungrab_keyboard(c, XCB_CURRENT_TIME);
     xcb_flush(c);
     magnifier_->announce(
-        colour ? Magnifier::text(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
-               : Magnifier::text(design::kPickCancelled));
+        colour ? translated(design::kPickTaken).arg(QString::fromStdString(FormatCssHex(*colour)).mid(1))
+               : translated(design::kPickCancelled));
     magnifier_->hide();
     if (colour)
         emit picked(*colour);
