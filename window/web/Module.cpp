@@ -80,7 +80,7 @@ class Rules {
     void editChannel(int channel) { EditChannel(state_, display_, channelAt(channel)); }
     void setMixColour(int r, int g, int b) { SetMixColour(state_, display_, Colour{r, g, b}); }
     int value(int channel) const { return state_[channelAt(channel)].Value; }
-    int keyResetFlag() const { return state_.KeyResetFlag; }
+    bool keyResetFlag() const { return state_.KeyResetFlag; }
 
   private:
     MixState state_;

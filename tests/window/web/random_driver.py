@@ -7,7 +7,7 @@ menu, in episodes of freshly opened pages. After every event:
   - the values, the label, and every tenth event the tints and the window
     colour in the pixels, follow from the three texts (computed here from
     the texts alone);
-  - the reset flag is 0;
+  - the reset flag is clear;
   - a key, a paste or an input method's text has the effect the rules give
     it: a key other than a main-keyboard digit resets the box first.
 A failure prints the seed, the episode and its events up to the failing one.
@@ -159,8 +159,8 @@ class Driver:
                 values.append(None)
             else:
                 values.append(round(number(text)))
-        if s["flag"] != 0:
-            problems.append(f"the reset flag is {s['flag']}")
+        if s["flag"]:
+            problems.append("the reset flag is set")
         if None not in values:
             if s["values"] != values:
                 problems.append(f"the values are {s['values']}, the texts give {values}")
