@@ -89,15 +89,15 @@ void FilterKey(MixState& state, Display& display, Channel channel, std::int16_t 
 {
     if (vk::isMainDigit(keyCode))
         return;
-    state.KeyResetFlag = 1;
+    state.KeyResetFlag = true;
     assign(state, display, channel, kZero);
     state[channel].Value = 0;
 }
 
 void EditChannel(MixState& state, Display& display, Channel channel)
 {
-    if (state.KeyResetFlag == 1) {
-        state.KeyResetFlag = 0;
+    if (state.KeyResetFlag) {
+        state.KeyResetFlag = false;
         assign(state, display, channel, kZero);
         return;
     }

@@ -24,7 +24,7 @@ struct ChannelState {
 
 struct MixState {
     std::array<ChannelState, 3> Channels;
-    std::int16_t KeyResetFlag = 0;
+    bool KeyResetFlag = false;
 
     ChannelState& operator[](Channel c) { return Channels[static_cast<std::size_t>(c)]; }
     const ChannelState& operator[](Channel c) const { return Channels[static_cast<std::size_t>(c)]; }
@@ -35,12 +35,6 @@ struct Colour {
     int g = 0;
     int b = 0;
 
-    // The platform's single-number form: red in the lowest byte.
-    constexpr std::uint32_t packed() const
-    {
-        return static_cast<std::uint32_t>(r) + 256u * static_cast<std::uint32_t>(g) +
-               65536u * static_cast<std::uint32_t>(b);
-    }
     friend constexpr bool operator==(const Colour&, const Colour&) = default;
 };
 

@@ -35,6 +35,11 @@ inline constexpr Rect kLabelRect{0, 0, 105, 31};
 inline constexpr std::array<Rect, 3> kBoxRects{Rect{1, 40, 35, 24}, Rect{35, 40, 35, 24},
                                                Rect{69, 40, 35, 24}};
 
+// The one translation context of the texts below, whichever front end shows
+// them. lupdate reads the context of each VARNEL_TRANSLATABLE as written, so
+// each of them spells it out.
+inline constexpr const char* kTextContext = "varnel::design";
+
 inline constexpr std::u16string_view kTitle = u"Varnel";
 inline constexpr std::u16string_view kInitialCode = u"000000";
 inline constexpr std::u16string_view kInitialBoxText = u"0";
@@ -76,21 +81,21 @@ inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Te
 
 // What a screen reader says of each control, in English; the front ends
 // translate them.
-inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{VARNEL_TRANSLATABLE("varnel::qt::Form1", "Red"),
-                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Green"),
-                                                                     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
+inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{
+    VARNEL_TRANSLATABLE("varnel::design", "Red"), VARNEL_TRANSLATABLE("varnel::design", "Green"),
+    VARNEL_TRANSLATABLE("varnel::design", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
-    VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
+    VARNEL_TRANSLATABLE("varnel::design", "Takes a whole number from 0 to 255");
 // The page's description of the label; the desktop programs say more, below.
 inline constexpr std::string_view kLabelAccessibleDescription =
-    VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
+    VARNEL_TRANSLATABLE("varnel::design", "Colour code");
 // The desktop programs' tooltip and accessible description of the label: the WCAG 2 contrast of
 // the mix with white (%1) and with black (%2), as FormatContrastRatio writes
 // it, and where the mix is exactly a CSS named colour, that name (%3).
 inline constexpr std::string_view kLabelDescription =
-    VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code. Contrast %1 with white, %2 with black");
+    VARNEL_TRANSLATABLE("varnel::design", "Colour code. Contrast %1 with white, %2 with black");
 inline constexpr std::string_view kNamedLabelDescription = VARNEL_TRANSLATABLE(
-    "varnel::qt::CodeLabel", "Colour code, named %3 in CSS. Contrast %1 with white, %2 with black");
+    "varnel::design", "Colour code, named %3 in CSS. Contrast %1 with white, %2 with black");
 
 // Where the tests read the colours: spots clear of every glyph, caret,
 // selection and frame. The band's and the label's are relative to the
@@ -129,13 +134,12 @@ inline constexpr int kPickStep = 1;
 inline constexpr int kPickShiftStep = 10;
 
 inline constexpr std::string_view kMagnifierAccessibleDescription =
-    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Colour under the pointer");
+    VARNEL_TRANSLATABLE("varnel::design", "Colour under the pointer");
 // %1 is the code taken.
-inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Picked %1");
-inline constexpr std::string_view kPickCancelled =
-    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Pick cancelled");
+inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::design", "Picked %1");
+inline constexpr std::string_view kPickCancelled = VARNEL_TRANSLATABLE("varnel::design", "Pick cancelled");
 inline constexpr std::string_view kPickRefused =
-    VARNEL_TRANSLATABLE("varnel::qt::ScreenPicker", "Another program holds the pointer; nothing was picked");
+    VARNEL_TRANSLATABLE("varnel::design", "Another program holds the pointer; nothing was picked");
 
 constexpr const Rect& boxRect(Channel channel)
 {
@@ -167,24 +171,23 @@ struct MenuEntry {
 
 inline constexpr MenuEntry kMenuSeparator{MenuAction::Separator, {}, {}};
 inline constexpr std::array kLabelMenu{
-    MenuEntry{MenuAction::Copy, "edit-copy", VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Copy")},
+    MenuEntry{MenuAction::Copy, "edit-copy", VARNEL_TRANSLATABLE("varnel::design", "&Copy")},
     MenuEntry{MenuAction::CopyCssHex, "copy-css-hex",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &Hex")},
+              VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &Hex")},
     MenuEntry{MenuAction::CopyCssRgb, "copy-css-rgb",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &rgb()")},
+              VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &rgb()")},
     MenuEntry{MenuAction::CopyCssHsl, "copy-css-hsl",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS hs&l()")},
+              VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS hs&l()")},
     MenuEntry{MenuAction::CopyCssOklch, "copy-css-oklch",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Copy as CSS &oklch()")},
+              VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &oklch()")},
     kMenuSeparator,
     MenuEntry{MenuAction::PasteColour, "paste-colour",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "&Paste Colour")},
+              VARNEL_TRANSLATABLE("varnel::design", "&Paste Colour")},
     // Left out where nothing on this desktop can read the screen.
     MenuEntry{MenuAction::PickFromScreen, "pick-from-screen",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Pick from &Screen")},
+              VARNEL_TRANSLATABLE("varnel::design", "Pick from &Screen")},
     kMenuSeparator,
-    MenuEntry{MenuAction::SelectAll, "select-all",
-              VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Select All")},
+    MenuEntry{MenuAction::SelectAll, "select-all", VARNEL_TRANSLATABLE("varnel::design", "Select All")},
 };
 
 // The letter after "&", lower-case; 0 where the text marks none.

@@ -90,7 +90,7 @@ TEST_P(Behaviour, EndsAsTheTableSays)
     EXPECT_EQ(display.caption, row.code) << row.name << ": column code";
     EXPECT_EQ(cases::toString(rgb(display.window)), cases::toString(row.window))
         << row.name << ": column window";
-    EXPECT_EQ(state.KeyResetFlag, 0) << row.name;
+    EXPECT_FALSE(state.KeyResetFlag) << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Behaviour, ::testing::ValuesIn(table().rows),

@@ -26,31 +26,29 @@ TEST(ComposeCode, JoinsRedGreenBlueInThatOrder)
     EXPECT_EQ(ComposeCode(state), "010203");
 }
 
-TEST(Colours, TintKeepsOneChannelAndPackingPutsRedLowest)
+TEST(Colours, TintKeepsOneChannelAndTheSwatchMixesAll)
 {
     EXPECT_EQ(TintColour(Channel::Red, 7), (Colour{7, 0, 0}));
     EXPECT_EQ(TintColour(Channel::Green, 128), (Colour{0, 128, 0}));
-    EXPECT_EQ(TintColour(Channel::Green, 128).packed(), 32768u);
-    EXPECT_EQ(TintColour(Channel::Blue, 255).packed(), 0xFF0000u);
+    EXPECT_EQ(TintColour(Channel::Blue, 255), (Colour{0, 0, 255}));
 
     MixState state;
     state[Channel::Red].Value = 255;
     state[Channel::Green].Value = 128;
     EXPECT_EQ(SwatchColour(state), (Colour{255, 128, 0}));
-    EXPECT_EQ(SwatchColour(state).packed(), 33023u);
 }
 
 TEST(ResetMixState, ZeroesValuesAndCodesButLeavesTheFlag)
 {
     MixState state;
     state[Channel::Blue] = {200, "C8"};
-    state.KeyResetFlag = 1;
+    state.KeyResetFlag = true;
     ResetMixState(state);
     for (Channel c : AllChannels) {
         EXPECT_EQ(state[c].Value, 0);
         EXPECT_EQ(state[c].Code, "00");
     }
-    EXPECT_EQ(state.KeyResetFlag, 1);
+    EXPECT_TRUE(state.KeyResetFlag);
 }
 
 } // namespace

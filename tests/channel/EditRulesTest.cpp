@@ -19,7 +19,7 @@ class EditRules : public ::testing::Test {
     // What must hold whenever no event is being handled.
     void expectInStep()
     {
-        EXPECT_EQ(state.KeyResetFlag, 0);
+        EXPECT_FALSE(state.KeyResetFlag);
         for (Channel c : AllChannels) {
             const ChannelState& s = state[c];
             EXPECT_GE(s.Value, 0);
@@ -219,7 +219,7 @@ TEST_F(EditRules, KeyResetOfABoxHoldingZeroStillShowsAndClearsTheFlag)
     display.preset(Channel::Green, u"0");
     display.press(Channel::Green, Key::shift());
     EXPECT_EQ(display.log, (Log{"text Green 0", "text Green 0"} + acceptGreen(0, "000000")));
-    EXPECT_EQ(state.KeyResetFlag, 0);
+    EXPECT_FALSE(state.KeyResetFlag);
     display.userReplace(Channel::Red, u"9");
     EXPECT_EQ(display.box(Channel::Red).text, u"9");
     EXPECT_EQ(state[Channel::Red].Value, 9);

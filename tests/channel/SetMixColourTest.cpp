@@ -45,7 +45,7 @@ TEST_P(SetMixColourTest, EveryBoxTakesItsNumberAndTheWindowFollows)
     }
     EXPECT_EQ(display.caption, row.label);
     EXPECT_EQ(display.window, row.colour);
-    EXPECT_EQ(state.KeyResetFlag, 0);
+    EXPECT_FALSE(state.KeyResetFlag);
 
     // Each box was assigned once, in channel order, by the rules' own
     // assignment, and its edit ran before the next box's: the tint of a box

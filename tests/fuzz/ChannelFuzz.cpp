@@ -341,7 +341,7 @@ class Session {
     {
         expect(display_.editDepth == 0 && display_.filterDepth == 0, "a rule is still running");
         expect(display_.maxFilterDepth <= 1, "FilterKey ran inside itself");
-        expect(state_.KeyResetFlag == 0, "KeyResetFlag still set");
+        expect(!state_.KeyResetFlag, "KeyResetFlag still set");
         for (Channel c : AllChannels) {
             const ChannelState& s = state_[c];
             expect(s.Value >= 0 && s.Value <= 255, "value outside 0..255");
@@ -362,8 +362,8 @@ class Session {
         for (Channel c : AllChannels)
             std::fprintf(stderr, "  %-5s text \"%s\" value %d code %s\n", FakeDisplay::name(c).c_str(),
                          printable(display_.box(c).text).c_str(), state_[c].Value, state_[c].Code.c_str());
-        std::fprintf(stderr, "  label %s, KeyResetFlag %d, FilterKey depth %d\n", display_.caption.c_str(),
-                     state_.KeyResetFlag, display_.maxFilterDepth);
+        std::fprintf(stderr, "  label %s, KeyResetFlag %s, FilterKey depth %d\n", display_.caption.c_str(),
+                     state_.KeyResetFlag ? "set" : "clear", display_.maxFilterDepth);
         std::abort();
     }
 

@@ -143,8 +143,8 @@ void CodeLabel::describeColour()
     const QString black = QString::fromStdString(FormatContrastRatio(ContrastRatio(colour, {0, 0, 0})));
     const std::optional<std::string> name = CssColourName(colour);
     const QString description =
-        name ? tr(design::kNamedLabelDescription.data()).arg(white, black, QString::fromStdString(*name))
-             : tr(design::kLabelDescription.data()).arg(white, black);
+        name ? translated(design::kNamedLabelDescription).arg(white, black, QString::fromStdString(*name))
+             : translated(design::kLabelDescription).arg(white, black);
     setToolTip(description);
     // Each call tells screen readers that the description changed: only
     // when it did.
@@ -229,7 +229,7 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
         if (entry.action == MenuAction::PickFromScreen && !picker())
             continue;
         const QtAction& qt = qtAction(entry.action);
-        QAction* action = menu->addAction(tr(entry.text.data()), this, [this, run = qt.run] { run(*this); });
+        QAction* action = menu->addAction(translated(entry.text), this, [this, run = qt.run] { run(*this); });
         action->setObjectName(toQString(entry.name));
         action->setEnabled(design::enabled(entry.action, true));
         if (entry.action == MenuAction::PasteColour)

@@ -55,8 +55,8 @@ Form1::Form1(QWidget* parent)
         const auto i = static_cast<std::size_t>(c);
         auto* box = new ChannelBox(this);
         box->setObjectName(toQString(design::kBoxNames[i]));
-        box->setAccessibleName(tr(design::kBoxAccessibleNames[i].data()));
-        box->setAccessibleDescription(tr(design::kBoxAccessibleDescription.data()));
+        box->setAccessibleName(translated(design::kBoxAccessibleNames[i]));
+        box->setAccessibleDescription(translated(design::kBoxAccessibleDescription));
         box->setGeometry(toQRect(design::kBoxRects[i]));
         box->setFont(toQFont(design::kBoxFont));
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

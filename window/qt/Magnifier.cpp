@@ -4,7 +4,6 @@
 #include "MagnifierPlace.h"
 #include "QtDesign.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QScreen>
@@ -46,18 +45,12 @@ Magnifier::Magnifier()
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setAccessibleDescription(text(design::kMagnifierAccessibleDescription));
+    setAccessibleDescription(translated(design::kMagnifierAccessibleDescription));
     pause_.setSingleShot(true);
     connect(&pause_, &QTimer::timeout, this, [this] {
         if (!pending_.isEmpty())
             speak(std::exchange(pending_, QString()));
     });
-}
-
-QString Magnifier::text(std::string_view english)
-{
-    // The design's texts are translated in the picker's context.
-    return QCoreApplication::translate("varnel::qt::ScreenPicker", english.data());
 }
 
 QRect Magnifier::sampleRect(QPoint hotspot)

@@ -8,8 +8,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <string_view>
-
 class QScreen;
 
 namespace varnel::qt {
@@ -45,8 +43,6 @@ class Magnifier : public QWidget {
     // The physical rectangle it takes, or would take for a hotspot there.
     QRect placed() const { return placed_; }
     QRect placedFor(QPoint hotspot, QScreen* screen) const;
-    // A text of the picker's in the user's language.
-    static QString text(std::string_view english);
     // A last word for screen readers, as the pick ends.
     void announce(const QString& text);
 

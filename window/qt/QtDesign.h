@@ -5,6 +5,7 @@
 #include "Design.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPoint>
@@ -43,6 +44,12 @@ inline QString toQString(std::u16string_view text)
 inline QString toQString(std::string_view ascii)
 {
     return QString::fromLatin1(ascii.data(), static_cast<qsizetype>(ascii.size()));
+}
+
+// A text of the design, one of its literals, in the user's language.
+inline QString translated(std::string_view english)
+{
+    return QCoreApplication::translate(design::kTextContext, english.data());
 }
 
 // QFont has no character set; listing the Japanese faces first stands for

@@ -37,7 +37,7 @@ die Farbe nicht ausgegeben werden kann.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
@@ -82,9 +82,6 @@ die Farbe nicht ausgegeben werden kann.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Als CSS-&amp;oklch() kopieren</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Rot</translation>
@@ -101,9 +98,6 @@ die Farbe nicht ausgegeben werden kann.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Nimmt eine ganze Zahl von 0 bis 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Farbe unter dem Zeiger</translation>

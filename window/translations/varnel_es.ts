@@ -37,7 +37,7 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
@@ -82,9 +82,6 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Copiar como CSS &amp;oklch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Rojo</translation>
@@ -101,9 +98,6 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Admite un número entero de 0 a 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Color bajo el puntero</translation>

@@ -38,7 +38,7 @@ pas être écrite.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>Cop&amp;ier</translation>
@@ -83,9 +83,6 @@ pas être écrite.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Copier en CSS o&amp;klch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Rouge</translation>
@@ -102,9 +99,6 @@ pas être écrite.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accepte un nombre entier de 0 à 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Couleur sous le pointeur</translation>

@@ -37,7 +37,7 @@ può scrivere.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copia</translation>
@@ -82,9 +82,6 @@ può scrivere.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Copia come CSS &amp;oklch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Rosso</translation>
@@ -101,9 +98,6 @@ può scrivere.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accetta un numero intero da 0 a 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Colore sotto il puntatore</translation>

@@ -38,7 +38,7 @@ can be picked, 4 when the colour cannot be written.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>コピー(&amp;C)</translation>
@@ -83,9 +83,6 @@ can be picked, 4 when the colour cannot be written.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>CSS の oklch() としてコピー(&amp;O)</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>赤</translation>
@@ -102,9 +99,6 @@ can be picked, 4 when the colour cannot be written.
         <source>Takes a whole number from 0 to 255</source>
         <translation>0 から 255 までの整数を入力します</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>ポインターの下の色</translation>

@@ -35,7 +35,7 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>복사(&amp;C)</translation>
@@ -80,9 +80,6 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
         <source>Copy as CSS &amp;oklch()</source>
         <translation>CSS oklch()로 복사(&amp;O)</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>빨강</translation>
@@ -99,9 +96,6 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
         <source>Takes a whole number from 0 to 255</source>
         <translation>0부터 255까지의 정수를 입력합니다</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>포인터 아래의 색상</translation>

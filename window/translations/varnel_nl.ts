@@ -38,7 +38,7 @@ geschreven kan worden.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiëren</translation>
@@ -83,9 +83,6 @@ geschreven kan worden.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Kopiëren als CSS-&amp;oklch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Rood</translation>
@@ -102,9 +99,6 @@ geschreven kan worden.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Accepteert een geheel getal van 0 tot en met 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Kleur onder de aanwijzer</translation>

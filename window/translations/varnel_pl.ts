@@ -37,7 +37,7 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>S&amp;kopiuj</translation>
@@ -82,9 +82,6 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Skopiuj jako CSS &amp;oklch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Czerwony</translation>
@@ -101,9 +98,6 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Przyjmuje liczbę całkowitą od 0 do 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Kolor pod wskaźnikiem</translation>

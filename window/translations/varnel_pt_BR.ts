@@ -37,7 +37,7 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
@@ -82,9 +82,6 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Copiar como CSS o&amp;klch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Vermelho</translation>
@@ -101,9 +98,6 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
         <source>Takes a whole number from 0 to 255</source>
         <translation>Aceita um número inteiro de 0 a 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Cor sob o ponteiro</translation>

@@ -38,7 +38,7 @@ rebeccapurple. --pick не открывает окно: выберите пик�
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Копировать</translation>
@@ -83,9 +83,6 @@ rebeccapurple. --pick не открывает окно: выберите пик�
         <source>Copy as CSS &amp;oklch()</source>
         <translation>Копировать как функ&amp;цию CSS oklch()</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Красный</translation>
@@ -102,9 +99,6 @@ rebeccapurple. --pick не открывает окно: выберите пик�
         <source>Takes a whole number from 0 to 255</source>
         <translation>Принимает целое число от 0 до 255</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>Цвет под указателем</translation>

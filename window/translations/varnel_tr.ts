@@ -37,7 +37,7 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopyala</translation>
@@ -82,9 +82,6 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
         <source>Copy as CSS &amp;oklch()</source>
         <translation>CSS ok&amp;lch() Olarak Kopyala</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>Kırmızı</translation>
@@ -101,9 +98,6 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
         <source>Takes a whole number from 0 to 255</source>
         <translation>0 ile 255 arasında bir tam sayı alır</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>İşaretçinin altındaki renk</translation>

@@ -34,7 +34,7 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
     </message>
 </context>
 <context>
-    <name>varnel::qt::CodeLabel</name>
+    <name>varnel::design</name>
     <message>
         <source>&amp;Copy</source>
         <translation>复制(&amp;C)</translation>
@@ -79,9 +79,6 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
         <source>Copy as CSS &amp;oklch()</source>
         <translation>复制为 CSS oklch()(&amp;O)</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::Form1</name>
     <message>
         <source>Red</source>
         <translation>红色</translation>
@@ -98,9 +95,6 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
         <source>Takes a whole number from 0 to 255</source>
         <translation>接受 0 到 255 之间的整数</translation>
     </message>
-</context>
-<context>
-    <name>varnel::qt::ScreenPicker</name>
     <message>
         <source>Colour under the pointer</source>
         <translation>指针下的颜色</translation>

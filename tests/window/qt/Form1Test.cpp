@@ -247,7 +247,7 @@ void Form1Test::opensInTheAllZeroState()
     QVERIFY(labelHasInk);
 
     const varnel::MixState& state = window->mixState();
-    QCOMPARE(state.KeyResetFlag, 0);
+    QVERIFY(!state.KeyResetFlag);
     for (Channel c : varnel::AllChannels) {
         QCOMPARE(state[c].Value, 0);
         QCOMPARE(state[c].Code, std::string("00"));
@@ -320,7 +320,7 @@ void Form1Test::keys()
     QCOMPARE(box(Channel::Green)->text(), shown);
     const varnel::MixState& state = window->mixState();
     QCOMPARE(state[Channel::Green].Value, value);
-    QCOMPARE(state.KeyResetFlag, 0);
+    QVERIFY(!state.KeyResetFlag);
     const QString code = QStringLiteral("FF%1").arg(value, 2, 16, QLatin1Char('0')).toUpper() + "00";
     QCOMPARE(window->label()->text(), code);
     QCOMPARE(box(Channel::Red)->text(), QStringLiteral("255"));

@@ -8,7 +8,7 @@
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
-#include "ScreenPicker.h"
+#include "PortalPicker.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -259,6 +259,25 @@ void TranslationTest::everyTextInEveryLanguage()
             if (!present.count({context, source}))
                 problems << QStringLiteral("%1: %2 \"%3\" is missing").arg(code, context, source);
     }
+    // Every text of the design, in the one context every front end looks
+    // it up in: a text lupdate never filed there would show in English.
+    namespace design = varnel::design;
+    std::vector<std::string_view> designTexts(design::kBoxAccessibleNames.begin(),
+                                              design::kBoxAccessibleNames.end());
+    designTexts.insert(designTexts.end(),
+                       {design::kBoxAccessibleDescription, design::kLabelAccessibleDescription,
+                        design::kLabelDescription, design::kNamedLabelDescription,
+                        design::kMagnifierAccessibleDescription, design::kPickTaken, design::kPickCancelled,
+                        design::kPickRefused});
+    for (const design::MenuEntry& entry : design::kLabelMenu)
+        if (!entry.text.empty())
+            designTexts.push_back(entry.text);
+    const QString designContext = QLatin1String(design::kTextContext);
+    for (std::string_view english : designTexts) {
+        const QString source = QString::fromUtf8(english.data(), qsizetype(english.size()));
+        if (!all.count({designContext, source}))
+            problems << QStringLiteral("%1 \"%2\" is in no translation").arg(designContext, source);
+    }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
 }
 
@@ -283,7 +302,7 @@ void TranslationTest::labelMenu()
     QFETCH(QString, path);
     QStringList entries;
     for (const Message& message : readTs(path))
-        if (message.context == QLatin1String("varnel::qt::CodeLabel") && mnemonics(message.source) > 0)
+        if (message.context == QLatin1String(varnel::design::kTextContext) && mnemonics(message.source) > 0)
             entries << message.translation;
     QVERIFY(entries.size() >= 4);
 
@@ -336,17 +355,16 @@ void TranslationTest::tooltips()
     // longest name CSS has.
     const QStringList widest{"21.00:1", "11.00:1", "lightgoldenrodyellow"};
     const struct {
-        const char* context;
         std::string_view english;
         int arguments;
     } shown[] = {
-        {"varnel::qt::ScreenPicker", varnel::design::kPickRefused, 0},
-        {"varnel::qt::CodeLabel", varnel::design::kLabelDescription, 2},
-        {"varnel::qt::CodeLabel", varnel::design::kNamedLabelDescription, 3},
+        {varnel::design::kPickRefused, 0},
+        {varnel::design::kLabelDescription, 2},
+        {varnel::design::kNamedLabelDescription, 3},
     };
     const QFontMetrics metrics(QToolTip::font());
-    for (const auto& [context, english, arguments] : shown) {
-        QString text = QCoreApplication::translate(context, english.data());
+    for (const auto& [english, arguments] : shown) {
+        QString text = QCoreApplication::translate(varnel::design::kTextContext, english.data());
         for (int i = 0; i < arguments; ++i)
             text = text.arg(widest[i]);
         QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")), english.data());

@@ -643,9 +643,8 @@ class WindowChecks {
             a && a->text(QAccessible::Name) != code)
             return fail("accessible", QStringLiteral("the label's accessible name is %1, not %2")
                                           .arg(a->text(QAccessible::Name), code));
-        if (shown.KeyResetFlag != 0)
-            return fail("flag",
-                        QStringLiteral("the reset flag is %1 between events").arg(shown.KeyResetFlag));
+        if (shown.KeyResetFlag)
+            return fail("flag", QStringLiteral("the reset flag is set between events"));
         if (grab) {
             const QImage image = delivery_.window().grab().toImage();
             const QColor swatch = varnel::qt::toQColor(varnel::SwatchColour(expected));
