@@ -37,10 +37,10 @@
 #include "Channel.h"
 #include "ColourCode.h"
 #include "FakeDisplay.h"
-#include "ReadDecimal.h"
 #include "RoundTrip.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -231,6 +231,47 @@ class Input {
     const std::uint8_t* end_;
 };
 
+// The judge of a box's value works on the text's exact decimal, never
+// through the reader and rounding under test. The rules read the text as the
+// nearest double and round that half to even, so a value's bounds are the
+// halves around it widened or narrowed by the half-ulp inside which a text
+// still reads as that half (each half ends in a 0 bit, so a tie between
+// doubles goes to it). Bounds are counted in units of 2^-56: exact, and 255.5
+// still fits 64 bits.
+constexpr int kBoundBits = 56;
+constexpr std::uint64_t kBoundOne = std::uint64_t{1} << kBoundBits;
+
+struct Bound {
+    std::uint64_t units; // the bound times 2^56
+    bool inclusive;
+};
+
+// Half the gap from the double x to the next one up (0 < x < 256).
+std::uint64_t halfUlpAbove(std::uint64_t x)
+{
+    // x lies in [2^exponent, 2^(exponent + 1)), where the gap is 2^(exponent - 52).
+    const int exponent = std::bit_width(x) - 1 - kBoundBits;
+    return std::uint64_t{1} << (exponent - 53 + kBoundBits);
+}
+
+// Whether the decimal digits whole.fraction lie above (1), on (0) or below
+// (-1) the bound: integer parts first, then the fraction digit by digit, the
+// bound's written out by long division (it ends within 56 digits).
+int compareToBound(std::uint64_t whole, const Text& fraction, std::uint64_t bound)
+{
+    if (whole != bound >> kBoundBits)
+        return whole > bound >> kBoundBits ? 1 : -1;
+    std::uint64_t rest = bound & (kBoundOne - 1);
+    for (char16_t digit : fraction) {
+        rest *= 10;
+        const auto boundDigit = static_cast<char16_t>(u'0' + (rest >> kBoundBits));
+        rest &= kBoundOne - 1;
+        if (digit != boundDigit)
+            return digit > boundDigit ? 1 : -1;
+    }
+    return rest == 0 ? 0 : -1;
+}
+
 // What a box may hold once an event is over: text that passes the scan of
 // the first three characters and reads, as a whole, as a number the value
 // follows.
@@ -239,8 +280,51 @@ bool showsValue(const Text& text, int value)
     for (std::size_t i = 0; i < 3 && i < text.size(); ++i)
         if (text[i] < u'0' || text[i] > u'9')
             return false;
-    const std::optional<double> reading = ReadDecimal(text);
-    return reading && *reading <= 255.0 && RoundHalfEven(*reading) == value;
+    // Digits, then at most one point and more digits.
+    std::size_t point = 0;
+    while (point < text.size() && text[point] >= u'0' && text[point] <= u'9')
+        ++point;
+    if (point == 0)
+        return false;
+    Text fraction;
+    if (point < text.size()) {
+        if (text[point] != u'.')
+            return false;
+        fraction = text.substr(point + 1);
+        for (char16_t c : fraction)
+            if (c < u'0' || c > u'9')
+                return false;
+    }
+    std::uint64_t whole = 0;
+    for (std::size_t i = 0; i < point; ++i) {
+        whole = whole * 10 + (text[i] - u'0');
+        if (whole > 255)
+            return false;
+    }
+    if (value < 0 || value > 255)
+        return false;
+    const auto v = static_cast<std::uint64_t>(value);
+    const bool even = v % 2 == 0;
+    // Above 255 the text says 255 no more once its double passes 255.
+    const Bound top{255 * kBoundOne + halfUlpAbove(255 * kBoundOne), true};
+    std::optional<Bound> lower;
+    if (v > 0) {
+        // Of the halves only 0.5 has a narrower gap below it, and no bound
+        // needs that one; below every other half the gap is the one above.
+        const std::uint64_t half = v * kBoundOne - kBoundOne / 2;
+        lower = even ? Bound{half - halfUlpAbove(half), true} : Bound{half + halfUlpAbove(half), false};
+    }
+    const std::uint64_t half = v * kBoundOne + kBoundOne / 2;
+    Bound upper = even ? Bound{half + halfUlpAbove(half), true} : Bound{half - halfUlpAbove(half), false};
+    if (upper.units > top.units)
+        upper = top;
+    if (lower) {
+        const int against = compareToBound(whole, fraction, lower->units);
+        if (against < 0 || (against == 0 && !lower->inclusive))
+            return false;
+    }
+    const int against = compareToBound(whole, fraction, upper.units);
+    return against < 0 || (against == 0 && upper.inclusive);
 }
 
 class Session {

@@ -13,12 +13,16 @@ not left to be activated. Every process is ended by its pid, the last
 started first.
 
 As a command, `xsession.py [--x] [--bus] [--accessibility] -- COMMAND...`
-runs COMMAND in such a world and exits with its status.
+runs COMMAND in such a world and exits with its status; stopped (ctest's
+timeout, Ctrl+C), it ends COMMAND and the world all the same. With --x,
+VARNEL_OWN_X holds the display too, so that a shell script can tell the
+session's X server from one it merely inherited.
 """
 import argparse
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -111,7 +115,7 @@ class Session:
             number = displayfd.readline().strip()
         if not number:
             raise AssertionError("Xvfb did not start")
-        self.env["DISPLAY"] = f":{number}"
+        self.env["DISPLAY"] = self.env["VARNEL_OWN_X"] = f":{number}"
         self.own_display = True
         # An X session: no Wayland display of the desktop around the test.
         for name in ("WAYLAND_DISPLAY", "XDG_SESSION_TYPE"):
@@ -220,14 +224,28 @@ def main():
     command = args.command[1:] if args.command[:1] == ["--"] else args.command
     if not command:
         parser.error("no command")
+
+    def stopped(number, frame):
+        raise SystemExit(128 + number)
+
+    # Stopped, the session still ends the command and everything it started.
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, stopped)
     with Session() as session:
-        if args.x:
-            session.start_x()
-        if args.bus or args.accessibility:
-            session.start_bus()
-        if args.accessibility:
-            session.start_accessibility()
-        return subprocess.run(command, env=session.env).returncode
+        try:
+            if args.x:
+                session.start_x()
+            if args.bus or args.accessibility:
+                session.start_bus()
+            if args.accessibility:
+                session.start_accessibility()
+            process = session.spawn(command)
+        except (AssertionError, OSError, subprocess.SubprocessError) as error:
+            print(f"xsession.py: the world for {command[0]} did not start: {error}", file=sys.stderr)
+            return 1
+        status = process.wait()
+        # Ended by a signal, as a shell reports it.
+        return 128 - status if status < 0 else status
 
 
 if __name__ == "__main__":

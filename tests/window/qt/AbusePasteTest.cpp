@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -119,11 +120,15 @@ void AbusePasteTest::paste()
     QCOMPARE(window->label()->text(), "00" + hex + "00");
 
     // Nothing the paste left queued changes the window later: once an event
-    // posted after it has arrived, everything posted before has run, and
-    // the box, the label and the painted mix are still what the paste made.
+    // posted after it has arrived, everything posted before has run; the box
+    // was not rewritten meanwhile, not even back to the same text, and the
+    // box, the label and the painted mix are still what the paste made.
+    QSignalSpy rewritten(green, &QLineEdit::textChanged);
     Probe probe;
     QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    QTRY_VERIFY(probe.seen);
+    QVERIFY2(QTest::qWaitFor([&probe] { return probe.seen; }),
+             "the event loop never reached an event posted after the paste");
+    QCOMPARE(rewritten.count(), 0);
     QVERIFY(green->text() == shown);
     QCOMPARE(window->label()->text(), "00" + hex + "00");
     QCOMPARE(window->grab().toImage().pixelColor(varnel::qt::toQPoint(varnel::design::kBandSpot)),

@@ -45,19 +45,12 @@ QColor boxPixel(const QImage& window, const QLineEdit* box)
     return pixel(window, box->geometry().topLeft() + kBoxCornerSpot);
 }
 
-// Key names as QKeySequence spells them ("Num+5" is a keypad digit), plus a
-// lone Alt, which a key sequence cannot hold.
+// Key names as QKeySequence spells them ("Num+Enter" is the keypad's), plus
+// a lone Alt, which a key sequence cannot hold.
 QKeyCombination parseKey(const QString& name)
 {
     if (name == QLatin1String("Alt"))
         return QKeyCombination(Qt::Key_Alt);
-    // Keys a key sequence has no name for.
-    if (name == QLatin1String("Dead_Acute"))
-        return QKeyCombination(Qt::Key_Dead_Acute);
-    if (name == QLatin1String("Dead_Diaeresis"))
-        return QKeyCombination(Qt::Key_Dead_Diaeresis);
-    if (name == QLatin1String("Compose"))
-        return QKeyCombination(Qt::Key_Multi_key);
     const QKeySequence sequence(name);
     return sequence.isEmpty() ? QKeyCombination() : sequence[0];
 }
@@ -133,7 +126,14 @@ class Form1Test : public QObject {
     void init();
     void cleanup();
 
-    void opensInTheAllZeroState();
+    void theWindowOpensFixedAndCentred();
+    void theIconIsYellowOnClear();
+    void theLabelOpensAsDesigned();
+    void eachBoxOpensAsDesigned_data();
+    void eachBoxOpensAsDesigned();
+    void theOpeningPaint_data();
+    void theOpeningPaint();
+    void theLabelShowsItsCodeInBlackAndNoResetIsPending();
     void tabCyclesTheBoxes();
     void keys_data();
     void keys();
@@ -154,15 +154,7 @@ class Form1Test : public QObject {
     QImage grab() const { return window->grab().toImage(); }
     void press(const QKeyCombination& key)
     {
-        // QTest knows no text for dead and compose keys; they make none.
-        const bool composing =
-            (key.key() >= Qt::Key_Dead_Grave && key.key() <= Qt::Key_Dead_Longsolidusoverlay) ||
-            key.key() == Qt::Key_Multi_key;
-        if (composing)
-            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(), QString(),
-                                key.keyboardModifiers());
-        else
-            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
     }
     // Puts a text in a box as the user would, by replacing it wholesale.
     void preset(Channel c, const QString& text)
@@ -186,7 +178,7 @@ void Form1Test::cleanup()
 
 // What the table of behaviour cannot say of the window as it opens (its row
 // "the window as it opens" holds the texts, the code and the colours).
-void Form1Test::opensInTheAllZeroState()
+void Form1Test::theWindowOpensFixedAndCentred()
 {
     QCOMPARE(window->windowTitle(), toQString(design::kTitle));
     QCOMPARE(window->size(), toQSize(design::kClientSize));
@@ -196,18 +188,25 @@ void Form1Test::opensInTheAllZeroState()
     // The client area is centred; the frame's extents are not known before
     // the window is shown.
     QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 2, "not centred");
+    QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
+}
 
+void Form1Test::theIconIsYellowOnClear()
+{
     const QIcon icon = window->windowIcon();
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-    const QImage iconImage = icon.pixmap(32, 32).toImage();
-    QCOMPARE(iconImage.pixelColor(0, 0).alpha(), 0);
-    QVERIFY(iconImage.pixelColor(0, 0) != QColor(Qt::yellow));
+    const QImage image = icon.pixmap(32, 32).toImage();
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+    QVERIFY(image.pixelColor(0, 0) != QColor(Qt::yellow));
     bool hasYellow = false;
     for (int y = 0; y < 32 && !hasYellow; ++y)
         for (int x = 0; x < 32 && !hasYellow; ++x)
-            hasYellow = iconImage.pixelColor(x, y) == QColor(255, 255, 0);
+            hasYellow = image.pixelColor(x, y) == QColor(255, 255, 0);
     QVERIFY(hasYellow);
+}
 
+void Form1Test::theLabelOpensAsDesigned()
+{
     QLabel* label = window->label();
     QCOMPARE(label->objectName(), toQString(design::kLabelName));
     QCOMPARE(label->geometry(), toQRect(design::kLabelRect));
@@ -217,41 +216,62 @@ void Form1Test::opensInTheAllZeroState()
     // The Japanese face, or the first substitute whose digits are as wide.
     QVERIFY2(QStringList({"ＭＳ 明朝", "IPAMincho"}).contains(QFontInfo(label->font()).family()),
              qPrintable(QFontInfo(label->font()).family()));
+}
 
-    for (Channel c : varnel::AllChannels) {
-        QLineEdit* b = box(c);
-        const auto i = static_cast<std::size_t>(c);
-        QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
-        QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
-        QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-        QCOMPARE(b->cursorPosition(), 0);
-        QVERIFY(!b->hasSelectedText());
-        QCOMPARE(b->maxLength(), std::numeric_limits<int>::max());
-        QCOMPARE(QFontInfo(b->font()).pixelSize(), design::kBoxFont.pixelsAt96Dpi());
-        QVERIFY(b->font().bold());
-        QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(b->font()).family()),
-                 qPrintable(QFontInfo(b->font()).family()));
-    }
-    QCOMPARE(QApplication::focusWidget(), box(Channel::Red));
+void Form1Test::eachBoxOpensAsDesigned_data()
+{
+    QTest::addColumn<Channel>("channel");
+    QTest::newRow("Text1, red") << Channel::Red;
+    QTest::newRow("Text2, green") << Channel::Green;
+    QTest::newRow("Text3, blue") << Channel::Blue;
+}
 
+void Form1Test::eachBoxOpensAsDesigned()
+{
+    QFETCH(Channel, channel);
+    QLineEdit* b = box(channel);
+    const auto i = static_cast<std::size_t>(channel);
+    QCOMPARE(b->objectName(), toQString(design::kBoxNames[i]));
+    QCOMPARE(b->geometry(), toQRect(design::kBoxRects[i]));
+    QCOMPARE(b->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    QCOMPARE(b->cursorPosition(), 0);
+    QVERIFY(!b->hasSelectedText());
+    QCOMPARE(b->maxLength(), std::numeric_limits<int>::max());
+    QCOMPARE(QFontInfo(b->font()).pixelSize(), design::kBoxFont.pixelsAt96Dpi());
+    QVERIFY(b->font().bold());
+    QVERIFY2(QStringList({"ＭＳ Ｐゴシック", "IPAPGothic"}).contains(QFontInfo(b->font()).family()),
+             qPrintable(QFontInfo(b->font()).family()));
+    // Its white "0" is drawn.
+    QVERIFY(!inkColumns(grab().copy(b->geometry())).isEmpty());
+    QCOMPARE(window->mixState()[channel].Value, 0);
+    QCOMPARE(window->mixState()[channel].Code, std::string("00"));
+}
+
+void Form1Test::theOpeningPaint_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the label's spot")
+        << varnel::qt::toQPoint(design::kLabelSpot) << toQColor(design::kLabelBackground);
+    QTest::newRow("the label's bottom right") << QPoint(103, 30) << toQColor(design::kLabelBackground);
+    QTest::newRow("the band below the label") << QPoint(0, 50) << QColor(Qt::black);
+}
+
+void Form1Test::theOpeningPaint()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QColor, colour);
+    QCOMPARE(pixel(grab(), at), colour);
+}
+
+void Form1Test::theLabelShowsItsCodeInBlackAndNoResetIsPending()
+{
     const QImage image = grab();
-    QCOMPARE(pixel(image, varnel::qt::toQPoint(design::kLabelSpot)), toQColor(design::kLabelBackground));
-    QCOMPARE(pixel(image, {103, 30}), toQColor(design::kLabelBackground));
-    QCOMPARE(pixel(image, {0, 50}), QColor(Qt::black));
-    // The white "0" is drawn in every box, the black code in the label.
-    for (Channel c : varnel::AllChannels)
-        QVERIFY(!inkColumns(image.copy(box(c)->geometry())).isEmpty());
     bool labelHasInk = false;
     for (int x = 0; x < 104 && !labelHasInk; ++x)
         labelHasInk = qGray(image.pixel(x, 15)) < 60;
     QVERIFY(labelHasInk);
-
-    const varnel::MixState& state = window->mixState();
-    QVERIFY(!state.KeyResetFlag);
-    for (Channel c : varnel::AllChannels) {
-        QCOMPARE(state[c].Value, 0);
-        QCOMPARE(state[c].Code, std::string("00"));
-    }
+    QVERIFY(!window->mixState().KeyResetFlag);
 }
 
 void Form1Test::tabCyclesTheBoxes()
@@ -282,22 +302,14 @@ void Form1Test::keys_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
 
-    // The keys go to the green box, whose neighbours hold 255 and 0.
-    QTest::newRow("digit typed into 12") << "12" << QStringList{"5"} << "125" << 125;
-    QTest::newRow("keypad digits in 0") << "0" << QStringList{"Num+1", "Num+2"} << "20" << 20;
+    // The keys go to the green box, whose neighbours hold 255 and 0. Only
+    // keys the shared table of behaviour has no row for: digits, the keypad,
+    // the menu, help, dead and compose keys are its rows.
     QTest::newRow("alt alone after 12") << "12" << QStringList{"Alt"} << "0" << 0;
     QTest::newRow("keypad enter after 12") << "12" << QStringList{"Num+Enter"} << "0" << 0;
     QTest::newRow("space after 12") << "12" << QStringList{"Space"} << "0" << 0;
     QTest::newRow("minus after 12") << "12" << QStringList{"-"} << "0" << 0;
     QTest::newRow("function key after 12") << "12" << QStringList{"F1"} << "0" << 0;
-    // Keys the toolkit would otherwise keep from the box: the menu key opens
-    // a context menu, and dead and compose keys start a composition.
-    QTest::newRow("menu key after 12") << "12" << QStringList{"Menu"} << "0" << 0;
-    QTest::newRow("menu key then a digit") << "12" << QStringList{"Menu", "7"} << "70" << 70;
-    QTest::newRow("help after 12") << "12" << QStringList{"Help"} << "0" << 0;
-    QTest::newRow("dead acute after 12") << "12" << QStringList{"Dead_Acute"} << "0" << 0;
-    QTest::newRow("dead diaeresis then a digit") << "12" << QStringList{"Dead_Diaeresis", "4"} << "40" << 40;
-    QTest::newRow("compose after 12") << "12" << QStringList{"Compose"} << "0" << 0;
 }
 
 void Form1Test::keys()

@@ -70,8 +70,8 @@ std::vector<Message> readTs(const QString& path)
 std::map<QString, QString> translationFiles()
 {
     std::map<QString, QString> files;
-    for (const QFileInfo& file :
-         QDir(QStringLiteral(VARNEL_TRANSLATIONS)).entryInfoList({QStringLiteral("varnel_*.ts")}, QDir::Files))
+    for (const QFileInfo& file : QDir(QStringLiteral(VARNEL_TRANSLATIONS))
+                                     .entryInfoList({QStringLiteral("varnel_*.ts")}, QDir::Files))
         files[file.completeBaseName().mid(int(qstrlen("varnel_")))] = file.filePath();
     return files;
 }
@@ -123,78 +123,85 @@ void TranslationTest::texts_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("menu");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("catalogue");
 
-    const QStringList english{"Red", "Green", "Blue"};
-    const QString englishDescription = QStringLiteral("Takes a whole number from 0 to 255");
+    // Qt's words for its line-edit menu, which no catalogue of ours holds;
+    // the program's own words are whatever the catalogue the locale must
+    // speak says (every one of them checked there), English for none.
     QTest::newRow("German") << "de_DE"
                             << QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden",   "Kopieren",
                                            "Einfügen",   "Löschen",          "Alles auswählen"}
-                            << QStringList{"Rot", "Grün", "Blau"} << "Nimmt eine ganze Zahl von 0 bis 255";
+                            << "de";
     QTest::newRow("Japanese") << "ja_JP" << QStringList{"元に戻す", "やり直す", "切り取り",    "コピー",
                                                         "貼り付け", "削除",     "すべてを選択"}
-                              << QStringList{"赤", "緑", "青"} << "0 から 255 までの整数を入力します";
-    QTest::newRow("French") << "fr_FR"
-                            << QStringList{"Annuler", "Rétablir",  "Couper",           "Copier",
-                                           "Coller",  "Supprimer", "Tout sélectionner"}
-                            << QStringList{"Rouge", "Vert", "Bleu"} << "Accepte un nombre entier de 0 à 255";
-    QTest::newRow("Spanish") << "es_ES"
-                             << QStringList{"Deshacer", "Rehacer", "Cortar",          "Copiar",
-                                            "Pegar",    "Borrar",  "Seleccionar todo"}
-                             << QStringList{"Rojo", "Verde", "Azul"} << "Admite un número entero de 0 a 255";
-    QTest::newRow("Italian") << "it_IT"
-                             << QStringList{"Annulla", "Rifai",   "Taglia",         "Copia",
-                                            "Incolla", "Elimina", "Seleziona tutto"}
-                             << QStringList{"Rosso", "Verde", "Blu"} << "Accetta un numero intero da 0 a 255";
+                              << "ja";
+    QTest::newRow("French") << "fr_FR" << QStringList{"Annuler", "Rétablir",  "Couper",           "Copier",
+                                                      "Coller",  "Supprimer", "Tout sélectionner"}
+                            << "fr";
+    QTest::newRow("Spanish") << "es_ES" << QStringList{"Deshacer", "Rehacer", "Cortar",          "Copiar",
+                                                       "Pegar",    "Borrar",  "Seleccionar todo"}
+                             << "es";
+    QTest::newRow("Italian") << "it_IT" << QStringList{"Annulla", "Rifai",   "Taglia",         "Copia",
+                                                       "Incolla", "Elimina", "Seleziona tutto"}
+                             << "it";
     QTest::newRow("Brazilian Portuguese")
         << "pt_BR"
         << QStringList{"Desfazer", "Refazer", "Recortar", "Copiar", "Colar", "Excluir", "Selecionar tudo"}
-        << QStringList{"Vermelho", "Verde", "Azul"} << "Aceita um número inteiro de 0 a 255";
+        << "pt_BR";
     QTest::newRow("Dutch") << "nl_NL"
                            << QStringList{"Ongedaan maken", "Opnieuw",     "Knippen",         "Kopiëren",
                                           "Plakken",        "Verwijderen", "Alles selecteren"}
-                           << QStringList{"Rood", "Groen", "Blauw"} << "Accepteert een geheel getal van 0 tot en met 255";
-    QTest::newRow("Polish") << "pl_PL"
-                            << QStringList{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
-                                           "Wklej",  "Usuń",     "Zaznacz wszystko"}
-                            << QStringList{"Czerwony", "Zielony", "Niebieski"}
-                            << "Przyjmuje liczbę całkowitą od 0 do 255";
-    QTest::newRow("Russian") << "ru_RU"
-                             << QStringList{"Отменить действие", "Повторить действие", "Вырезать",    "Копировать",
-                                            "Вставить",          "Удалить",            "Выделить всё"}
-                             << QStringList{"Красный", "Зелёный", "Синий"} << "Принимает целое число от 0 до 255";
+                           << "nl";
+    QTest::newRow("Polish") << "pl_PL" << QStringList{"Cofnij", "Przywróć", "Wytnij",          "Skopiuj",
+                                                      "Wklej",  "Usuń",     "Zaznacz wszystko"}
+                            << "pl";
+    QTest::newRow("Russian") << "ru_RU" << QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                                       "Копировать",        "Вставить",           "Удалить",
+                                                       "Выделить всё"}
+                             << "ru";
     QTest::newRow("Simplified Chinese")
-        << "zh_CN" << QStringList{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"}
-        << QStringList{"红色", "绿色", "蓝色"} << "接受 0 到 255 之间的整数";
-    QTest::newRow("Korean") << "ko_KR"
-                            << QStringList{"실행 취소", "다시 실행", "잘라내기", "복사", "붙여넣기", "삭제",
-                                           "모두 선택"}
-                            << QStringList{"빨강", "초록", "파랑"} << "0부터 255까지의 정수를 입력합니다";
-    QTest::newRow("Turkish") << "tr_TR"
-                             << QStringList{"Geri al", "Yinele", "Kes", "Kopyala", "Yapıştır", "Sil", "Tümünü Seç"}
-                             << QStringList{"Kırmızı", "Yeşil", "Mavi"} << "0 ile 255 arasında bir tam sayı alır";
+        << "zh_CN" << QStringList{"撤消", "重做", "剪切", "复制", "粘贴", "删除", "全选"} << "zh_CN";
+    QTest::newRow("Korean") << "ko_KR" << QStringList{"실행 취소", "다시 실행", "잘라내기", "복사",
+                                                      "붙여넣기",  "삭제",      "모두 선택"}
+                            << "ko";
+    QTest::newRow("Turkish") << "tr_TR" << QStringList{"Geri al",  "Yinele", "Kes",       "Kopyala",
+                                                       "Yapıştır", "Sil",    "Tümünü Seç"}
+                             << "tr";
     // Other countries: Brazil's Portuguese and mainland China's Chinese are
     // theirs only, as Qt's own catalogues are; Austria's German is German.
     QTest::newRow("Portuguese of Portugal")
-        << "pt_PT" << QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"} << english
-        << englishDescription;
-    QTest::newRow("Chinese of Taiwan") << "zh_TW"
-                                       << QStringList{"復原", "重做", "剪下", "複製", "貼上", "刪除", "全部選擇"}
-                                       << english << englishDescription;
+        << "pt_PT" << QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"} << "";
+    QTest::newRow("Chinese of Taiwan")
+        << "zh_TW" << QStringList{"復原", "重做", "剪下", "複製", "貼上", "刪除", "全部選擇"} << "";
     QTest::newRow("Austrian German") << "de_AT"
-                                     << QStringList{"Rückgängig", "Wiederherstellen", "Ausschneiden",
-                                                    "Kopieren",   "Einfügen",         "Löschen",
+                                     << QStringList{"Rückgängig",     "Wiederherstellen", "Ausschneiden",
+                                                    "Kopieren",       "Einfügen",         "Löschen",
                                                     "Alles auswählen"}
-                                     << QStringList{"Rot", "Grün", "Blau"} << "Nimmt eine ganze Zahl von 0 bis 255";
+                                     << "de";
 }
 
 void TranslationTest::texts()
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, menu);
-    QFETCH(QStringList, names);
-    QFETCH(QString, description);
+    QFETCH(QString, catalogue);
+
+    // The words the locale must hear, from its catalogue.
+    const QStringList english{"Red", "Green", "Blue", "Takes a whole number from 0 to 255"};
+    QStringList expected = english;
+    if (!catalogue.isEmpty()) {
+        const auto files = translationFiles();
+        QVERIFY2(files.count(catalogue), qPrintable(catalogue));
+        const std::vector<Message> messages = readTs(files.at(catalogue));
+        for (QString& text : expected) {
+            const auto found = std::find_if(messages.begin(), messages.end(),
+                                            [&](const Message& m) { return m.source == text; });
+            QVERIFY2(found != messages.end(),
+                     qPrintable(QStringLiteral("%1: no \"%2\"").arg(catalogue, text)));
+            text = found->translation;
+        }
+        QVERIFY(expected != english);
+    }
 
     speak(locale);
     varnel::qt::Form1 window;
@@ -214,8 +221,8 @@ void TranslationTest::texts()
     QStringList actual;
     for (varnel::Channel c : varnel::AllChannels)
         actual << window.box(c)->accessibleName();
-    QCOMPARE(actual, names);
-    QCOMPARE(window.box(varnel::Channel::Green)->accessibleDescription(), description);
+    actual << window.box(varnel::Channel::Green)->accessibleDescription();
+    QCOMPARE(actual, expected);
 }
 
 // Every language has every text the sources mark, finished, with the same
@@ -247,12 +254,14 @@ void TranslationTest::everyTextInEveryLanguage()
             if (message.type == QLatin1String("unfinished") || message.translation.isEmpty())
                 problems << what + QStringLiteral(" is not translated");
             else if (placeholders(message.translation) != placeholders(message.source))
-                problems << what + QStringLiteral(" fills in %1").arg(placeholders(message.translation).join(' '));
+                problems
+                    << what + QStringLiteral(" fills in %1").arg(placeholders(message.translation).join(' '));
             else if (mnemonics(message.translation) != mnemonics(message.source))
                 problems << what + QStringLiteral(" marks %1 mnemonics: \"%2\"")
                                        .arg(mnemonics(message.translation))
                                        .arg(message.translation);
-            else if (compiled.translate(message.context.toUtf8(), message.source.toUtf8()) != message.translation)
+            else if (compiled.translate(message.context.toUtf8(), message.source.toUtf8()) !=
+                     message.translation)
                 problems << what + QStringLiteral(" is not the program's");
         }
         for (const auto& [context, source] : all)
@@ -317,7 +326,8 @@ void TranslationTest::labelMenu()
     speak(locale);
     for (const Message& message : readTs(path))
         if (message.source == QLatin1String("&Copy") || message.source == QLatin1String("Select All"))
-            QCOMPARE(message.translation, QCoreApplication::translate("QLineEdit", qPrintable(message.source)));
+            QCOMPARE(message.translation,
+                     QCoreApplication::translate("QLineEdit", qPrintable(message.source)));
 
     varnel::qt::Form1 window;
     window.show();
@@ -326,7 +336,9 @@ void TranslationTest::labelMenu()
     std::unique_ptr<QMenu> menu(label->openMenu(label->mapToGlobal(QPoint(0, 0))));
     menu->setAttribute(Qt::WA_DeleteOnClose, false);
     const QFontMetrics metrics = menu->fontMetrics();
-    const auto advance = [&](QString text) { return metrics.horizontalAdvance(text.remove(QLatin1Char('&'))); };
+    const auto advance = [&](QString text) {
+        return metrics.horizontalAdvance(text.remove(QLatin1Char('&')));
+    };
     int widestShown = 0;
     for (const QAction* action : menu->actions())
         widestShown = std::max(widestShown, advance(action->text()));
@@ -334,7 +346,8 @@ void TranslationTest::labelMenu()
     const int around = menu->sizeHint().width() - widestShown;
     for (const QString& entry : entries) {
         const int width = advance(entry) + around;
-        QVERIFY2(width <= 400, qPrintable(QStringLiteral("with \"%1\" the menu is %2 px wide").arg(entry).arg(width)));
+        QVERIFY2(width <= 400,
+                 qPrintable(QStringLiteral("with \"%1\" the menu is %2 px wide").arg(entry).arg(width)));
     }
     menu->close();
 }
@@ -367,7 +380,8 @@ void TranslationTest::tooltips()
         QString text = QCoreApplication::translate(varnel::design::kTextContext, english.data());
         for (int i = 0; i < arguments; ++i)
             text = text.arg(widest[i]);
-        QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")), english.data());
+        QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")),
+                 english.data());
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             const int width = metrics.horizontalAdvance(line) + 20;
             QVERIFY2(width <= 800, qPrintable(QStringLiteral("\"%1\" is %2 px wide").arg(line).arg(width)));

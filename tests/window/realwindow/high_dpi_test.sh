@@ -6,6 +6,7 @@ set -euo pipefail
 program=$1
 design=$2
 source "$(dirname "$0")/xsession.sh"
+x_in_session "$@"
 trap x_stop_all EXIT
 
 # The doubled size, then: what x y expected, at doubled spots of the design
@@ -32,7 +33,6 @@ END
 expected_size=$(head -n1 <<<"$figures")
 width=${expected_size%% x *}
 
-x_start_server
 QT_SCALE_FACTOR=2 x_start_app "$program"
 info=$(xwininfo -id "$X_WID")
 size="$(sed -n 's/.*Width: *//p' <<<"$info") x $(sed -n 's/.*Height: *//p' <<<"$info")"

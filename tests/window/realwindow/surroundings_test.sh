@@ -8,8 +8,8 @@ set -euo pipefail
 program=$1
 design=$2
 source "$(dirname "$0")/xsession.sh"
+x_in_session "$@"
 trap x_stop_all EXIT
-x_start_server
 
 # A KDE user's settings, far from Qt's defaults.
 mkdir -p "$X_TMP/kde/config"

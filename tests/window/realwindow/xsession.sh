@@ -1,6 +1,17 @@
-# A private X server and the program on it, for the real-window tests, the
-# screenshot and the benchmarks. Sourced, not run. Every process started here
-# is ended by its pid in x_stop_all.
+# The program on the X server of the session a script runs in, for the
+# real-window tests, the screenshot and the benchmarks. Sourced, not run, by
+# a script that tests/window/common/xsession.py --x started, which owns the
+# X server (x_in_session starts it so). Every program started here is ended
+# by its pid in x_stop_all.
+
+# Runs the calling script again inside a session of its own, unless it is in
+# one already: never on a display it merely inherited. Call it before the
+# script starts anything: x_in_session "$@".
+x_in_session() {
+    [ -n "${DISPLAY:-}" ] && [ "${VARNEL_OWN_X:-}" = "$DISPLAY" ] && return 0
+    rm -rf "$X_TMP"
+    exec /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/../common/xsession.py" --x -- bash "$0" "$@"
+}
 
 X_TMP=$(mktemp -d)
 X_PIDS=()
@@ -13,27 +24,6 @@ x_stop_all() {
     done
     X_PIDS=()
     rm -rf "$X_TMP"
-}
-
-# Starts Xvfb on a free display (it picks one and reports it) and exports
-# DISPLAY.
-x_start_server() {
-    command -v Xvfb >/dev/null || { echo "Xvfb is missing" >&2; return 1; }
-    # -noreset: the server would reset whenever its last client leaves, as
-    # it does between two programs started in turn.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
-    X_PIDS+=($!)
-    local i
-    for i in $(seq 100); do
-        if [ -s "$X_TMP/display" ]; then
-            export DISPLAY=":$(head -n1 "$X_TMP/display")"
-            return 0
-        fi
-        sleep 0.05
-    done
-    echo "Xvfb did not start:" >&2
-    cat "$X_TMP/xvfb.log" >&2
-    return 1
 }
 
 # Starts the program and sets X_APP (its pid), X_WID (its window) and
