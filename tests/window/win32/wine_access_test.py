@@ -234,7 +234,7 @@ def clipboard(session):
 
 def expect_clipboard(problems, session, code, what):
     try:
-        wait_for(f"{code} on the clipboard", lambda: True if clipboard(session) == code else None, timeout=5)
+        wait_for(f"{code} on the clipboard", lambda: True if clipboard(session) == code else None)
     except AssertionError:
         problems.append(f"{what}: the clipboard holds {clipboard(session)!r}, expected {code!r}")
 
@@ -242,7 +242,7 @@ def expect_clipboard(problems, session, code, what):
 def expect_window(problems, window, texts, code, what):
     """Waits for the window to show the texts and the code; False, with the problem noted, if it does not."""
     try:
-        wait_for(what, lambda: True if window.texts() == (texts, code) else None, timeout=5)
+        wait_for(what, lambda: True if window.texts() == (texts, code) else None)
         return True
     except AssertionError:
         problems.append(f"{what}: the window shows {window.texts()}, expected {(texts, code)}")
@@ -250,7 +250,7 @@ def expect_window(problems, window, texts, code, what):
 
 
 def focus(session):
-    return session.probe()["focus"]
+    return session.state()["focus"]
 
 
 def label_point(window):
@@ -268,7 +268,7 @@ def copying(session):
 
         window.click(*label_point(window))
         try:
-            wait_for("the label's focus", lambda: True if focus(session) == "Label1" else None, timeout=5)
+            wait_for("the label's focus", lambda: True if focus(session) == "Label1" else None)
         except AssertionError:
             problems.append(f"a click on the label left the focus in {focus(session)}")
         window.keys(["ctrl+c"])

@@ -102,7 +102,7 @@ def menu_entries_enabled(session):
     is drawn in gray, never darker, and an enabled one's in black. The
     entries are the bands of ink between blank rows; a separator is a row
     inked across the whole menu."""
-    left, top, width, height = session.probe()["menu.place"]
+    left, top, width, height = session.state()["menu.place"]
     at = session.screenshot()
     darkest = []  # per band
     blank = 0
@@ -152,14 +152,14 @@ def paste(session, clip, how, texts, code):
         if isinstance(how, str):
             open_menu(window, how)
             # Else the mnemonic would go to the label, and change nothing.
-            if session.probe()["menu"] != "open":
+            if session.state()["menu"] != "open":
                 return [f"the {how} opened no menu"]
             # Enabled exactly when the clipboard holds a colour, which the
             # rows that change the mix have.
             check_paste_entry(problems, session, clip, (texts, code) != START)
             window.keys([design().menu_entry("paste-colour").letter])
             time.sleep(0.5)
-            if session.probe()["menu"] == "open":
+            if session.state()["menu"] == "open":
                 window.keys(["Escape"])
         else:
             window.click(*label_point(window))
@@ -187,7 +187,7 @@ def copies(session):
         x, y = label_point(window)
         session.run("xdotool", "mousemove", str(left + x), str(top + y))
         try:
-            tip = wait_for("the label's tooltip", lambda: shown_tooltip(session), timeout=5)
+            tip = wait_for("the label's tooltip", lambda: shown_tooltip(session))
         except AssertionError:
             tip = f"none ({(session.probe() or {}).get('tooltip')})"
         if tip != TOOLTIP_OF_ORANGE:
@@ -221,7 +221,7 @@ def copied_by(session, window, entry):
         return text if text not in (None, "none of these") else None
 
     try:
-        return wait_for(f"{entry.text}'s copy", copied, timeout=5)
+        return wait_for(f"{entry.text}'s copy", copied)
     except AssertionError:
         return None
 
@@ -275,15 +275,14 @@ def opened_with_a_colour(session):
 
 
 def capture(session):
-    return session.probe()["capture"]
+    return session.state()["capture"]
 
 
 def start_pick(window, how):
     open_menu(window, how)
     window.keys([design().menu_entry("pick-from-screen").letter])
     try:
-        wait_for("the pick to take the mouse", lambda: True if capture(window.session) == "Label1" else None,
-                 timeout=5)
+        wait_for("the pick to take the mouse", lambda: True if capture(window.session) == "Label1" else None)
         return True
     except AssertionError:
         return False
@@ -363,8 +362,7 @@ def cancel(session, keys, button):
         if button:
             screen_click(session, *swatch_centre(), button=button)
         try:
-            wait_for("the pick to let the mouse go", lambda: True if capture(session) == "none" else None,
-                     timeout=5)
+            wait_for("the pick to let the mouse go", lambda: True if capture(session) == "none" else None)
         except AssertionError:
             problems.append(f"the mouse is still held: {capture(session)}")
         # The click after the pick is an ordinary one: the square is not taken.

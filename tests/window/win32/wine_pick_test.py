@@ -49,13 +49,13 @@ def start_pick(window):
     move(session, x, y)
     session.run("xdotool", "click", "3")
     try:
-        wait_for("the label's menu", lambda: True if session.probe()["menu"] == "open" else None, timeout=5)
+        wait_for("the label's menu", lambda: True if (session.probe() or {}).get("menu") == "open" else None)
     except AssertionError:
         return False
     window.keys(["Up", "Up", "Return"])
     try:
-        wait_for("the pick to take the mouse", lambda: True if session.probe()["capture"] == "Label1" else None,
-                 timeout=5)
+        wait_for("the pick to take the mouse",
+                 lambda: True if (session.probe() or {}).get("capture") == "Label1" else None)
         return True
     except AssertionError:
         return False
@@ -81,7 +81,7 @@ def check_magnifier(problems, session, hotspot, what):
     colour = pattern(*hotspot)
     try:
         name, place = wait_for(f"{what}: the magnifier named {code(colour)}",
-                               lambda: (m if (m := magnifier(session)) and m[0] == code(colour) else None), timeout=5)
+                               lambda: (m if (m := magnifier(session)) and m[0] == code(colour) else None))
     except AssertionError:
         problems.append(f"{what}: magnifier {magnifier(session)}, expected one named {code(colour)}")
         return
@@ -110,7 +110,7 @@ def boxes_of(colour):
 def expect_mix(problems, window, colour, what):
     want = boxes_of(colour)
     try:
-        wait_for(what, lambda: True if window.texts() == want else None, timeout=5)
+        wait_for(what, lambda: True if window.texts() == want else None)
     except AssertionError:
         problems.append(f"{what}: the window shows {window.texts()}, expected {want}")
 
@@ -168,13 +168,14 @@ def corners_and_cancels(session):
             move(session, *corner)
             check_magnifier(problems, session, corner, f"corner {corner}")
             window.keys(["Escape"])
-            wait_for("the pick to end", lambda: True if session.probe()["capture"] == "none" else None, timeout=5)
+            wait_for("the pick to end",
+                     lambda: True if (session.probe() or {}).get("capture") == "none" else None)
         expect_mix(problems, window, (0, 0, 0), "after the picks given up by Escape")
         if start_pick(window):
             move(session, 300, 300)
             session.run("xdotool", "click", "3")
             time.sleep(0.5)
-            if session.probe()["capture"] != "none":
+            if session.state()["capture"] != "none":
                 problems.append("a right click did not give the pick up")
         expect_mix(problems, window, (0, 0, 0), "after the pick given up by a right click")
         # A mouse pick still takes what is under the hotspot.

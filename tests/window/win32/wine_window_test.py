@@ -65,7 +65,7 @@ def send_to_box(session, window, focus, *command):
     (Tab into a box selects its whole text)."""
     settle(session, window, focus)
     probe_act(session, command[0], BOXES[focus], *command[1:])
-    selection = session.probe()[BOXES[focus] + ".selection"]
+    selection = session.state()[BOXES[focus] + ".selection"]
     settle(session, window, settle(session, window, (focus + 1) % 3))
     probe_act(session, "select", BOXES[focus], *(str(v) for v in selection))
 
