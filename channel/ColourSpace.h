@@ -67,6 +67,14 @@ Lab OklabFromSrgb(Rgb srgb);
 double LinearFromSrgb(double component);
 Rgb LinearSrgbFromOklab(Lab oklab);
 Lch PolarFromLab(Lab lab);
+
+// oklch() as a browser paints it: the numbers kept in single precision and
+// converted in it, with the matrices and sRGB curve a browser's colour code
+// derives in floats (not CSS's), and no gamut mapping. Gives sRGB 0 to 1,
+// not clipped. Chromium's canvas differs from it by up to about 0.02 of an
+// 8-bit step (its power function is approximate), so a caller that needs
+// the browser's 8 bits leaves a margin around each half step.
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue);
 Lab LabFromPolar(Lch lch);
 
 // A channel of 0 to 255 from its exact value: rounded to the nearest, a half

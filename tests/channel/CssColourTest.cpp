@@ -93,6 +93,9 @@ TEST(FormatCss, HslAndOklchWithTheFewestDecimals)
 
 TEST(FormatCss, NoFewerDecimalsWouldReadBack)
 {
+    // Chromium's canvas strays from the single-precision model by up to
+    // about 0.02 of a step (measured); the copies keep clear of that.
+    constexpr double kPaintedMargin = 0.05;
     // With one decimal fewer in any number of the written text, rounded
     // down or up, it gives another colour: the text is as short as it can
     // be.
@@ -114,8 +117,12 @@ TEST(FormatCss, NoFewerDecimalsWouldReadBack)
                 for (const std::uint64_t shorter : {fewer, fewer + 1}) {
                     const std::string other =
                         written.substr(0, begin) + FormatDecimal(shorter, places - 1) + written.substr(end);
-                    EXPECT_NE(toString(ReadColour(Text(other.begin(), other.end()))), toString(colour))
-                        << written << " could be " << other;
+                    // An oklch() copy must also paint as the colour in a
+                    // browser, with the margin its float arithmetic needs.
+                    const bool readsBack = ReadColour(Text(other.begin(), other.end())) == colour &&
+                                           (written.starts_with("hsl") ||
+                                            !testing::oklchReadingAmiss(other, colour, kPaintedMargin));
+                    EXPECT_FALSE(readsBack) << written << " could be " << other;
                 }
             }
         }
