@@ -183,8 +183,8 @@ std::string FormatCssOklch(Colour colour)
         linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
                            channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
     }
-    // A browser's float arithmetic strays from the model by up to about
-    // 0.02 of a step; a painted channel counts only this far inside its step.
+    // Chromium's float arithmetic strays from the model by up to 0.024 of
+    // a step; a painted channel counts only this far inside its step.
     constexpr double kPaintedMargin = 0.05;
     const auto painted = [&](const std::array<double, 3>& v) {
         const Rgb rgb = SinglePrecisionSrgbFromOklch(v[0] / 100, v[1], v[2]);

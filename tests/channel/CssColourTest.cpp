@@ -94,7 +94,7 @@ TEST(FormatCss, HslAndOklchWithTheFewestDecimals)
 TEST(FormatCss, NoFewerDecimalsWouldReadBack)
 {
     // Chromium's canvas strays from the single-precision model by up to
-    // about 0.02 of a step (measured); the copies keep clear of that.
+    // 0.024 of a step (measured); the copies keep clear of that.
     constexpr double kPaintedMargin = 0.05;
     // With one decimal fewer in any number of the written text, rounded
     // down or up, it gives another colour: the text is as short as it can
