@@ -93,9 +93,6 @@ TEST(FormatCss, HslAndOklchWithTheFewestDecimals)
 
 TEST(FormatCss, NoFewerDecimalsWouldReadBack)
 {
-    // Chromium's canvas strays from the single-precision model by up to
-    // 0.024 of a step (measured); the copies keep clear of that.
-    constexpr double kPaintedMargin = 0.05;
     // With one decimal fewer in any number of the written text, rounded
     // down or up, it gives another colour: the text is as short as it can
     // be.
@@ -117,11 +114,13 @@ TEST(FormatCss, NoFewerDecimalsWouldReadBack)
                 for (const std::uint64_t shorter : {fewer, fewer + 1}) {
                     const std::string other =
                         written.substr(0, begin) + FormatDecimal(shorter, places - 1) + written.substr(end);
-                    // An oklch() copy must also paint as the colour in a
-                    // browser, with the margin its float arithmetic needs.
-                    const bool readsBack = ReadColour(Text(other.begin(), other.end())) == colour &&
-                                           (written.starts_with("hsl") ||
-                                            !testing::oklchReadingAmiss(other, colour, kPaintedMargin));
+                    // An oklch() copy must also read back in double
+                    // precision and paint as the colour in a browser, with
+                    // the margin its float arithmetic needs.
+                    const bool readsBack =
+                        ReadColour(Text(other.begin(), other.end())) == colour &&
+                        (written.starts_with("hsl") ||
+                         !testing::oklchReadingAmiss(other, colour, testing::kPaintedMargin));
                     EXPECT_FALSE(readsBack) << written << " could be " << other;
                 }
             }
