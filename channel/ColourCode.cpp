@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <type_traits>
 
 namespace varnel {
 
@@ -24,8 +25,11 @@ struct Written {
     std::array<int, 3> most;
 };
 
+// readsBackAtAll, when given, tells whether even the text with the most
+// places gives the colour.
 template <typename Resolve>
-std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve)
+std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve,
+                                           bool* readsBackAtAll = nullptr)
 {
     struct Choice {
         int places;
@@ -38,11 +42,20 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
         chosen[i] = {numbers.most[i],
                      static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
     }
+    // A resolve that takes the numbers as written too can judge readers
+    // that keep them in double precision.
     const auto readsBack = [&](const std::array<Choice, 3>& trial) {
+        std::array<double, 3> written{};
         std::array<double, 3> read{};
-        for (std::size_t i = 0; i < 3; ++i)
-            read[i] = SinglePrecision(DecimalValue(trial[i].digits, trial[i].places));
-        return resolve(read) == colour;
+        for (std::size_t i = 0; i < 3; ++i) {
+            written[i] = DecimalValue(trial[i].digits, trial[i].places);
+            read[i] = SinglePrecision(written[i]);
+        }
+        if constexpr (std::is_invocable_v<Resolve, const std::array<double, 3>&,
+                                          const std::array<double, 3>&>)
+            return resolve(read, written) == colour;
+        else
+            return resolve(read) == colour;
     };
     // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
@@ -72,6 +85,8 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
             }
         }
     }
+    if (readsBackAtAll)
+        *readsBackAtAll = readsBack(chosen);
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
         text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
@@ -126,29 +141,75 @@ std::string FormatCssOklch(Colour colour)
     Lch lch = OklchFromColour(colour);
     if (colour.r == colour.g && colour.g == colour.b)
         lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
-    // The text must also give the colour where a chroma past the gamut's
-    // edge is merely clipped, as browsers draw oklch() today, so that it
-    // means this colour there too. Most tries miss the colour by far, which
-    // linear light shows without the transfer curve's powers.
+    // The text must give the colour wherever it is pasted: in Varnel, in a
+    // reader that keeps the numbers in double precision (as CSS's own sample
+    // code does), where a chroma past the gamut's edge is merely clipped,
+    // and where a browser paints it in single precision, as Chromium does.
+    // Most tries miss the colour by far, which linear light shows without
+    // the transfer curve's powers.
     std::array<std::pair<double, double>, 3> linearBounds{};
     const std::array<int, 3> channels{colour.r, colour.g, colour.b};
     for (std::size_t i = 0; i < 3; ++i) {
         linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
                            channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
     }
-    const auto n = shortestNumbers(
-        {{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, [&](const std::array<double, 3>& v) {
-            const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
-            const Rgb linear = LinearSrgbFromOklab(lab);
-            const std::array<double, 3> light{linear.r, linear.g, linear.b};
-            for (std::size_t i = 0; i < 3; ++i) {
-                const double clipped = std::clamp(light[i], 0.0, 1.0);
-                if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
-                    return Colour{-1, -1, -1};
-            }
-            const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
-            return clipped == colour ? ResolveOklch(v[0] / 100, v[1], v[2]) : clipped;
-        });
+    // Chromium's float arithmetic strays from the model by up to 0.024 of
+    // a step; a painted channel counts only this far inside its step.
+    constexpr double kPaintedMargin = 0.05;
+    const auto painted = [&](const std::array<double, 3>& v) {
+        const Rgb rgb = SinglePrecisionSrgbFromOklch(v[0] / 100, v[1], v[2]);
+        const std::array<double, 3> steps{rgb.r * 255, rgb.g * 255, rgb.b * 255};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double low = channels[i] == 0 ? -1e9 : channels[i] - 0.5 + kPaintedMargin;
+            const double high = channels[i] == 255 ? 1e9 : channels[i] + 0.5 - kPaintedMargin;
+            if (!(steps[i] >= low && steps[i] <= high))
+                return false;
+        }
+        return true;
+    };
+    const auto resolve = [&](const std::array<double, 3>& v, const std::array<double, 3>& written) {
+        const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
+        const Rgb linear = LinearSrgbFromOklab(lab);
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double clipped = std::clamp(light[i], 0.0, 1.0);
+            if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
+                return Colour{-1, -1, -1};
+        }
+        const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
+        if (clipped != colour)
+            return clipped;
+        if (!painted(written))
+            return Colour{-1, -1, -1};
+        const Colour doubleReading = ResolveOklch(written[0] / 100, written[1], written[2]);
+        if (doubleReading != colour)
+            return doubleReading;
+        return ResolveOklch(v[0] / 100, v[1], v[2]);
+    };
+    bool readsBack = false;
+    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, resolve, &readsBack);
+    // Where a browser's floats stray by most of a step (a small channel
+    // beside two large ones), no text near the exact colour paints it: aim
+    // at another point of the colour's cell, the way the browser's error
+    // needs, and write that.
+    std::array<double, 3> aim{static_cast<double>(colour.r), static_cast<double>(colour.g),
+                              static_cast<double>(colour.b)};
+    for (int attempt = 0; attempt < 8 && !readsBack; ++attempt) {
+        const Lch aimed = PolarFromLab(OklabFromSrgb({aim[0] / 255, aim[1] / 255, aim[2] / 255}));
+        const Rgb paintedRgb = SinglePrecisionSrgbFromOklch(aimed.l, aimed.c, aimed.h);
+        const std::array<double, 3> paintedSteps{paintedRgb.r * 255, paintedRgb.g * 255, paintedRgb.b * 255};
+        for (std::size_t i = 0; i < 3; ++i)
+            aim[i] =
+                std::clamp(aim[i] + channels[i] - paintedSteps[i], channels[i] - 0.45, channels[i] + 0.45);
+        const Lch next = PolarFromLab(OklabFromSrgb({aim[0] / 255, aim[1] / 255, aim[2] / 255}));
+        bool nextReadsBack = false;
+        auto tried =
+            shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}}, colour, resolve, &nextReadsBack);
+        if (nextReadsBack) {
+            n = tried;
+            readsBack = true;
+        }
+    }
     return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
 }
 

@@ -35,7 +35,9 @@ std::string FormatCssHsl(Colour colour);
 
 // oklch(73.2% 0.186 53) for (255, 128, 0): lightness as a percentage,
 // chroma, hue in degrees, each with the fewest decimals with which
-// ReadColour gives back exactly this colour; greys have chroma and hue 0.
+// ReadColour gives back exactly this colour, and so do a reader that keeps
+// the numbers in double precision and a browser that paints oklch() in
+// single precision and clips it; greys have chroma and hue 0.
 std::string FormatCssOklch(Colour colour);
 
 // WCAG 2's relative luminance (0 black to 1 white) and the contrast ratio

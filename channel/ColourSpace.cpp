@@ -57,25 +57,27 @@ constexpr Matrix kD50ToD65{{
     {-0.028369706963208136, 1.0099954580058226, 0.021041398966943008},
     {0.012314001688319899, -0.020507696433477912, 1.3303659366080753},
 }};
+// Oklab's matrices as CSS Color 4 has them since they were recomputed for
+// the D65 white of sRGB's own definition, so that white has no chroma.
 constexpr Matrix kXyzToLms{{
-    {0.8190224432164319, 0.3619062562801221, -0.12887378261216414},
-    {0.0329836671980271, 0.9292868468965546, 0.03614466816999844},
-    {0.048177199566046255, 0.26423952494422764, 0.6335478258136937},
+    {0.8190224379967030, 0.3619062600528904, -0.1288737815209879},
+    {0.0329836539323885, 0.9292868615863434, 0.0361446663506424},
+    {0.0481771893596242, 0.2642395317527308, 0.6335478284694309},
 }};
 constexpr Matrix kLmsToOklab{{
-    {0.2104542553, 0.7936177850, -0.0040720468},
-    {1.9779984951, -2.4285922050, 0.4505937099},
-    {0.0259040371, 0.7827717662, -0.8086757660},
+    {0.2104542683093140, 0.7936177747023054, -0.0040720430116193},
+    {1.9779985324311684, -2.4285922420485799, 0.4505937096174110},
+    {0.0259040424655478, 0.7827717124575296, -0.8086757549230774},
 }};
 constexpr Matrix kLmsToXyz{{
-    {1.2268798733741557, -0.5578149965554813, 0.28139105017721583},
-    {-0.04057576262431372, 1.1122868293970594, -0.07171106666151701},
-    {-0.07637294974672142, -0.4214933239627914, 1.5869240244272418},
+    {1.2268798758459243, -0.5578149944602171, 0.2813910456659647},
+    {-0.0405757452148008, 1.1122868032803170, -0.0717110580655164},
+    {-0.0763729366746601, -0.4214933324022432, 1.5869240198367816},
 }};
 constexpr Matrix kOklabToLms{{
-    {0.99999999845051981432, 0.39633779217376785678, 0.21580375806075880339},
-    {1.0000000088817607767, -0.1055613423236563494, -0.063854174771705903402},
-    {1.0000000546724109177, -0.089484182094965759684, -1.2914855378640917399},
+    {1.0, 0.3963377773761749, 0.2158037573099136},
+    {1.0, -0.1055613458156586, -0.0638541728258133},
+    {1.0, -0.0894841775298119, -1.2914855480194092},
 }};
 
 // D50 from its 4-figure chromaticity, as CSS defines it.
@@ -272,6 +274,53 @@ Lab LabFromPolar(Lch lch)
 {
     const double radians = lch.h * kPi / 180.0;
     return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+}
+
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
+{
+    // Oklab to LMS as CSS Color 4 had it before the matrices were
+    // recomputed, in floats; LMS to XYZ D65 as the float inverse of that
+    // older XYZ to LMS; XYZ D65 to linear sRGB through D50 with the ICC's
+    // 16.16 fixed-point sRGB primaries and Bradford. Measured against
+    // Chromium 156's canvas.
+    using FloatMatrix = std::array<std::array<float, 3>, 3>;
+    using FloatVector = std::array<float, 3>;
+    static constexpr FloatMatrix oklabToLms{{
+        {0.99999999845051981432f, 0.39633779217376785678f, 0.21580375806075880339f},
+        {1.0000000088817607767f, -0.1055613423236563494f, -0.063854174771705903402f},
+        {1.0000000546724109177f, -0.089484182094965759684f, -1.2914855378640917399f},
+    }};
+    static constexpr FloatMatrix lmsToXyz{{
+        {1.22687995f, -0.557815015f, 0.281391054f},
+        {-0.0405757651f, 1.11228681f, -0.0717110634f},
+        {-0.0763729513f, -0.421493292f, 1.58692396f},
+    }};
+    static constexpr FloatMatrix xyzToLinearSrgb{{
+        {3.24080896f, -1.53757918f, -0.498560905f},
+        {-0.969273269f, 1.87611043f, 0.041560486f},
+        {0.055670321f, -0.204000831f, 1.05710483f},
+    }};
+    const auto apply = [](const FloatMatrix& m, const FloatVector& v) -> FloatVector {
+        return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
+                m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
+                m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
+    };
+    // The sRGB curve as the browser inverts its parameters in floats.
+    const auto encode = [](float linear) {
+        const float sign = linear < 0 ? -1.0f : 1.0f;
+        const float a = linear * sign;
+        if (a < 0.00313080498f)
+            return sign * (12.92f * a);
+        return sign * (std::pow(1.13728333f * a, 0.416666657f) - 0.0549697876f);
+    };
+    const auto l = static_cast<float>(lightness);
+    const auto c = static_cast<float>(chroma);
+    const float radians = static_cast<float>(hue) * (3.14159265358979323846f / 180.0f);
+    FloatVector lms = apply(oklabToLms, {l, c * std::cos(radians), c * std::sin(radians)});
+    for (float& v : lms)
+        v = v * v * v;
+    const FloatVector linear = apply(xyzToLinearSrgb, apply(lmsToXyz, lms));
+    return {encode(linear[0]), encode(linear[1]), encode(linear[2])};
 }
 
 int RoundChannel(double value255)

@@ -1,6 +1,7 @@
 // The colour spaces CSS names, as far as they lead to and from the 8-bit
 // sRGB of the mix: the conversions and constants of CSS Color 4, and its
-// gamut mapping. Pure arithmetic in double precision.
+// gamut mapping. Pure arithmetic in double precision, but for the model of
+// a browser's single-precision painting.
 #pragma once
 
 #include "Channel.h"
@@ -68,6 +69,15 @@ double LinearFromSrgb(double component);
 Rgb LinearSrgbFromOklab(Lab oklab);
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
+
+// oklch() as a browser paints it: the numbers kept in single precision and
+// converted in it, with the matrices and sRGB curve a browser's colour code
+// derives in floats (not CSS's), and no gamut mapping. Gives sRGB 0 to 1,
+// not clipped. Chromium 156's canvas differed from it by at most 0.024 of an
+// 8-bit step on 900,000 channels measured (its power function is
+// approximate), so a caller that needs the browser's 8 bits leaves a margin
+// around each half step.
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue);
 
 // A channel of 0 to 255 from its exact value: rounded to the nearest, a half
 // up, as CSS serialises (a value within a billionth of a half counts as the

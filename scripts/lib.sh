@@ -89,6 +89,17 @@ varnel_build_and_test() {
     varnel_build "$1" && (cd "$VARNEL_ROOT" && ctest --preset "$1" -j "$(nproc)" "${@:2}")
 }
 
+# colorjs.io, the second reader of the page's oklch() copies in the browser
+# tests, into build/judge, exactly as tests/window/web/judge's lockfile pins
+# it. A machine whose Node.js came without npm gets Debian's.
+varnel_install_judge() {
+    local into="$VARNEL_ROOT/build/judge"
+    command -v npm >/dev/null 2>&1 || varnel_install_packages npm || return 1
+    mkdir -p "$into"
+    cp "$VARNEL_ROOT/tests/window/web/judge/package.json" "$VARNEL_ROOT/tests/window/web/judge/package-lock.json" "$into/"
+    (cd "$into" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
+}
+
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Any report fails it, also one written by a process whose exit status no
 # test checks.

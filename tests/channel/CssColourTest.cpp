@@ -144,8 +144,14 @@ TEST(FormatCss, NoFewerDecimalsWouldReadBack)
                 for (const std::uint64_t shorter : {fewer, fewer + 1}) {
                     const std::string other =
                         written.substr(0, begin) + FormatDecimal(shorter, places - 1) + written.substr(end);
-                    EXPECT_NE(toString(ReadColour(Text(other.begin(), other.end()))), toString(colour))
-                        << written << " could be " << other;
+                    // An oklch() copy must also read back in double
+                    // precision and paint as the colour in a browser, with
+                    // the margin its float arithmetic needs.
+                    const bool readsBack =
+                        ReadColour(Text(other.begin(), other.end())) == colour &&
+                        (written.starts_with("hsl") ||
+                         !testing::oklchReadingAmiss(other, colour, testing::kPaintedMargin));
+                    EXPECT_FALSE(readsBack) << written << " could be " << other;
                 }
             }
         }

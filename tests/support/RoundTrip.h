@@ -4,9 +4,14 @@
 #pragma once
 
 #include "ColourCode.h"
+#include "ColourSpace.h"
+#include "CssColour.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -16,6 +21,56 @@ inline std::array<std::string, 5> writtenForms(Colour colour)
 {
     const std::string hex = FormatCssHex(colour);
     return {hex, hex.substr(1), FormatCssRgb(colour), FormatCssHsl(colour), FormatCssOklch(colour)};
+}
+
+// The numbers of an oklch() text as written: lightness in percent, chroma,
+// hue.
+inline std::optional<std::array<double, 3>> oklchNumbers(const std::string& text)
+{
+    std::array<double, 3> n{};
+    if (std::sscanf(text.c_str(), "oklch(%lf%% %lf %lf)", &n[0], &n[1], &n[2]) != 3)
+        return std::nullopt;
+    return n;
+}
+
+// How far inside its step each channel of the single-precision model must
+// lie: Chromium 156's canvas strays from the model by up to 0.024 of a step
+// (measured on 900,000 channels).
+constexpr double kPaintedMargin = 0.05;
+
+// What a browser painting in single precision makes of an oklch() text: its
+// 8 bits, or nothing where a channel lies within `margin` of a half step,
+// where a browser's own float arithmetic may go either way.
+inline std::optional<Colour> paintedInSinglePrecision(const std::array<double, 3>& n, double margin)
+{
+    const Rgb rgb = SinglePrecisionSrgbFromOklch(n[0] / 100, n[1], n[2]);
+    std::array<int, 3> out{};
+    const std::array<double, 3> v{rgb.r, rgb.g, rgb.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double steps = std::clamp(v[i], 0.0, 1.0) * 255;
+        out[i] = static_cast<int>(std::floor(steps + 0.5));
+        const double fromHalf = std::fabs(steps - std::floor(steps) - 0.5);
+        if (steps > 0 && steps < 255 && fromHalf < margin)
+            return std::nullopt;
+    }
+    return Colour{out[0], out[1], out[2]};
+}
+
+// Every reading an oklch() copy must survive besides Varnel's own: a reader
+// keeping the numbers in double precision, as CSS's sample code and
+// colorjs.io do, and a browser's single-precision painting.
+inline std::optional<std::string> oklchReadingAmiss(const std::string& written, Colour colour, double margin)
+{
+    const std::optional<std::array<double, 3>> n = oklchNumbers(written);
+    if (!n)
+        return "unreadable numbers";
+    const Colour exact = ResolveOklch((*n)[0] / 100, (*n)[1], (*n)[2]);
+    if (exact != colour)
+        return "read in double precision as " + FormatCssHex(exact);
+    const std::optional<Colour> painted = paintedInSinglePrecision(*n, margin);
+    if (painted != colour)
+        return "painted in single precision as " + (painted ? FormatCssHex(*painted) : std::string("either"));
+    return std::nullopt;
 }
 
 // The first form of the colour that reads as anything else, with what it
@@ -29,6 +84,9 @@ inline std::optional<std::string> formNotReadingBack(Colour colour)
                    (read ? FormatCssHex(*read) : std::string("nothing"));
         }
     }
+    const std::string oklch = FormatCssOklch(colour);
+    if (const std::optional<std::string> amiss = oklchReadingAmiss(oklch, colour, kPaintedMargin))
+        return FormatCssHex(colour) + " written as " + oklch + " is " + *amiss;
     return std::nullopt;
 }
 
