@@ -23,16 +23,29 @@ std::string FormatColour(Colour colour, ColourForm form)
     return FormatCssHex(colour).substr(1);
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, ColourForm> kNames[] = {
+    {"code", ColourForm::Code}, {"hex", ColourForm::Hex},     {"rgb", ColourForm::Rgb},
+    {"hsl", ColourForm::Hsl},   {"oklch", ColourForm::Oklch},
+};
+
+} // namespace
+
 std::optional<ColourForm> ColourFormNamed(std::string_view name)
 {
-    constexpr std::pair<std::string_view, ColourForm> kNames[] = {
-        {"code", ColourForm::Code}, {"hex", ColourForm::Hex},     {"rgb", ColourForm::Rgb},
-        {"hsl", ColourForm::Hsl},   {"oklch", ColourForm::Oklch},
-    };
     for (const auto& [known, form] : kNames)
         if (name == known)
             return form;
     return std::nullopt;
+}
+
+std::string_view NameOf(ColourForm form)
+{
+    for (const auto& [name, known] : kNames)
+        if (form == known)
+            return name;
+    return {};
 }
 
 } // namespace varnel

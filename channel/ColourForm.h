@@ -18,5 +18,6 @@ std::string FormatColour(Colour colour, ColourForm form);
 // The form by the name --format gives it ("code", "hex", "rgb", "hsl",
 // "oklch"); nothing for any other.
 std::optional<ColourForm> ColourFormNamed(std::string_view name);
+std::string_view NameOf(ColourForm form);
 
 } // namespace varnel

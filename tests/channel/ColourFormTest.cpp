@@ -29,6 +29,7 @@ TEST(FormatColour, WritesTheColourInTheFormNamed)
         const std::optional<ColourForm> named = ColourFormNamed(row.name);
         ASSERT_TRUE(named.has_value()) << row.name;
         EXPECT_EQ(*named, row.form) << row.name;
+        EXPECT_EQ(NameOf(row.form), row.name);
         EXPECT_EQ(FormatColour(row.colour, row.form), row.written) << row.name;
     }
 }

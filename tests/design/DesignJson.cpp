@@ -78,7 +78,11 @@ std::string labelMenu()
             continue;
         }
         const bool needsColour = !enabled(entry.action, false);
+        // What CopyAs writes, by its --format name; null for the others.
+        const std::string form =
+            entry.action == MenuAction::CopyAs ? quoted(NameOf(entry.form)) : std::string("null");
         entries += "{\"name\": " + quoted(entry.name) + ", \"text\": " + quoted(entry.text) +
+                   ", \"form\": " + form +
                    ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") + "}";
     }
     return "[" + entries + "]";
@@ -122,13 +126,13 @@ int main()
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
-                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
-                quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
-                colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
-                colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
+                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(),
+                quoted(utf8(kInitialCode)).c_str(), quoted(utf8(kInitialBoxText)).c_str(),
+                colour(kWindowBackground).c_str(), colour(kLabelBackground).c_str(),
+                colour(kLabelText).c_str(), colour(kBoxBackground).c_str(), colour(kBoxText).c_str(),
+                font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
                 quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
-                quoted(kLabelDescription).c_str(),
-                quoted(kNamedLabelDescription).c_str(),
+                quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
                 labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
                 point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
 }

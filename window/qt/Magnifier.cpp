@@ -1,7 +1,6 @@
 #include "Magnifier.h"
 
 #include "ColourCode.h"
-#include "MagnifierPlace.h"
 #include "QtDesign.h"
 
 #include <QCoreApplication>
@@ -33,6 +32,12 @@ QPoint toLogical(QPoint physical, const QScreen* screen)
     return origin + QPoint(int(std::ceil(offset.x())), int(std::ceil(offset.y())));
 }
 
+// The dpi a scale stands for, as the core's rules of the magnifier take it.
+int dpiOf(qreal ratio)
+{
+    return int(std::floor(design::kDpi * ratio));
+}
+
 } // namespace
 
 Magnifier::Magnifier()
@@ -62,15 +67,15 @@ QString Magnifier::text(std::string_view english)
 
 QRect Magnifier::sampleRect(QPoint hotspot)
 {
-    const design::Rect shown = design::magnifierShows(hotspot.x(), hotspot.y());
+    const Rect shown = MagnifierShows(hotspot.x(), hotspot.y());
     return toQRect(shown);
 }
 
 QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
 {
-    return toQRect(design::magnifierPlace(hotspot.x(), hotspot.y(),
-                                          {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                                          {size.width(), size.height()}));
+    return toQRect(MagnifierPlace(hotspot.x(), hotspot.y(),
+                                  {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                                  {size.width(), size.height()}));
 }
 
 QRect Magnifier::nativeGeometry(const QScreen* screen)
@@ -91,13 +96,13 @@ QScreen* Magnifier::screenAt(const QList<QScreen*>& screens, QPoint physical)
 
 int Magnifier::zoom(qreal ratio) const
 {
-    return design::magnifierZoom(int(std::floor(design::kDpi * ratio)));
+    return MagnifierZoom(dpiOf(ratio));
 }
 
 QSize Magnifier::physicalSize(qreal ratio) const
 {
-    const int side = design::kMagnifierCells * zoom(ratio);
-    return QSize(side, side + qRound(design::kMagnifierCodeHeight * ratio));
+    const Size size = MagnifierSize(dpiOf(ratio));
+    return QSize(size.width, size.height);
 }
 
 QRect Magnifier::placedFor(QPoint hotspot, QScreen* screen) const

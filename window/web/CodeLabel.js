@@ -5,16 +5,15 @@
 "use strict";
 
 class CodeLabel {
-    // readColour(text) gives [r, g, b] or null; formatCssHex, formatCssRgb,
-    // formatCssHsl and formatCssOklch(r, g, b) the CSS forms; chosen([r, g, b]) makes a colour
-    // that came in the mix; picker is a ScreenPicker, or null.
-    constructor(element, { readColour, formatCssHex, formatCssRgb, formatCssHsl, formatCssOklch, chosen, picker }) {
+    // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
+    // label shows the code of; formatColour(form, r, g, b) the colour in a
+    // form the design's menu names; chosen([r, g, b]) makes a colour that came
+    // in the mix; picker is a ScreenPicker, or null.
+    constructor(element, { readColour, current, formatColour, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
-        this.formatCssHex = formatCssHex;
-        this.formatCssRgb = formatCssRgb;
-        this.formatCssHsl = formatCssHsl;
-        this.formatCssOklch = formatCssOklch;
+        this.current = current;
+        this.formatColour = formatColour;
         this.chosen = chosen;
         this.picker = picker;
         this.menu = null;
@@ -65,10 +64,6 @@ class CodeLabel {
         this.element.textContent = code;
     }
 
-    shownColour() {
-        return this.readColour(this.text());
-    }
-
     // The selected part, or the whole code when nothing of it is selected:
     // someone who clicked the label and asked for a copy wants the code.
     copiedText() {
@@ -82,10 +77,9 @@ class CodeLabel {
         return navigator.clipboard.writeText(this.copiedText());
     }
 
-    // The shown colour in one of the CSS forms the module writes.
-    copyCss(format) {
-        const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(format(...colour)) : Promise.resolve();
+    // The shown colour in one of the forms the module writes.
+    copyAs(form) {
+        return navigator.clipboard.writeText(this.formatColour(form, ...this.current()));
     }
 
     // The clipboard's text, when it reads as a colour; else nothing happens.
@@ -150,17 +144,13 @@ class CodeLabel {
         this.menu?.close();
         const actions = {
             "edit-copy": { shortcut: "Ctrl+C", run: () => this.copy() },
-            "copy-css-hex": { run: () => this.copyCss(this.formatCssHex) },
-            "copy-css-rgb": { run: () => this.copyCss(this.formatCssRgb) },
-            "copy-css-hsl": { run: () => this.copyCss(this.formatCssHsl) },
-            "copy-css-oklch": { run: () => this.copyCss(this.formatCssOklch) },
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
         };
         const entries = [];
         for (const entry of design.label_menu) {
-            const action = entry && actions[entry.name];
+            const action = entry && (entry.form ? { run: () => this.copyAs(entry.form) } : actions[entry.name]);
             if (!entry) {
                 entries.push(null);
             } else if (action && action.present !== false) {

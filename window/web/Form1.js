@@ -14,10 +14,8 @@ class Form1 {
         // as the user would: the rules alone set the mix.
         this.label = new CodeLabel(document.getElementById(design.label), {
             readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
-            formatCssHex: (r, g, b) => module.formatCssHex(r, g, b),
-            formatCssRgb: (r, g, b) => module.formatCssRgb(r, g, b),
-            formatCssHsl: (r, g, b) => module.formatCssHsl(r, g, b),
-            formatCssOklch: (r, g, b) => module.formatCssOklch(r, g, b),
+            current: () => this.rules.colour(),
+            formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
         });

@@ -4,6 +4,7 @@
 // desktop programs. Nothing here decides anything the channel logic does not.
 #include "Channel.h"
 #include "ColourCode.h"
+#include "ColourForm.h"
 #include "Incoming.h"
 #include "LongText.h"
 
@@ -81,6 +82,8 @@ class Rules {
     void setMixColour(int r, int g, int b) { SetMixColour(state_, display_, Colour{r, g, b}); }
     int value(int channel) const { return state_[channelAt(channel)].Value; }
     int keyResetFlag() const { return state_.KeyResetFlag; }
+    // [r, g, b] of the mix the label shows the code of.
+    val colour() const { return colourValue(SwatchColour(state_)); }
 
   private:
     MixState state_;
@@ -94,24 +97,12 @@ val readColour(const Text& text)
     return colour ? colourValue(*colour) : val::null();
 }
 
-std::string formatCssHex(int r, int g, int b)
+// The colour in a form by its --format name ("code", "hex", "rgb", "hsl",
+// "oklch"), as the design's menu names it; null for a name not known.
+val formatColour(const std::string& form, int r, int g, int b)
 {
-    return FormatCssHex(Colour{r, g, b});
-}
-
-std::string formatCssRgb(int r, int g, int b)
-{
-    return FormatCssRgb(Colour{r, g, b});
-}
-
-std::string formatCssHsl(int r, int g, int b)
-{
-    return FormatCssHsl(Colour{r, g, b});
-}
-
-std::string formatCssOklch(int r, int g, int b)
-{
-    return FormatCssOklch(Colour{r, g, b});
+    const std::optional<ColourForm> known = ColourFormNamed(form);
+    return known ? val(FormatColour(Colour{r, g, b}, *known)) : val::null();
 }
 
 Colour colourOf(const val& rgb)
@@ -196,16 +187,14 @@ EMSCRIPTEN_BINDINGS(varnel)
         .function("editChannel", &Rules::editChannel)
         .function("setMixColour", &Rules::setMixColour)
         .function("value", &Rules::value)
-        .function("keyResetFlag", &Rules::keyResetFlag);
+        .function("keyResetFlag", &Rules::keyResetFlag)
+        .function("colour", &Rules::colour);
     emscripten::class_<IncomingText>("IncomingText")
         .constructor<Text, int, int>()
         .function("append", &IncomingText::append)
         .function("finish", &IncomingText::finish);
     emscripten::function("readColour", &readColour);
-    emscripten::function("formatCssHex", &formatCssHex);
-    emscripten::function("formatCssRgb", &formatCssRgb);
-    emscripten::function("formatCssHsl", &formatCssHsl);
-    emscripten::function("formatCssOklch", &formatCssOklch);
+    emscripten::function("formatColour", &formatColour);
     emscripten::function("relativeLuminance", &relativeLuminance);
     emscripten::function("contrastRatio", &contrastRatio);
     emscripten::function("formatContrastRatio", &FormatContrastRatio);

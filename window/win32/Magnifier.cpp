@@ -2,7 +2,6 @@
 
 #include "Accessible.h"
 #include "ColourCode.h"
-#include "MagnifierPlace.h"
 #include "Texts.h"
 #include "Win32Design.h"
 
@@ -72,7 +71,7 @@ void Magnifier::showAround(HWND owner, POINT hotspot, UINT dpi, bool atOnce)
         create(owner);
     if (!window_)
         return;
-    const design::Rect shown = design::magnifierShows(hotspot.x, hotspot.y);
+    const Rect shown = MagnifierShows(hotspot.x, hotspot.y);
     const RECT read{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height};
     RECT overlap;
     // Never read itself: where the pointer jumped under it, it goes first.
@@ -125,10 +124,8 @@ void Magnifier::showAround(HWND owner, POINT hotspot, UINT dpi, bool atOnce)
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromPoint(hotspot, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& m = monitor.rcMonitor;
-    const int side = design::kMagnifierCells * design::magnifierZoom(int(dpi));
-    const design::Size size{side, side + MulDiv(design::kMagnifierCodeHeight, int(dpi), design::kDpi)};
-    const design::Rect place = design::magnifierPlace(
-        hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, size);
+    const Rect place = MagnifierPlace(
+        hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, MagnifierSize(int(dpi)));
     const RECT placed{place.x, place.y, place.x + place.width, place.y + place.height};
 
     const bool changed = pixels != pixels_ || dpi != dpi_;
@@ -186,7 +183,7 @@ void Magnifier::announce(std::wstring_view text)
 
 void Magnifier::paint(HDC dc) const
 {
-    const int z = design::magnifierZoom(int(dpi_));
+    const int z = MagnifierZoom(int(dpi_));
     const int cells = design::kMagnifierCells;
     for (int y = 0; y < cells; ++y)
         for (int x = 0; x < cells; ++x)

@@ -320,9 +320,11 @@ class Checks:
             compare(problems, f"readColour of {written}", colour, expected)
         if len(rows) < 100:
             problems.append(f"only {len(rows)} rows in {self.css_colours}")
-        for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
-                               ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
-                               ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
+        for call, expected in (("formatColour('code', 255, 128, 0)", "FF8000"), ("formatColour('hex', 255, 128, 0)", "#FF8000"),
+                               ("formatColour('rgb', 255, 128, 0)", "rgb(255, 128, 0)"),
+                               ("formatColour('hsl', 255, 128, 0)", "hsl(30 100% 50%)"),
+                               ("formatColour('oklch', 255, 128, 0)", "oklch(73.2% 0.186 53)"),
+                               ("formatColour('cmyk', 255, 128, 0)", None),
                                ("formatContrastRatio(varnelForm.module.contrastRatio([0, 0, 0], [255, 255, 255]))", "21.00:1"),
                                ("relativeLuminance([255, 255, 255])", 1),
                                ("cssColourName(102, 51, 153)", "rebeccapurple"), ("cssColourName(1, 2, 3)", None),
