@@ -77,12 +77,14 @@ inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{
     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::Form1", "Takes a whole number from 0 to 255");
-// The page's description of the label; the desktop programs say more, below.
+// The label's description in the page until its script has described the
+// colour, below.
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code");
-// The desktop programs' tooltip and accessible description of the label: the WCAG 2 contrast of
-// the mix with white (%1) and with black (%2), as FormatContrastRatio writes
-// it, and where the mix is exactly a CSS named colour, that name (%3).
+// Every program's accessible description of the label, and the desktop
+// programs' tooltip: the WCAG 2 contrast of the mix with white (%1) and with
+// black (%2), and where the mix is exactly a CSS named colour, that name
+// (%3), as LabelDescription fills them in.
 inline constexpr std::string_view kLabelDescription =
     VARNEL_TRANSLATABLE("varnel::qt::CodeLabel", "Colour code. Contrast %1 with white, %2 with black");
 inline constexpr std::string_view kNamedLabelDescription = VARNEL_TRANSLATABLE(

@@ -7,13 +7,15 @@
 class CodeLabel {
     // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
     // label shows the code of; formatColour(form, r, g, b) the colour in a
-    // form the design's menu names; chosen([r, g, b]) makes a colour that came
-    // in the mix; picker is a ScreenPicker, or null.
-    constructor(element, { readColour, current, formatColour, chosen, picker }) {
+    // form the design's menu names; description() the label's description of
+    // the current colour; chosen([r, g, b]) makes a colour that came in the
+    // mix; picker is a ScreenPicker, or null.
+    constructor(element, { readColour, current, formatColour, description, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
         this.current = current;
         this.formatColour = formatColour;
+        this.description = description;
         this.chosen = chosen;
         this.picker = picker;
         this.menu = null;
@@ -62,6 +64,15 @@ class CodeLabel {
 
     setText(code) {
         this.element.textContent = code;
+    }
+
+    // What a screen reader is told of the current colour, as the desktop
+    // programs tell it: contrast with white and black, and its CSS name.
+    describeColour() {
+        const described = document.getElementById(this.element.getAttribute("aria-describedby"));
+        const text = this.description();
+        if (described && described.textContent !== text)
+            described.textContent = text;
     }
 
     // The selected part, or the whole code when nothing of it is selected:

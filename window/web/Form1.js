@@ -16,6 +16,8 @@ class Form1 {
             readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
             current: () => this.rules.colour(),
             formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
+            description: () => module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
+                texts.tr(design.named_label_description)),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
         });
@@ -27,6 +29,7 @@ class Form1 {
             box.onChanged = () => this.rules.editChannel(channel);
         });
         accessible.describe(this);
+        this.label.describeColour();
         this.StartUp();
     }
 
@@ -82,6 +85,7 @@ class Form1 {
 
     setLabelCaption(caption) {
         this.label.setText(caption);
+        this.label.describeColour();
     }
 
     // The browser paints what changed once the event that changed it has

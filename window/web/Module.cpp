@@ -6,6 +6,7 @@
 #include "ColourCode.h"
 #include "ColourForm.h"
 #include "Incoming.h"
+#include "LabelFacts.h"
 #include "LongText.h"
 
 #include <emscripten/bind.h>
@@ -105,6 +106,13 @@ val formatColour(const std::string& form, int r, int g, int b)
     return known ? val(FormatColour(Colour{r, g, b}, *known)) : val::null();
 }
 
+// The label's description of the colour: pattern, or namedPattern where the
+// colour has a CSS name, both in the user's language, filled in.
+Text labelDescription(int r, int g, int b, const Text& pattern, const Text& namedPattern)
+{
+    return LabelDescription(Colour{r, g, b}, pattern, namedPattern);
+}
+
 Colour colourOf(const val& rgb)
 {
     return Colour{rgb[0].as<int>(), rgb[1].as<int>(), rgb[2].as<int>()};
@@ -195,6 +203,7 @@ EMSCRIPTEN_BINDINGS(varnel)
         .function("finish", &IncomingText::finish);
     emscripten::function("readColour", &readColour);
     emscripten::function("formatColour", &formatColour);
+    emscripten::function("labelDescription", &labelDescription);
     emscripten::function("relativeLuminance", &relativeLuminance);
     emscripten::function("contrastRatio", &contrastRatio);
     emscripten::function("formatContrastRatio", &FormatContrastRatio);

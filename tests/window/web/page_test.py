@@ -295,12 +295,19 @@ class Checks:
         self.page.click_element(self.design["label"])
         self.page.key("ctrl+v")
         self.state(problems, "ctrl+v on the label", ("1", "2", "3"), "010203")
-        # The channel logic's other notations reach the page with it.
-        for text, texts, code in (("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000"),
-                                  ("RebeccaPurple", ("102", "51", "153"), "663399")):
+        # The channel logic's other notations reach the page with it, and the
+        # label's description follows the colour (contrasts by hand from
+        # WCAG's relative luminance).
+        described = f"document.getElementById({json.dumps(self.design['label'] + '-description')}).textContent"
+        for text, texts, code, description in (
+                ("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000",
+                 "Colour code. Contrast 2.51:1 with white, 8.33:1 with black"),
+                ("RebeccaPurple", ("102", "51", "153"), "663399",
+                 "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with black")):
             self.page.set_clipboard(text)
             self.choose("paste-colour")
             self.state(problems, f"Paste Colour of {text!r}", texts, code)
+            compare(problems, f"the label's description after {text!r}", self.page.evaluate(described), description)
         return problems
 
     def module(self):
@@ -379,8 +386,12 @@ class Checks:
         if len(live) != 1:
             problems.append(f"{len(live)} polite live regions, expected the label alone")
         else:
-            compare(problems, "the label's description", value(live[0], "description"),
-                    tr(self.design["label_accessible_description"]))
+            # The page opens on 000000: black, whose contrast is 21:1 with
+            # white and 1:1 with black by WCAG's definition.
+            expected = tr(self.design["named_label_description"])
+            for mark, fact in (("%1", "21.00:1"), ("%2", "1.00:1"), ("%3", "black")):
+                expected = expected.replace(mark, fact)
+            compare(problems, "the label's description", value(live[0], "description"), expected)
         return problems
 
     def accessible(self):
