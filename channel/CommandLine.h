@@ -18,8 +18,8 @@ namespace varnel {
 // it unless a later argument decides otherwise.
 struct CommandLine {
     enum Request { Start, Help, Version, Unknown, NotAColour, Pick } request = Start;
-    std::string unknown;          // the argument not understood
-    std::optional<Colour> colour; // the mix to open with
+    std::string unknown;                  // the argument not understood
+    std::optional<Colour> colour;         // the mix to open with
     ColourForm format = ColourForm::Code; // how --pick writes the colour
 };
 

@@ -56,7 +56,8 @@ constexpr Rect MagnifierPlace(int hotspotX, int hotspotY, const Rect& monitor, S
         return std::clamp(at, low, std::max(low, low + extent - own));
     };
     return Rect{along(shown.x, shown.width, monitor.x, monitor.width, size.width),
-                along(shown.y, shown.height, monitor.y, monitor.height, size.height), size.width, size.height};
+                along(shown.y, shown.height, monitor.y, monitor.height, size.height), size.width,
+                size.height};
 }
 
 } // namespace varnel

@@ -35,7 +35,9 @@ TEST(ReadCommandLine, TheFirstArgumentThatDecidesWins)
         {"a CSS colour", {"hsl(24 100% 50%)"}, Start, ""},
         {"no colour", {"not-a-colour"}, NotAColour, "not-a-colour"},
         {"a colour not opaque", {"transparent"}, NotAColour, "transparent"},
-        {"a colour in full-width letters", {"\xef\xbd\x92\xef\xbd\x85\xef\xbd\x84"}, NotAColour,
+        {"a colour in full-width letters",
+         {"\xef\xbd\x92\xef\xbd\x85\xef\xbd\x84"},
+         NotAColour,
          "\xef\xbd\x92\xef\xbd\x85\xef\xbd\x84"},
         {"two colours", {"red", "blue"}, Unknown, "blue"},
         {"help after a colour", {"red", "--help"}, Help, ""},
@@ -97,7 +99,8 @@ TEST(NotAColourLine, IsOneShortLine)
     EXPECT_EQ(line.find('\n'), std::string::npos);
     EXPECT_EQ(line.find('\r'), std::string::npos);
     EXPECT_LT(line.size(), 200u) << line;
-    EXPECT_EQ(NotAColourLine("redd"), "varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")");
+    EXPECT_EQ(NotAColourLine("redd"),
+              "varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")");
 }
 
 std::string repeated(const std::string& text, int times)
@@ -132,17 +135,21 @@ TEST(ShownArgument, OneLineOfAtMostSixtyCharacters)
         {"an overlong slash", "--\xc0\xaf", "--??"},
         {"a surrogate", "--\xed\xa0\x80", "--???"},
         {"a sequence cut short", "--\xe2\x82", "--??"},
-        {"other scripts stay", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8"},
+        {"other scripts stay", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8",
+         "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8"},
         {"a 130,000-character option", "--" + std::string(129998, 'x'), "--" + std::string(58, 'x') + "..."},
         {"sixty characters whole", "--" + std::string(58, 'x'), "--" + std::string(58, 'x')},
-        {"sixty-one characters cut after sixty", "--" + std::string(59, 'x'), "--" + std::string(58, 'x') + "..."},
+        {"sixty-one characters cut after sixty", "--" + std::string(59, 'x'),
+         "--" + std::string(58, 'x') + "..."},
         {"cut after sixty characters, not inside one", "--" + repeated("\xe2\x82\xac", 70),
          "--" + repeated("\xe2\x82\xac", 58) + "..."},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(UnknownArgumentLine(row.argument), "varnel: unknown option \"" + row.shown + '"') << row.name;
+        EXPECT_EQ(UnknownArgumentLine(row.argument), "varnel: unknown option \"" + row.shown + '"')
+            << row.name;
         EXPECT_EQ(NotAColourLine(row.argument),
-                  "varnel: \"" + row.shown + "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")")
+                  "varnel: \"" + row.shown +
+                      "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")")
             << row.name;
     }
     EXPECT_EQ(UnknownArgumentLine("stray"), "varnel: unexpected argument \"stray\"");

@@ -1,6 +1,7 @@
 #include "Magnifier.h"
 
-#include "ColourCode.h"
+#include "ColourForm.h"
+#include "MagnifierPlace.h"
 #include "QtDesign.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,7 @@ namespace {
 
 QString codeOf(Colour colour)
 {
-    return QString::fromStdString(FormatCssHex(colour)).mid(1);
+    return QString::fromStdString(FormatColour(colour, ColourForm::Code));
 }
 
 // Qt keeps a screen's top-left corner where the screen is and scales only

@@ -1,7 +1,8 @@
 #include "Magnifier.h"
 
 #include "Accessible.h"
-#include "ColourCode.h"
+#include "ColourForm.h"
+#include "MagnifierPlace.h"
 #include "Texts.h"
 #include "Win32Design.h"
 
@@ -20,7 +21,8 @@ constexpr UINT_PTR kSpeakTimer = 1;
 
 std::wstring codeOf(COLORREF pixel)
 {
-    return toWide(FormatCssHex(Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}).substr(1));
+    return toWide(
+        FormatColour(Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}, ColourForm::Code));
 }
 
 void fill(HDC dc, int x, int y, int width, int height, COLORREF colour)
