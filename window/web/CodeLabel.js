@@ -8,14 +8,17 @@ class CodeLabel {
     // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
     // label shows the code of; formatColour(form, r, g, b) the colour in a
     // form the design's menu names; description() the label's description of
-    // the current colour; chosen([r, g, b]) makes a colour that came in the
-    // mix; picker is a ScreenPicker, or null.
-    constructor(element, { readColour, current, formatColour, description, chosen, picker }) {
+    // the current colour; pasteColourEnabled(holds) whether Paste Colour is
+    // offered when the clipboard holds a colour (true, false or null: not
+    // known); chosen([r, g, b]) makes a colour that came in the mix; picker
+    // is a ScreenPicker, or null.
+    constructor(element, { readColour, current, formatColour, description, pasteColourEnabled, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
         this.current = current;
         this.formatColour = formatColour;
         this.description = description;
+        this.pasteColourEnabled = pasteColourEnabled;
         this.chosen = chosen;
         this.picker = picker;
         this.menu = null;
@@ -178,7 +181,7 @@ class CodeLabel {
         });
         // Where the page may not look at the clipboard without asking, an
         // entry that needs a colour there stays enabled, and asks when chosen.
-        this.clipboardHoldsColour().then((holds) => this.menu?.settle(holds !== false));
+        this.clipboardHoldsColour().then((holds) => this.menu?.settle(this.pasteColourEnabled(holds)));
         return this.menu;
     }
 }
@@ -242,12 +245,12 @@ class LabelMenu {
         this.element.focus();
     }
 
-    // Whether the clipboard holds a colour, once known: the entries that
-    // need one are enabled only then. Until then the menu is not settled.
-    settle(holdsColour) {
+    // Whether the entries that need a colour on the clipboard are offered,
+    // once the clipboard has answered. Until then the menu is not settled.
+    settle(offered) {
         for (const { item, entry } of this.items) {
             if (entry.needsColour)
-                item.setAttribute("aria-disabled", String(!holdsColour));
+                item.setAttribute("aria-disabled", String(!offered));
         }
         this.element.dataset.settled = "true";
     }

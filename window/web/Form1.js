@@ -18,6 +18,7 @@ class Form1 {
             formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
             description: () => module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
                 texts.tr(design.named_label_description)),
+            pasteColourEnabled: (holds) => module.pasteColourEnabled(holds),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
         });

@@ -113,6 +113,14 @@ Text labelDescription(int r, int g, int b, const Text& pattern, const Text& name
     return LabelDescription(Colour{r, g, b}, pattern, namedPattern);
 }
 
+// Whether the menu offers Paste Colour: holds is whether the clipboard holds
+// a colour, null while only asking would tell.
+bool pasteColourEnabled(const val& holds)
+{
+    return PasteColourEnabled(holds.isNull() || holds.isUndefined() ? std::nullopt
+                                                                    : std::optional<bool>(holds.as<bool>()));
+}
+
 Colour colourOf(const val& rgb)
 {
     return Colour{rgb[0].as<int>(), rgb[1].as<int>(), rgb[2].as<int>()};
@@ -204,6 +212,7 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("readColour", &readColour);
     emscripten::function("formatColour", &formatColour);
     emscripten::function("labelDescription", &labelDescription);
+    emscripten::function("pasteColourEnabled", &pasteColourEnabled);
     emscripten::function("relativeLuminance", &relativeLuminance);
     emscripten::function("contrastRatio", &contrastRatio);
     emscripten::function("formatContrastRatio", &FormatContrastRatio);
