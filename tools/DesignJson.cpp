@@ -78,7 +78,11 @@ std::string labelMenu()
             continue;
         }
         const bool needsColour = !enabled(entry.action, false);
+        // What CopyAs writes, by its --format name; null for the others.
+        const std::string form =
+            entry.action == MenuAction::CopyAs ? quoted(NameOf(entry.form)) : std::string("null");
         entries += "{\"name\": " + quoted(entry.name) + ", \"text\": " + quoted(entry.text) +
+                   ", \"form\": " + form +
                    ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") + "}";
     }
     return "[" + entries + "]";

@@ -4,28 +4,25 @@
 #pragma once
 
 #include "Channel.h"
+#include "ColourForm.h"
+#include "LabelFacts.h"
+#include "MagnifierPlace.h"
+#include "Rect.h"
 #include "Translatable.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace varnel::design {
 
-struct Size {
-    int width;
-    int height;
-};
-
-struct Rect {
-    int x;
-    int y;
-    int width;
-    int height;
-};
+using varnel::Rect;
+using varnel::Size;
 
 // Pixels at 96 dpi, relative to the client area's top-left corner. Other
 // screens scale the whole design.
 inline constexpr int kDpi = 96;
+static_assert(kDpi == kMagnifierDpi, "the magnifier scales as the rest of the design");
 inline constexpr Size kClientSize{104, 64};
 // One pixel wider than the client area: the code bar runs to the edge.
 inline constexpr Rect kLabelRect{0, 0, 105, 31};
@@ -78,7 +75,6 @@ inline constexpr std::string_view kWindowName = "Form1";
 inline constexpr std::string_view kLabelName = "Label1";
 inline constexpr std::array<std::string_view, 3> kBoxNames{"Text1", "Text2", "Text3"};
 
-
 // What a screen reader says of each control, in English; the front ends
 // translate them.
 inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{
@@ -86,12 +82,14 @@ inline constexpr std::array<std::string_view, 3> kBoxAccessibleNames{
     VARNEL_TRANSLATABLE("varnel::design", "Blue")};
 inline constexpr std::string_view kBoxAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Takes a whole number from 0 to 255");
-// The page's description of the label; the desktop programs say more, below.
+// The label's description in the page until its script has described the
+// colour, below.
 inline constexpr std::string_view kLabelAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Colour code");
-// The desktop programs' tooltip and accessible description of the label: the WCAG 2 contrast of
-// the mix with white (%1) and with black (%2), as FormatContrastRatio writes
-// it, and where the mix is exactly a CSS named colour, that name (%3).
+// Every program's accessible description of the label, and the desktop
+// programs' tooltip: the WCAG 2 contrast of the mix with white (%1) and with
+// black (%2), and where the mix is exactly a CSS named colour, that name
+// (%3), as LabelDescription fills them in.
 inline constexpr std::string_view kLabelDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Colour code. Contrast %1 with white, %2 with black");
 inline constexpr std::string_view kNamedLabelDescription = VARNEL_TRANSLATABLE(
@@ -113,16 +111,12 @@ inline constexpr Point kBoxCornerSpot{5, 3};
 inline constexpr Rect kBandArea{2, 32, 100, 7};
 inline constexpr Rect kBoxCornerArea{2, 20, 7, 2};
 
-// Picking from the screen: a magnifier beside the pointer shows a square of
-// kMagnifierCells x kMagnifierCells screen pixels around the hotspot (an odd
-// number, so that the hotspot is the middle one), each as a block of
-// kMagnifierZoom pixels at 96 dpi and more on denser screens, with the
-// hotspot's code in a bar under them. It keeps kMagnifierGap pixels from the
-// square it shows, so that it never covers what it reads.
-inline constexpr int kMagnifierCells = 11;
-inline constexpr int kMagnifierZoom = 8;
-inline constexpr int kMagnifierGap = 16;
-inline constexpr int kMagnifierCodeHeight = 18;
+// Picking from the screen: the magnifier's figures and its place are the
+// core's (MagnifierPlace.h); how its code is drawn is the design's.
+using varnel::kMagnifierCells;
+using varnel::kMagnifierCodeHeight;
+using varnel::kMagnifierGap;
+using varnel::kMagnifierZoom;
 inline constexpr int kMagnifierCodePixels = 13;
 inline constexpr Colour kMagnifierCodeBackground{0, 0, 0};
 inline constexpr Colour kMagnifierCodeText{255, 255, 255};
@@ -151,10 +145,8 @@ constexpr const Rect& boxRect(Channel channel)
 enum class MenuAction {
     Separator,
     Copy,
-    CopyCssHex,
-    CopyCssRgb,
-    CopyCssHsl,
-    CopyCssOklch,
+    // The colour in the entry's form.
+    CopyAs,
     PasteColour,
     PickFromScreen,
     SelectAll
@@ -167,18 +159,29 @@ struct MenuEntry {
     // In English, with "&" before the letter that chooses it; the front ends
     // translate it.
     std::string_view text;
+    // What CopyAs writes.
+    ColourForm form = ColourForm::Code;
+
+    constexpr MenuEntry(MenuAction action, std::string_view name, std::string_view text)
+        : action(action), name(name), text(text)
+    {
+    }
+    constexpr MenuEntry(MenuAction action, std::string_view name, ColourForm form, std::string_view text)
+        : action(action), name(name), text(text), form(form)
+    {
+    }
 };
 
 inline constexpr MenuEntry kMenuSeparator{MenuAction::Separator, {}, {}};
 inline constexpr std::array kLabelMenu{
     MenuEntry{MenuAction::Copy, "edit-copy", VARNEL_TRANSLATABLE("varnel::design", "&Copy")},
-    MenuEntry{MenuAction::CopyCssHex, "copy-css-hex",
+    MenuEntry{MenuAction::CopyAs, "copy-css-hex", ColourForm::Hex,
               VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &Hex")},
-    MenuEntry{MenuAction::CopyCssRgb, "copy-css-rgb",
+    MenuEntry{MenuAction::CopyAs, "copy-css-rgb", ColourForm::Rgb,
               VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &rgb()")},
-    MenuEntry{MenuAction::CopyCssHsl, "copy-css-hsl",
+    MenuEntry{MenuAction::CopyAs, "copy-css-hsl", ColourForm::Hsl,
               VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS hs&l()")},
-    MenuEntry{MenuAction::CopyCssOklch, "copy-css-oklch",
+    MenuEntry{MenuAction::CopyAs, "copy-css-oklch", ColourForm::Oklch,
               VARNEL_TRANSLATABLE("varnel::design", "Copy as CSS &oklch()")},
     kMenuSeparator,
     MenuEntry{MenuAction::PasteColour, "paste-colour",
@@ -201,18 +204,22 @@ constexpr char mnemonic(std::string_view text)
 }
 
 // A letter that chose two entries would only move between them.
-static_assert([] {
-    for (std::size_t i = 0; i < kLabelMenu.size(); ++i)
-        for (std::size_t j = i + 1; j < kLabelMenu.size(); ++j)
-            if (mnemonic(kLabelMenu[i].text) != 0 && mnemonic(kLabelMenu[i].text) == mnemonic(kLabelMenu[j].text))
-                return false;
-    return true;
-}(), "two entries of the label's menu share a letter");
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kLabelMenu.size(); ++i)
+            for (std::size_t j = i + 1; j < kLabelMenu.size(); ++j)
+                if (mnemonic(kLabelMenu[i].text) != 0 &&
+                    mnemonic(kLabelMenu[i].text) == mnemonic(kLabelMenu[j].text))
+                    return false;
+        return true;
+    }(),
+    "two entries of the label's menu share a letter");
 
-// Paste Colour is enabled only when the clipboard holds a colour.
-constexpr bool enabled(MenuAction action, bool clipboardHoldsColour)
+// holdsColour: whether the clipboard holds a colour, nothing while that is
+// not known.
+constexpr bool enabled(MenuAction action, std::optional<bool> holdsColour)
 {
-    return action != MenuAction::PasteColour || clipboardHoldsColour;
+    return action != MenuAction::PasteColour || PasteColourEnabled(holdsColour);
 }
 
 } // namespace varnel::design

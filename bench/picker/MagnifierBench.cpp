@@ -123,15 +123,15 @@ int main(int argc, char** argv)
 
     // Targets clear of the window, where the magnifier sits below and right.
     std::mt19937 random(1);
-    const int zoom = varnel::design::magnifierZoom(varnel::design::kDpi);
-    const int middle = varnel::design::kMagnifierCells / 2 * zoom + zoom / 2;
+    const int zoom = varnel::MagnifierZoom(varnel::kMagnifierDpi);
+    const int middle = varnel::kMagnifierCells / 2 * zoom + zoom / 2;
     int done = 0;
     for (int i = 0; i < moves * 4 && done < moves; ++i) {
         const int x = int(random() % unsigned(width / 2)), y = int(random() % unsigned(height / 2));
         if (x > left - 300 && x < left + 150 && y > top - 300 && y < top + 100)
             continue;
-        const varnel::design::Rect place =
-            varnel::design::magnifierPlace(x, y, {0, 0, width, height}, {11 * zoom, 11 * zoom});
+        const varnel::Rect place =
+            varnel::MagnifierPlace(x, y, {0, 0, width, height}, {11 * zoom, 11 * zoom});
         const int watchX = place.x + middle, watchY = place.y + middle;
         const unsigned long want = patternAt(x, y);
         const auto start = Clock::now();

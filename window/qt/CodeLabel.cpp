@@ -2,6 +2,7 @@
 
 #include "Clipboard.h"
 #include "ColourCode.h"
+#include "LabelFacts.h"
 #include "QtDesign.h"
 #include "ScreenPicker.h"
 
@@ -51,22 +52,22 @@ struct QtAction {
     MenuAction action;
     const char* icon;
     QKeySequence::StandardKey shortcut;
-    void (*run)(CodeLabel&);
+    void (*run)(CodeLabel&, const design::MenuEntry&);
 };
 
 constexpr QtAction kActions[] = {
-    {MenuAction::Copy, "edit-copy", QKeySequence::Copy, [](CodeLabel& l) { l.copy(); }},
-    {MenuAction::CopyCssHex, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHex(); }},
-    {MenuAction::CopyCssRgb, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssRgb(); }},
-    {MenuAction::CopyCssHsl, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssHsl(); }},
-    {MenuAction::CopyCssOklch, nullptr, QKeySequence::UnknownKey, [](CodeLabel& l) { l.copyCssOklch(); }},
-    {MenuAction::PasteColour, "edit-paste", QKeySequence::Paste, [](CodeLabel& l) { l.pasteColour(); }},
+    {MenuAction::Copy, "edit-copy", QKeySequence::Copy,
+     [](CodeLabel& l, const design::MenuEntry&) { l.copy(); }},
+    {MenuAction::CopyAs, nullptr, QKeySequence::UnknownKey,
+     [](CodeLabel& l, const design::MenuEntry& entry) { l.copyAs(entry.form); }},
+    {MenuAction::PasteColour, "edit-paste", QKeySequence::Paste,
+     [](CodeLabel& l, const design::MenuEntry&) { l.pasteColour(); }},
     // Started once the menu is gone, so its own grab of the pointer is over
     // before the picker takes one.
     {MenuAction::PickFromScreen, "color-picker", QKeySequence::UnknownKey,
-     [](CodeLabel& l) { QTimer::singleShot(0, &l, &CodeLabel::pickFromScreen); }},
+     [](CodeLabel& l, const design::MenuEntry&) { QTimer::singleShot(0, &l, &CodeLabel::pickFromScreen); }},
     {MenuAction::SelectAll, "edit-select-all", QKeySequence::SelectAll,
-     [](CodeLabel& l) { l.setSelection(0, int(l.text().size())); }},
+     [](CodeLabel& l, const design::MenuEntry&) { l.setSelection(0, int(l.text().size())); }},
 };
 
 constexpr const QtAction& qtAction(MenuAction action)
@@ -110,24 +111,9 @@ void CodeLabel::copy() const
     QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
 }
 
-void CodeLabel::copyCssHex() const
+void CodeLabel::copyAs(ColourForm form) const
 {
-    putOnClipboard(FormatCssHex(current_()));
-}
-
-void CodeLabel::copyCssRgb() const
-{
-    putOnClipboard(FormatCssRgb(current_()));
-}
-
-void CodeLabel::copyCssHsl() const
-{
-    putOnClipboard(FormatCssHsl(current_()));
-}
-
-void CodeLabel::copyCssOklch() const
-{
-    putOnClipboard(FormatCssOklch(current_()));
+    putOnClipboard(FormatColour(current_(), form));
 }
 
 void CodeLabel::showCode(const QString& code)
@@ -138,13 +124,9 @@ void CodeLabel::showCode(const QString& code)
 
 void CodeLabel::describeColour()
 {
-    const Colour colour = current_();
-    const QString white = QString::fromStdString(FormatContrastRatio(ContrastRatio(colour, {255, 255, 255})));
-    const QString black = QString::fromStdString(FormatContrastRatio(ContrastRatio(colour, {0, 0, 0})));
-    const std::optional<std::string> name = CssColourName(colour);
-    const QString description =
-        name ? translated(design::kNamedLabelDescription).arg(white, black, QString::fromStdString(*name))
-             : translated(design::kLabelDescription).arg(white, black);
+    const QString description = QString::fromStdU16String(
+        LabelDescription(current_(), translated(design::kLabelDescription).toStdU16String(),
+                         translated(design::kNamedLabelDescription).toStdU16String()));
     setToolTip(description);
     // Each call tells screen readers that the description changed: only
     // when it did.
@@ -229,9 +211,10 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
         if (entry.action == MenuAction::PickFromScreen && !picker())
             continue;
         const QtAction& qt = qtAction(entry.action);
-        QAction* action = menu->addAction(translated(entry.text), this, [this, run = qt.run] { run(*this); });
+        QAction* action =
+            menu->addAction(translated(entry.text), this, [this, run = qt.run, &entry] { run(*this, entry); });
         action->setObjectName(toQString(entry.name));
-        action->setEnabled(design::enabled(entry.action, true));
+        action->setEnabled(design::enabled(entry.action, std::nullopt));
         if (entry.action == MenuAction::PasteColour)
             paste = action;
         if (qt.icon)

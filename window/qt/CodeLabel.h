@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ColourForm.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -30,11 +31,8 @@ class CodeLabel : public QLabel {
 
     // The selected part, or the whole code when nothing is selected.
     void copy() const;
-    // The current colour in the forms CSS wants.
-    void copyCssHex() const;
-    void copyCssRgb() const;
-    void copyCssHsl() const;
-    void copyCssOklch() const;
+    // The current colour in one of the forms CSS wants.
+    void copyAs(ColourForm form) const;
     // The clipboard's text, when it reads as a colour, once its owner has
     // answered; else nothing happens.
     void pasteColour();

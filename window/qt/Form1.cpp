@@ -37,19 +37,19 @@ Form1::Form1(QWidget* parent)
     setFixedSize(toQSize(design::kClientSize));
     background_ = toQColor(design::kWindowBackground);
 
-    label1_ = new CodeLabel(
+    label_ = new CodeLabel(
         toQString(design::kInitialCode), [this] { return SwatchColour(mixState_); }, this);
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix, painted before the event
     // that brought the colour returns, as a key's result is.
-    connect(label1_, &CodeLabel::colourChosen, this, &Form1::takeColour);
-    label1_->setObjectName(toQString(design::kLabelName));
-    label1_->setGeometry(toQRect(design::kLabelRect));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setFont(toQFont(design::kLabelFont));
-    label1_->setAutoFillBackground(true);
-    setRole(label1_, QPalette::Window, toQColor(design::kLabelBackground));
-    setRole(label1_, QPalette::WindowText, toQColor(design::kLabelText));
+    connect(label_, &CodeLabel::colourChosen, this, &Form1::takeColour);
+    label_->setObjectName(toQString(design::kLabelName));
+    label_->setGeometry(toQRect(design::kLabelRect));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setFont(toQFont(design::kLabelFont));
+    label_->setAutoFillBackground(true);
+    setRole(label_, QPalette::Window, toQColor(design::kLabelBackground));
+    setRole(label_, QPalette::WindowText, toQColor(design::kLabelText));
 
     for (Channel c : AllChannels) {
         const auto i = static_cast<std::size_t>(c);
@@ -67,9 +67,8 @@ Form1::Form1(QWidget* parent)
         box->setCursorPosition(0);
         connect(box, &ChannelBox::changed, this,
                 [this, c] { runRules([&] { EditChannel(mixState_, *this, c); }); });
-        connect(box, &ChannelBox::keyDown, this, [this, c](std::int16_t key) {
-            runRules([&] { FilterKey(mixState_, *this, c, key); });
-        });
+        connect(box, &ChannelBox::keyDown, this,
+                [this, c](std::int16_t key) { runRules([&] { FilterKey(mixState_, *this, c, key); }); });
         boxes_[i] = box;
     }
     setTabOrder(boxes_[0], boxes_[1]);
@@ -92,7 +91,7 @@ void Form1::StartUp()
     // the window's image between paints.
     setAttribute(Qt::WA_OpaquePaintEvent);
     ResetMixState(mixState_);
-    label1_->describeColour();
+    label_->describeColour();
 }
 
 void Form1::takeColour(Colour colour)
@@ -107,7 +106,7 @@ ChannelBox* Form1::box(Channel channel) const
 
 QLabel* Form1::label() const
 {
-    return label1_;
+    return label_;
 }
 
 void Form1::paintEvent(QPaintEvent*)
@@ -141,7 +140,7 @@ void Form1::setWindowColour(Colour colour)
 
 void Form1::setLabelCaption(const std::string& caption)
 {
-    label1_->showCode(QString::fromStdString(caption));
+    label_->showCode(QString::fromStdString(caption));
 }
 
 void Form1::refreshBox(Channel channel)
@@ -151,7 +150,7 @@ void Form1::refreshBox(Channel channel)
 
 void Form1::refreshLabel()
 {
-    refresh(label1_, label1_->rect());
+    refresh(label_, label_->rect());
 }
 
 void Form1::refreshWindow()

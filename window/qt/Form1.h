@@ -51,7 +51,7 @@ class Form1 : public QWidget, private Display {
     void refreshWindow() override;
 
     MixState mixState_;
-    CodeLabel* label1_;
+    CodeLabel* label_;
     std::array<ChannelBox*, 3> boxes_;
     QColor background_;
     // What the rules running now have refreshed; painted when they return.

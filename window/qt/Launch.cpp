@@ -1,6 +1,6 @@
 #include "Launch.h"
 
-#include "CommandLine.h"
+#include "CommandLineTexts.h"
 #include "Icon.h"
 #include "ScreenPicker.h"
 
@@ -294,7 +294,7 @@ CommandLine readCommandLine(int argc, char* argv[])
     return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
 }
 
-int pickToStandardOutput(CommandLine::Format format)
+int pickToStandardOutput(ColourForm format)
 {
     std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
     if (!picker) {
@@ -307,7 +307,7 @@ int pickToStandardOutput(CommandLine::Format format)
     QApplication::setQuitOnLastWindowClosed(false);
     int status = 1;
     QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
-        status = writeOut((FormatPicked(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
+        status = writeOut((FormatColour(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
         QCoreApplication::quit();
     });
     QObject::connect(picker.get(), &ScreenPicker::cancelled, [] { QCoreApplication::quit(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ColourForm.h"
 #include "CommandLine.h"
 
 #include <functional>
@@ -66,7 +67,7 @@ CommandLine readCommandLine(int argc, char* argv[]);
 // picked cannot be written (one line on stderr): a script must not take
 // that for a cancel.
 constexpr int kPickNotWritten = 4;
-int pickToStandardOutput(CommandLine::Format format);
+int pickToStandardOutput(ColourForm format);
 
 // What every run sets on the application before the window exists: its
 // icon, its desktop entry's id and the user's language.

@@ -1,6 +1,6 @@
 #include "Magnifier.h"
 
-#include "ColourCode.h"
+#include "ColourForm.h"
 #include "MagnifierPlace.h"
 #include "QtDesign.h"
 
@@ -19,7 +19,7 @@ namespace {
 
 QString codeOf(Colour colour)
 {
-    return QString::fromStdString(FormatCssHex(colour)).mid(1);
+    return QString::fromStdString(FormatColour(colour, ColourForm::Code));
 }
 
 // Qt keeps a screen's top-left corner where the screen is and scales only
@@ -30,6 +30,12 @@ QPoint toLogical(QPoint physical, const QScreen* screen)
     const qreal ratio = screen->devicePixelRatio();
     const QPointF offset = QPointF(physical - origin) / ratio;
     return origin + QPoint(int(std::ceil(offset.x())), int(std::ceil(offset.y())));
+}
+
+// The dpi a scale stands for, as the core's rules of the magnifier take it.
+int dpiOf(qreal ratio)
+{
+    return int(std::floor(design::kDpi * ratio));
 }
 
 } // namespace
@@ -55,15 +61,15 @@ Magnifier::Magnifier()
 
 QRect Magnifier::sampleRect(QPoint hotspot)
 {
-    const design::Rect shown = design::magnifierShows(hotspot.x(), hotspot.y());
+    const Rect shown = MagnifierShows(hotspot.x(), hotspot.y());
     return toQRect(shown);
 }
 
 QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
 {
-    return toQRect(design::magnifierPlace(hotspot.x(), hotspot.y(),
-                                          {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                                          {size.width(), size.height()}));
+    return toQRect(MagnifierPlace(hotspot.x(), hotspot.y(),
+                                  {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                                  {size.width(), size.height()}));
 }
 
 QRect Magnifier::nativeGeometry(const QScreen* screen)
@@ -84,13 +90,13 @@ QScreen* Magnifier::screenAt(const QList<QScreen*>& screens, QPoint physical)
 
 int Magnifier::zoom(qreal ratio) const
 {
-    return design::magnifierZoom(int(std::floor(design::kDpi * ratio)));
+    return MagnifierZoom(dpiOf(ratio));
 }
 
 QSize Magnifier::physicalSize(qreal ratio) const
 {
-    const int side = design::kMagnifierCells * zoom(ratio);
-    return QSize(side, side + qRound(design::kMagnifierCodeHeight * ratio));
+    const Size size = MagnifierSize(dpiOf(ratio));
+    return QSize(size.width, size.height);
 }
 
 QRect Magnifier::placedFor(QPoint hotspot, QScreen* screen) const

@@ -5,21 +5,22 @@
 "use strict";
 
 class CodeLabel {
-    // readColour(text) gives [r, g, b] or null; formatCssHex, formatCssRgb,
-    // formatCssHsl and formatCssOklch(r, g, b) the CSS forms; chosen([r, g, b]) makes a colour
-    // that came in the mix; picker is a ScreenPicker, or null.
-    constructor(element, { readColour, formatCssHex, formatCssRgb, formatCssHsl, formatCssOklch, chosen, picker }) {
+    // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
+    // label shows the code of; formatColour(form, r, g, b) the colour in a
+    // form the design's menu names; description() the label's description of
+    // the current colour; pasteColourEnabled(holds) whether Paste Colour is
+    // offered when the clipboard holds a colour (true, false or null: not
+    // known); chosen([r, g, b]) makes a colour that came in the mix; picker
+    // is a ScreenPicker, or null.
+    constructor(element, { readColour, current, formatColour, description, pasteColourEnabled, chosen, picker }) {
         this.element = element;
         this.readColour = readColour;
-        this.formatCssHex = formatCssHex;
-        this.formatCssRgb = formatCssRgb;
-        this.formatCssHsl = formatCssHsl;
-        this.formatCssOklch = formatCssOklch;
+        this.current = current;
+        this.formatColour = formatColour;
+        this.description = description;
+        this.pasteColourEnabled = pasteColourEnabled;
         this.chosen = chosen;
         this.picker = picker;
-        // The mix as the rules last showed it, which the CSS copies are of:
-        // the page starts with all three at zero.
-        this.colour = [0, 0, 0];
         this.menu = null;
         // What the last menu entry chose is still doing (the clipboard and
         // the picker answer later): whoever waits on it, waits here.
@@ -68,8 +69,13 @@ class CodeLabel {
         this.element.textContent = code;
     }
 
-    shownColour() {
-        return this.colour;
+    // What a screen reader is told of the current colour, as the desktop
+    // programs tell it: contrast with white and black, and its CSS name.
+    describeColour() {
+        const described = document.getElementById(this.element.getAttribute("aria-describedby"));
+        const text = this.description();
+        if (described && described.textContent !== text)
+            described.textContent = text;
     }
 
     // The selected part, or the whole code when nothing of it is selected:
@@ -85,10 +91,9 @@ class CodeLabel {
         return navigator.clipboard.writeText(this.copiedText());
     }
 
-    // The shown colour in one of the CSS forms the module writes.
-    copyCss(format) {
-        const colour = this.shownColour();
-        return colour ? navigator.clipboard.writeText(format(...colour)) : Promise.resolve();
+    // The shown colour in one of the forms the module writes.
+    copyAs(form) {
+        return navigator.clipboard.writeText(this.formatColour(form, ...this.current()));
     }
 
     // The clipboard's text, when it reads as a colour; else nothing happens.
@@ -153,17 +158,13 @@ class CodeLabel {
         this.menu?.close();
         const actions = {
             "edit-copy": { shortcut: "Ctrl+C", run: () => this.copy() },
-            "copy-css-hex": { run: () => this.copyCss(this.formatCssHex) },
-            "copy-css-rgb": { run: () => this.copyCss(this.formatCssRgb) },
-            "copy-css-hsl": { run: () => this.copyCss(this.formatCssHsl) },
-            "copy-css-oklch": { run: () => this.copyCss(this.formatCssOklch) },
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
         };
         const entries = [];
         for (const entry of design.label_menu) {
-            const action = entry && actions[entry.name];
+            const action = entry && (entry.form ? { run: () => this.copyAs(entry.form) } : actions[entry.name]);
             if (!entry) {
                 entries.push(null);
             } else if (action && action.present !== false) {
@@ -180,7 +181,7 @@ class CodeLabel {
         });
         // Where the page may not look at the clipboard without asking, an
         // entry that needs a colour there stays enabled, and asks when chosen.
-        this.clipboardHoldsColour().then((holds) => this.menu?.settle(holds !== false));
+        this.clipboardHoldsColour().then((holds) => this.menu?.settle(this.pasteColourEnabled(holds)));
         return this.menu;
     }
 }
@@ -244,12 +245,12 @@ class LabelMenu {
         this.element.focus();
     }
 
-    // Whether the clipboard holds a colour, once known: the entries that
-    // need one are enabled only then. Until then the menu is not settled.
-    settle(holdsColour) {
+    // Whether the entries that need a colour on the clipboard are offered,
+    // once the clipboard has answered. Until then the menu is not settled.
+    settle(offered) {
         for (const { item, entry } of this.items) {
             if (entry.needsColour)
-                item.setAttribute("aria-disabled", String(!holdsColour));
+                item.setAttribute("aria-disabled", String(!offered));
         }
         this.element.dataset.settled = "true";
     }

@@ -13,10 +13,11 @@ class Form1 {
         // as the user would: the rules alone set the mix.
         this.label = new CodeLabel(document.getElementById(design.label), {
             readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
-            formatCssHex: (r, g, b) => module.formatCssHex(r, g, b),
-            formatCssRgb: (r, g, b) => module.formatCssRgb(r, g, b),
-            formatCssHsl: (r, g, b) => module.formatCssHsl(r, g, b),
-            formatCssOklch: (r, g, b) => module.formatCssOklch(r, g, b),
+            current: () => this.rules.colour(),
+            formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
+            description: () => module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
+                texts.tr(design.named_label_description)),
+            pasteColourEnabled: (holds) => module.pasteColourEnabled(holds),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
         });
@@ -28,6 +29,7 @@ class Form1 {
             box.onChanged = () => this.rules.editChannel(channel);
         });
         accessible.describe(this);
+        this.label.describeColour();
         this.StartUp();
     }
 
@@ -79,11 +81,11 @@ class Form1 {
 
     setWindowColour([r, g, b]) {
         this.element.style.backgroundColor = `rgb(${r}, ${g}, ${b})`;
-        this.label.colour = [r, g, b];
     }
 
     setLabelCaption(caption) {
         this.label.setText(caption);
+        this.label.describeColour();
     }
 
     // The browser paints what changed once the event that changed it has

@@ -4,7 +4,9 @@
 // desktop programs. Nothing here decides anything the channel logic does not.
 #include "Channel.h"
 #include "ColourCode.h"
+#include "ColourForm.h"
 #include "Incoming.h"
+#include "LabelFacts.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -78,6 +80,8 @@ class Rules {
     }
     void editChannel(int channel) { EditChannel(state_, display_, channelAt(channel)); }
     void setMixColour(int r, int g, int b) { SetMixColour(state_, display_, Colour{r, g, b}); }
+    // [r, g, b] of the mix the label shows the code of.
+    val colour() const { return colourValue(SwatchColour(state_)); }
 
   private:
     MixState state_;
@@ -91,24 +95,27 @@ val readColour(const Text& text)
     return colour ? colourValue(*colour) : val::null();
 }
 
-std::string formatCssHex(int r, int g, int b)
+// The colour in a form by its --format name ("code", "hex", "rgb", "hsl",
+// "oklch"), as the design's menu names it; null for a name not known.
+val formatColour(const std::string& form, int r, int g, int b)
 {
-    return FormatCssHex(Colour{r, g, b});
+    const std::optional<ColourForm> known = ColourFormNamed(form);
+    return known ? val(FormatColour(Colour{r, g, b}, *known)) : val::null();
 }
 
-std::string formatCssRgb(int r, int g, int b)
+// The label's description of the colour: pattern, or namedPattern where the
+// colour has a CSS name, both in the user's language, filled in.
+Text labelDescription(int r, int g, int b, const Text& pattern, const Text& namedPattern)
 {
-    return FormatCssRgb(Colour{r, g, b});
+    return LabelDescription(Colour{r, g, b}, pattern, namedPattern);
 }
 
-std::string formatCssHsl(int r, int g, int b)
+// Whether the menu offers Paste Colour: holds is whether the clipboard holds
+// a colour, null while only asking would tell.
+bool pasteColourEnabled(const val& holds)
 {
-    return FormatCssHsl(Colour{r, g, b});
-}
-
-std::string formatCssOklch(int r, int g, int b)
-{
-    return FormatCssOklch(Colour{r, g, b});
+    return PasteColourEnabled(holds.isNull() || holds.isUndefined() ? std::nullopt
+                                                                    : std::optional<bool>(holds.as<bool>()));
 }
 
 // {start, end, text, asIs}: the part of the box's text to replace, with
@@ -161,16 +168,16 @@ EMSCRIPTEN_BINDINGS(varnel)
         .constructor<val>()
         .function("filterKey", &Rules::filterKey)
         .function("editChannel", &Rules::editChannel)
-        .function("setMixColour", &Rules::setMixColour);
+        .function("setMixColour", &Rules::setMixColour)
+        .function("colour", &Rules::colour);
     emscripten::class_<IncomingText>("IncomingText")
         .constructor<Text, int, int>()
         .function("append", &IncomingText::append)
         .function("finish", &IncomingText::finish);
     emscripten::function("readColour", &readColour);
-    emscripten::function("formatCssHex", &formatCssHex);
-    emscripten::function("formatCssRgb", &formatCssRgb);
-    emscripten::function("formatCssHsl", &formatCssHsl);
-    emscripten::function("formatCssOklch", &formatCssOklch);
+    emscripten::function("formatColour", &formatColour);
+    emscripten::function("labelDescription", &labelDescription);
+    emscripten::function("pasteColourEnabled", &pasteColourEnabled);
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));
 }

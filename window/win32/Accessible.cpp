@@ -140,8 +140,8 @@ class ControlAccessible final : public IAccessible, public IOleWindow {
     {
         if (!isSelf(child))
             return standard_ ? standard_->get_accDescription(child, description) : E_INVALIDARG;
-        if (texts_.describeText)
-            return giveString(texts_.describeText(windowText(control_)), description);
+        if (texts_.describe)
+            return giveString(texts_.describe(control_), description);
         return giveString(texts_.description, description);
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override

@@ -19,9 +19,9 @@ struct AccessibleTexts {
     std::wstring_view description;
     long role;        // ROLE_SYSTEM_...
     bool textIsValue; // the control's text is its value, and writable
-    // Where set, the description follows from the control's text at the
-    // time it is asked for, in place of the fixed one above.
-    std::wstring (*describeText)(std::wstring_view text) = nullptr;
+    // Where set, the control gives its description at the time it is asked
+    // for, in place of the fixed one above.
+    std::wstring (*describe)(HWND control) = nullptr;
 };
 
 // The answer to WM_GETOBJECT for a control, or 0 for a request that the

@@ -4,9 +4,10 @@
 #include "Clipboard.h"
 #include "ColourCode.h"
 #include "Design.h"
+#include "LabelFacts.h"
 #include "Texts.h"
-#include "WindowText.h"
 #include "Win32Design.h"
+#include "WindowText.h"
 
 #include <commctrl.h>
 #include <oleacc.h>
@@ -23,11 +24,14 @@ namespace {
 
 using design::MenuAction;
 
-// A menu entry's command is its action: 0, what TrackPopupMenu gives when
-// nothing was chosen, is the separator's.
-UINT command(MenuAction action)
+// The label window's property that finds its CodeLabel.
+constexpr const wchar_t* kSelfProperty = L"varnel.CodeLabel";
+
+// A menu entry's command is its place in the design's menu, from 1: 0 is
+// what TrackPopupMenu gives when nothing was chosen.
+UINT command(std::size_t entry)
 {
-    return static_cast<UINT>(action);
+    return static_cast<UINT>(entry + 1);
 }
 
 // What each action of the design's menu does here, with the command of the
@@ -36,19 +40,16 @@ UINT command(MenuAction action)
 struct Win32Action {
     MenuAction action;
     UINT systemCommand;
-    void (*run)(CodeLabel&);
+    void (*run)(CodeLabel&, const design::MenuEntry&);
 };
 
 constexpr Win32Action kActions[] = {
-    {MenuAction::Copy, WM_COPY, [](CodeLabel& l) { l.copy(); }},
-    {MenuAction::CopyCssHex, 0, [](CodeLabel& l) { l.copyCssHex(); }},
-    {MenuAction::CopyCssRgb, 0, [](CodeLabel& l) { l.copyCssRgb(); }},
-    {MenuAction::CopyCssHsl, 0, [](CodeLabel& l) { l.copyCssHsl(); }},
-    {MenuAction::CopyCssOklch, 0, [](CodeLabel& l) { l.copyCssOklch(); }},
-    {MenuAction::PasteColour, 0, [](CodeLabel& l) { l.pasteColour(); }},
+    {MenuAction::Copy, WM_COPY, [](CodeLabel& l, const design::MenuEntry&) { l.copy(); }},
+    {MenuAction::CopyAs, 0, [](CodeLabel& l, const design::MenuEntry& entry) { l.copyAs(entry.form); }},
+    {MenuAction::PasteColour, 0, [](CodeLabel& l, const design::MenuEntry&) { l.pasteColour(); }},
     // The menu's own capture of the mouse is over once it has returned.
-    {MenuAction::PickFromScreen, 0, [](CodeLabel& l) { l.pickFromScreen(); }},
-    {MenuAction::SelectAll, EM_SETSEL, [](CodeLabel& l) { l.selectAll(); }},
+    {MenuAction::PickFromScreen, 0, [](CodeLabel& l, const design::MenuEntry&) { l.pickFromScreen(); }},
+    {MenuAction::SelectAll, EM_SETSEL, [](CodeLabel& l, const design::MenuEntry&) { l.selectAll(); }},
 };
 
 constexpr const Win32Action& win32Action(MenuAction action)
@@ -124,51 +125,28 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
             wording = localText(kMenuTextIds[i]);
         }
         const bool enabled = design::enabled(action, clipboardHoldsColour);
-        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command(action), wording.c_str());
+        AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command(i), wording.c_str());
     }
     if (systemMenu)
         DestroyMenu(systemMenu);
     return menu;
 }
 
-// The translated text with %1, %2... replaced by the arguments in turn.
-std::wstring fillIn(std::wstring_view pattern, std::initializer_list<std::wstring> arguments)
+// The contrast of the colour with white and with black, and its CSS name
+// where it has one, in the user's language.
+std::wstring describeColour(Colour colour)
 {
-    std::wstring filled;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const wchar_t digit = i + 1 < pattern.size() ? pattern[i + 1] : L'\0';
-        const auto n = static_cast<std::size_t>(digit - L'1');
-        if (pattern[i] == L'%' && digit >= L'1' && digit <= L'9' && n < arguments.size()) {
-            filled += arguments.begin()[n];
-            ++i;
-        } else {
-            filled += pattern[i];
-        }
-    }
-    return filled;
-}
-
-// The contrast of the code's colour with white and with black, and its CSS
-// name where it has one; empty for a text that is no code. The code is the
-// label's text, so an object a screen reader holds describes the code it
-// finds there, now.
-std::wstring describeCode(std::wstring_view code)
-{
-    const std::optional<Colour> colour = colourIn(std::wstring(code));
-    if (!colour)
-        return {};
-    const std::wstring white = toWide(FormatContrastRatio(ContrastRatio(*colour, {255, 255, 255})));
-    const std::wstring black = toWide(FormatContrastRatio(ContrastRatio(*colour, {0, 0, 0})));
-    if (const std::optional<std::string> name = CssColourName(*colour))
-        return fillIn(localText(textId(design::kNamedLabelDescription)), {white, black, toWide(*name)});
-    return fillIn(localText(textId(design::kLabelDescription)), {white, black});
+    const auto text = [](std::wstring_view translated) { return Text(translated.begin(), translated.end()); };
+    const Text description = LabelDescription(colour, text(localText(textId(design::kLabelDescription))),
+                                              text(localText(textId(design::kNamedLabelDescription))));
+    return std::wstring(description.begin(), description.end());
 }
 
 // No name of its own: the code is the name, so a screen reader speaks the
 // code itself and hears each new one.
 AccessibleTexts labelTexts()
 {
-    return {{}, {}, ROLE_SYSTEM_STATICTEXT, false, describeCode};
+    return {{}, {}, ROLE_SYSTEM_STATICTEXT, false, CodeLabel::descriptionOf};
 }
 
 } // namespace
@@ -179,17 +157,26 @@ void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::func
     chosen_ = std::move(chosen);
     current_ = std::move(current);
     SetWindowSubclass(label_, labelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetPropW(label_, kSelfProperty, this);
 
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
     InitCommonControlsEx(&classes);
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(label_),
-                               nullptr, nullptr, nullptr);
-    description_ = describeCode(windowText(label_));
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, GetParent(label_), nullptr, nullptr, nullptr);
+    description_ = describeColour(current_());
     TTTOOLINFOW tool = toolInfo();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line many times the window's width.
     SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(240, static_cast<int>(GetDpiForWindow(label_)), 96));
+}
+
+std::wstring CodeLabel::descriptionOf(HWND label)
+{
+    // Asked by an object a screen reader may hold after the label is gone:
+    // the property, like the CodeLabel, ends with the window.
+    const auto* self = static_cast<const CodeLabel*>(GetPropW(label, kSelfProperty));
+    return self ? self->description_ : std::wstring();
 }
 
 TTTOOLINFOW CodeLabel::toolInfo()
@@ -206,7 +193,7 @@ TTTOOLINFOW CodeLabel::toolInfo()
 
 void CodeLabel::describe()
 {
-    std::wstring description = describeCode(windowText(label_));
+    std::wstring description = describeColour(current_());
     if (description == description_)
         return;
     description_ = std::move(description);
@@ -220,24 +207,9 @@ void CodeLabel::copy() const
     putOnClipboard(label_, windowText(label_));
 }
 
-void CodeLabel::copyCssHex() const
+void CodeLabel::copyAs(ColourForm form) const
 {
-    putOnClipboard(label_, toWide(FormatCssHex(current_())));
-}
-
-void CodeLabel::copyCssRgb() const
-{
-    putOnClipboard(label_, toWide(FormatCssRgb(current_())));
-}
-
-void CodeLabel::copyCssHsl() const
-{
-    putOnClipboard(label_, toWide(FormatCssHsl(current_())));
-}
-
-void CodeLabel::copyCssOklch() const
-{
-    putOnClipboard(label_, toWide(FormatCssOklch(current_())));
+    putOnClipboard(label_, toWide(FormatColour(current_(), form)));
 }
 
 void CodeLabel::pasteColour()
@@ -292,8 +264,11 @@ void CodeLabel::showMenu(POINT screen)
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                          screen.x, screen.y, 0, label_, nullptr));
     DestroyMenu(menu);
-    if (const auto action = static_cast<MenuAction>(chosen); action != MenuAction::Separator)
-        win32Action(action).run(*this);
+    if (chosen >= command(0) && chosen < command(design::kLabelMenu.size())) {
+        const design::MenuEntry& entry = design::kLabelMenu[chosen - command(0)];
+        if (entry.action != MenuAction::Separator)
+            win32Action(entry.action).run(*this, entry);
+    }
 }
 
 LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -304,6 +279,7 @@ LRESULT CALLBACK CodeLabel::labelProc(HWND hwnd, UINT message, WPARAM wParam, LP
         label->picker_.stop();
         if (label->tooltip_)
             DestroyWindow(std::exchange(label->tooltip_, nullptr));
+        RemovePropW(hwnd, kSelfProperty);
         RemoveWindowSubclass(hwnd, labelProc, id);
         return DefSubclassProc(hwnd, message, wParam, lParam);
     }

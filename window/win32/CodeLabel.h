@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ColourForm.h"
 #include "ScreenPicker.h"
 
 #include <windows.h>
@@ -34,10 +35,7 @@ class CodeLabel {
     // The whole code to the clipboard as text, as shown; the current colour
     // as CSS wants it.
     void copy() const;
-    void copyCssHex() const;
-    void copyCssRgb() const;
-    void copyCssHsl() const;
-    void copyCssOklch() const;
+    void copyAs(ColourForm form) const;
     // The clipboard's text, when it reads as a colour; else nothing happens.
     void pasteColour();
     // The pointer becomes a crosshair over the whole screen until the next
@@ -51,6 +49,9 @@ class CodeLabel {
     // selection colours and gives their brush; nullptr otherwise, and the
     // label keeps its own colours.
     HBRUSH selectionColours(HDC dc) const;
+    // The tooltip's text, which is also the accessible description, of the
+    // label this window is; empty once it is gone.
+    static std::wstring descriptionOf(HWND label);
 
   private:
     static LRESULT CALLBACK labelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -58,7 +59,7 @@ class CodeLabel {
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void showMenu(POINT screen);
     void setSelected(bool selected);
-    // The tooltip and the accessible description follow the code.
+    // The tooltip and the accessible description follow the colour.
     void describe();
     TTTOOLINFOW toolInfo();
 

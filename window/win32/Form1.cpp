@@ -99,13 +99,13 @@ void Form1::StartUp()
 
 void Form1::createControls()
 {
-    label_ = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
-                             WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
+    HWND label = CreateWindowExW(0, L"STATIC", wide(design::kInitialCode),
+                                 WS_CHILD | WS_VISIBLE | SS_CENTER | SS_NOPREFIX, 0, 0, 0, 0, form_,
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(Label1Id)), instance_, nullptr);
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix.
-    codeLabel_.attach(
-        label_, [this](Colour colour) { takeColour(colour); }, [this] { return SwatchColour(mixState_); });
+    label_.attach(
+        label, [this](Colour colour) { takeColour(colour); }, [this] { return SwatchColour(mixState_); });
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {
@@ -114,9 +114,8 @@ void Form1::createControls()
                                     WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_RIGHT | ES_AUTOHSCROLL, 0, 0, 0,
                                     0, form_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(Text1Id + index)),
                                     instance_, nullptr);
-        boxes_[index].attach(edit, channel, [this, channel](std::int16_t key) {
-            FilterKey(mixState_, *this, channel, key);
-        });
+        boxes_[index].attach(
+            edit, channel, [this, channel](std::int16_t key) { FilterKey(mixState_, *this, channel, key); });
     }
     replaceBrush(labelBrush_, toColorRef(design::kLabelBackground));
     replaceBrush(windowBrush_, windowColour_);
@@ -133,12 +132,12 @@ void Form1::applyDpi(UINT dpi)
     HFONT oldBoxFont = boxFont_;
     labelFont_ = toFont(design::kLabelFont, dpi);
 
-    SendMessageW(label_, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
+    SendMessageW(label_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(labelFont_), FALSE);
     const auto place = [dpi](HWND control, const design::Rect& rect) {
         const RECT r = toRect(rect, dpi);
         MoveWindow(control, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     };
-    place(label_, design::kLabelRect);
+    place(label_.hwnd(), design::kLabelRect);
     std::array<HWND, 3> boxWindows{};
     for (Channel channel : AllChannels) {
         place(box(channel).hwnd(), design::boxRect(channel));
@@ -210,9 +209,9 @@ LRESULT Form1::onFormMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         }
         break;
     case WM_CTLCOLORSTATIC:
-        if (reinterpret_cast<HWND>(lParam) == label_) {
+        if (reinterpret_cast<HWND>(lParam) == label_.hwnd()) {
             HDC dc = reinterpret_cast<HDC>(wParam);
-            if (HBRUSH selection = codeLabel_.selectionColours(dc))
+            if (HBRUSH selection = label_.selectionColours(dc))
                 return reinterpret_cast<LRESULT>(selection);
             SetTextColor(dc, toColorRef(design::kLabelText));
             SetBkColor(dc, toColorRef(design::kLabelBackground));
@@ -291,7 +290,7 @@ void Form1::setWindowColour(Colour colour)
 
 void Form1::setLabelCaption(const std::string& caption)
 {
-    SetWindowTextW(label_, toWide(caption).c_str());
+    SetWindowTextW(label_.hwnd(), toWide(caption).c_str());
 }
 
 void Form1::refreshBox(Channel channel)
@@ -301,7 +300,7 @@ void Form1::refreshBox(Channel channel)
 
 void Form1::refreshLabel()
 {
-    repaintNow(label_);
+    repaintNow(label_.hwnd());
 }
 
 void Form1::refreshWindow()

@@ -51,8 +51,7 @@ class Form1 : public Display {
 
     HINSTANCE instance_;
     HWND form_ = nullptr;
-    HWND label_ = nullptr;
-    CodeLabel codeLabel_;
+    CodeLabel label_;
     std::array<ChannelBox, 3> boxes_;
     HWND lastFocus_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

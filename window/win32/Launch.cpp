@@ -1,6 +1,6 @@
 #include "Launch.h"
 
-#include "CommandLine.h"
+#include "CommandLineTexts.h"
 #include "Texts.h"
 
 #include <windows.h>
@@ -16,7 +16,8 @@ namespace {
 
 std::string toUtf8(std::wstring_view text)
 {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(std::size_t(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr, nullptr);
     return utf8;
@@ -26,7 +27,8 @@ std::string toUtf8(std::wstring_view text)
 std::string usage()
 {
     const std::string lines = toUtf8(localText(textId(kUsageLine))) + "\n" +
-                              toUtf8(localText(textId(kWindowsHelp))) + "\n" + toUtf8(localText(textId(kColourHelp)));
+                              toUtf8(localText(textId(kWindowsHelp))) + "\n" +
+                              toUtf8(localText(textId(kColourHelp)));
     std::string text;
     for (const char c : lines)
         text += c == '\n' ? std::string("\r\n") : std::string(1, c);

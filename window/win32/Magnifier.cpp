@@ -1,7 +1,7 @@
 #include "Magnifier.h"
 
 #include "Accessible.h"
-#include "ColourCode.h"
+#include "ColourForm.h"
 #include "MagnifierPlace.h"
 #include "Texts.h"
 #include "Win32Design.h"
@@ -21,7 +21,8 @@ constexpr UINT_PTR kSpeakTimer = 1;
 
 std::wstring codeOf(COLORREF pixel)
 {
-    return toWide(FormatCssHex(Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}).substr(1));
+    return toWide(
+        FormatColour(Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}, ColourForm::Code));
 }
 
 void fill(HDC dc, int x, int y, int width, int height, COLORREF colour)
@@ -72,7 +73,7 @@ void Magnifier::showAround(HWND owner, POINT hotspot, UINT dpi, bool atOnce)
         create(owner);
     if (!window_)
         return;
-    const design::Rect shown = design::magnifierShows(hotspot.x, hotspot.y);
+    const Rect shown = MagnifierShows(hotspot.x, hotspot.y);
     const RECT read{shown.x, shown.y, shown.x + shown.width, shown.y + shown.height};
     RECT overlap;
     // Never read itself: where the pointer jumped under it, it goes first.
@@ -125,10 +126,8 @@ void Magnifier::showAround(HWND owner, POINT hotspot, UINT dpi, bool atOnce)
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromPoint(hotspot, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& m = monitor.rcMonitor;
-    const int side = design::kMagnifierCells * design::magnifierZoom(int(dpi));
-    const design::Size size{side, side + MulDiv(design::kMagnifierCodeHeight, int(dpi), design::kDpi)};
-    const design::Rect place = design::magnifierPlace(
-        hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, size);
+    const Rect place = MagnifierPlace(
+        hotspot.x, hotspot.y, {m.left, m.top, m.right - m.left, m.bottom - m.top}, MagnifierSize(int(dpi)));
     const RECT placed{place.x, place.y, place.x + place.width, place.y + place.height};
 
     const bool changed = pixels != pixels_ || dpi != dpi_;
@@ -186,7 +185,7 @@ void Magnifier::announce(std::wstring_view text)
 
 void Magnifier::paint(HDC dc) const
 {
-    const int z = design::magnifierZoom(int(dpi_));
+    const int z = MagnifierZoom(int(dpi_));
     const int cells = design::kMagnifierCells;
     for (int y = 0; y < cells; ++y)
         for (int x = 0; x < cells; ++x)

@@ -37,7 +37,7 @@ PAINT = """(([first, count, hard]) => {
     const colours = [];
     for (let i = first; i < first + count; ++i)
         colours.push(i < hard.length ? hard[i] : (Math.imul(i, 2654435761) >>> 0) & 0xFFFFFF);
-    const copies = colours.map((n) => varnelForm.module.formatCssOklch(n >> 16 & 255, n >> 8 & 255, n & 255));
+    const copies = colours.map((n) => varnelForm.module.formatColour('oklch', n >> 16 & 255, n >> 8 & 255, n & 255));
     copies.forEach((copy, i) => {
         context.fillStyle = "#000";
         context.fillStyle = copy;
@@ -59,7 +59,7 @@ COLORJS = """(([first, count, hard]) => {
     const wrong = [];
     for (let i = first; i < first + count; ++i) {
         const n = i < hard.length ? hard[i] : (Math.imul(i, 2654435761) >>> 0) & 0xFFFFFF;
-        const copy = varnelForm.module.formatCssOklch(n >> 16 & 255, n >> 8 & 255, n & 255);
+        const copy = varnelForm.module.formatColour('oklch', n >> 16 & 255, n >> 8 & 255, n & 255);
         const [r, g, b] = new ColorJs(copy).to("srgb").toGamut().coords
             .map((v) => Math.round(Math.min(1, Math.max(0, v)) * 255));
         const read = (r << 16) | (g << 8) | b;

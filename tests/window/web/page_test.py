@@ -338,12 +338,19 @@ class Checks:
         self.page.click_element(self.design["label"])
         self.page.key("ctrl+v")
         self.state(problems, "ctrl+v on the label", ("1", "2", "3"), "010203")
-        # The channel logic's other notations reach the page with it.
-        for text, texts, code in (("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000"),
-                                  ("RebeccaPurple", ("102", "51", "153"), "663399")):
+        # The channel logic's other notations reach the page with it, and the
+        # label's description follows the colour (contrasts by hand from
+        # WCAG's relative luminance).
+        described = f"document.getElementById({json.dumps(self.design['label'] + '-description')}).textContent"
+        for text, texts, code, description in (
+                ("hsl(30 100% 50%)", ("255", "128", "0"), "FF8000",
+                 "Colour code. Contrast 2.51:1 with white, 8.33:1 with black"),
+                ("RebeccaPurple", ("102", "51", "153"), "663399",
+                 "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with black")):
             self.page.set_clipboard(text)
             self.choose("paste-colour")
             self.state(problems, f"Paste Colour of {text!r}", texts, code)
+            compare(problems, f"the label's description after {text!r}", self.page.evaluate(described), description)
         return problems
 
     def paste_not_yet_allowed(self):
@@ -378,9 +385,11 @@ class Checks:
             compare(problems, f"readColour of {written}", colour, expected)
         if len(rows) < 100:
             problems.append(f"only {len(rows)} rows in {self.css_colours}")
-        for call, expected in (("formatCssHex(255, 128, 0)", "#FF8000"), ("formatCssRgb(255, 128, 0)", "rgb(255, 128, 0)"),
-                               ("formatCssHsl(255, 128, 0)", "hsl(30 100% 50%)"),
-                               ("formatCssOklch(255, 128, 0)", "oklch(73.2% 0.186 53)"),
+        for call, expected in (("formatColour('code', 255, 128, 0)", "FF8000"), ("formatColour('hex', 255, 128, 0)", "#FF8000"),
+                               ("formatColour('rgb', 255, 128, 0)", "rgb(255, 128, 0)"),
+                               ("formatColour('hsl', 255, 128, 0)", "hsl(30 100% 50%)"),
+                               ("formatColour('oklch', 255, 128, 0)", "oklch(73.2% 0.186 53)"),
+                               ("formatColour('cmyk', 255, 128, 0)", None),
                                ("readColour('oklch(73.2% 0.186 53)')", [255, 128, 0])):
             compare(problems, call, self.page.evaluate(f"varnelForm.module.{call}"), expected)
         # The label's figures, from the tests' own module beside the page's.
@@ -440,8 +449,12 @@ class Checks:
         if len(live) != 1:
             problems.append(f"{len(live)} polite live regions, expected the label alone")
         else:
-            compare(problems, "the label's description", value(live[0], "description"),
-                    tr(self.design["label_accessible_description"]))
+            # The page opens on 000000: black, whose contrast is 21:1 with
+            # white and 1:1 with black by WCAG's definition.
+            expected = tr(self.design["named_label_description"])
+            for mark, fact in (("%1", "21.00:1"), ("%2", "1.00:1"), ("%3", "black")):
+                expected = expected.replace(mark, fact)
+            compare(problems, "the label's description", value(live[0], "description"), expected)
         return problems
 
     def accessible(self):

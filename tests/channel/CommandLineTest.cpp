@@ -1,0 +1,162 @@
+#include "CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varnel {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+struct Decision {
+    const char* name;
+    Arguments arguments;
+    CommandLine::Request request;
+    std::string unknown;
+};
+
+// Arguments are read in order, and the first that decides wins.
+TEST(ReadCommandLine, TheFirstArgumentThatDecidesWins)
+{
+    using enum CommandLine::Request;
+    const Decision rows[] = {
+        {"nothing", {}, Start, ""},
+        {"help", {"--help"}, Help, ""},
+        {"version", {"--version"}, Version, ""},
+        {"help first", {"--help", "--bogus"}, Help, ""},
+        {"unknown first", {"--bogus", "--help"}, Unknown, "--bogus"},
+        {"qt's own option", {"-platform", "offscreen"}, Unknown, "-platform"},
+        {"a single dash", {"-"}, Unknown, "-"},
+        {"an empty argument", {""}, Unknown, ""},
+        {"help spelled otherwise", {"--HELP"}, Unknown, "--HELP"},
+        {"a colour", {"ff8000"}, Start, ""},
+        {"a CSS colour", {"hsl(24 100% 50%)"}, Start, ""},
+        {"no colour", {"not-a-colour"}, NotAColour, "not-a-colour"},
+        {"a colour not opaque", {"transparent"}, NotAColour, "transparent"},
+        {"a colour in full-width letters",
+         {"\xef\xbd\x92\xef\xbd\x85\xef\xbd\x84"},
+         NotAColour,
+         "\xef\xbd\x92\xef\xbd\x85\xef\xbd\x84"},
+        {"two colours", {"red", "blue"}, Unknown, "blue"},
+        {"help after a colour", {"red", "--help"}, Help, ""},
+        {"no colour before help", {"redd", "--help"}, NotAColour, "redd"},
+        {"a pick", {"--pick"}, Pick, ""},
+        {"a pick in a form", {"--format=oklch", "--pick"}, Pick, ""},
+        {"a form not known", {"--pick", "--format=cmyk"}, Unknown, "--format=cmyk"},
+        {"a form without a pick", {"--format=hex"}, Unknown, "--format=hex"},
+        {"two picks", {"--pick", "--pick"}, Unknown, "--pick"},
+        {"a pick and a colour", {"--pick", "red"}, Unknown, "--pick"},
+    };
+    for (const Decision& row : rows) {
+        const CommandLine command = ReadCommandLine(row.arguments);
+        EXPECT_EQ(command.request, row.request) << row.name;
+        EXPECT_EQ(command.unknown, row.unknown) << row.name;
+    }
+}
+
+TEST(ReadCommandLine, OpensWithTheColourGiven)
+{
+    const std::pair<Arguments, std::optional<Colour>> rows[] = {
+        {{}, std::nullopt},
+        {{"ff8000"}, Colour{255, 128, 0}},
+        {{"hsl(24 100% 50%)"}, Colour{255, 102, 0}},
+        {{"RebeccaPurple"}, Colour{102, 51, 153}},
+    };
+    for (const auto& [arguments, colour] : rows) {
+        const std::optional<Colour> read = ReadCommandLine(arguments).colour;
+        ASSERT_EQ(read.has_value(), colour.has_value()) << ::testing::PrintToString(arguments);
+        if (colour) {
+            EXPECT_TRUE(*read == *colour) << ::testing::PrintToString(arguments);
+        }
+    }
+}
+
+// --format names the form --pick prints in, code unless told.
+TEST(ReadCommandLine, PickPrintsInTheFormTheFormatNames)
+{
+    const std::pair<Arguments, ColourForm> rows[] = {
+        {{"--pick"}, ColourForm::Code},
+        {{"--pick", "--format=code"}, ColourForm::Code},
+        {{"--pick", "--format=hex"}, ColourForm::Hex},
+        {{"--format=rgb", "--pick"}, ColourForm::Rgb},
+        {{"--pick", "--format=hsl"}, ColourForm::Hsl},
+        {{"--pick", "--format=oklch"}, ColourForm::Oklch},
+    };
+    for (const auto& [arguments, form] : rows) {
+        const CommandLine command = ReadCommandLine(arguments);
+        EXPECT_EQ(command.request, CommandLine::Pick) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(command.format, form) << ::testing::PrintToString(arguments);
+    }
+}
+
+// One short line whatever the argument holds: a line break or a megabyte
+// would make more of it.
+TEST(NotAColourLine, IsOneShortLine)
+{
+    const std::string line = NotAColourLine("a\nb\r" + std::string(1 << 20, 'x'));
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    EXPECT_EQ(line.find('\r'), std::string::npos);
+    EXPECT_LT(line.size(), 200u) << line;
+    EXPECT_EQ(NotAColourLine("redd"),
+              "varnel: \"redd\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")");
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+// What both lines show of the argument: what the terminal would take as a
+// line break or a command shows as '?', and past 60 characters it is cut.
+TEST(ShownArgument, OneLineOfAtMostSixtyCharacters)
+{
+    const struct {
+        const char* name;
+        std::string argument;
+        std::string shown;
+    } rows[] = {
+        {"a line break", "--bogus\nsecond line", "--bogus?second line"},
+        {"a carriage return and a tab", "--a\rb\tc", "--a?b?c"},
+        {"a terminal's title escape", "--\x1b]0;title\x07", "--?]0;title?"},
+        {"delete", "--\x7f", "--?"},
+        {"C1's CSI, in UTF-8",
+         "--\xc2\x9b"
+         "31m",
+         "--?31m"},
+        {"C1's CSI as one byte, no UTF-8",
+         "--\x9b"
+         "31m",
+         "--?31m"},
+        {"an overlong slash", "--\xc0\xaf", "--??"},
+        {"a surrogate", "--\xed\xa0\x80", "--???"},
+        {"a sequence cut short", "--\xe2\x82", "--??"},
+        {"other scripts stay", "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8",
+         "--\xef\xbd\x92\xc3\xa9\xf0\x9f\x8e\xa8"},
+        {"a 130,000-character option", "--" + std::string(129998, 'x'), "--" + std::string(58, 'x') + "..."},
+        {"fifty-nine characters whole", "--" + std::string(57, 'x'), "--" + std::string(57, 'x')},
+        {"sixty characters whole", "--" + std::string(58, 'x'), "--" + std::string(58, 'x')},
+        {"sixty characters of three bytes whole", "--" + repeated("\xe2\x82\xac", 58),
+         "--" + repeated("\xe2\x82\xac", 58)},
+        {"sixty-one characters cut after sixty", "--" + std::string(59, 'x'),
+         "--" + std::string(58, 'x') + "..."},
+        {"cut after sixty characters, not inside one", "--" + repeated("\xe2\x82\xac", 70),
+         "--" + repeated("\xe2\x82\xac", 58) + "..."},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(UnknownArgumentLine(row.argument), "varnel: unknown option \"" + row.shown + '"')
+            << row.name;
+        EXPECT_EQ(NotAColourLine(row.argument),
+                  "varnel: \"" + row.shown +
+                      "\" is not a colour (try FF8000, #ff8000 or \"hsl(30 100% 50%)\")")
+            << row.name;
+    }
+    EXPECT_EQ(UnknownArgumentLine("stray"), "varnel: unexpected argument \"stray\"");
+}
+
+} // namespace
+} // namespace varnel

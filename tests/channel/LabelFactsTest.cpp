@@ -1,0 +1,66 @@
+#include "LabelFacts.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace varnel {
+namespace {
+
+// Contrast ratios worked out by hand from WCAG 2's relative luminance
+// (linearised sRGB weighted 0.2126, 0.7152, 0.0722, plus 0.05 each side),
+// written with two decimals rounded down; the names from CSS's published
+// list of named colours.
+TEST(LabelFacts, ContrastWithWhiteAndBlackAndTheCssName)
+{
+    const struct {
+        const char* name;
+        Colour colour;
+        const char* withWhite;
+        const char* withBlack;
+        std::optional<std::string> cssName;
+    } rows[] = {
+        {"white", {255, 255, 255}, "1.00:1", "21.00:1", "white"},
+        {"black", {0, 0, 0}, "21.00:1", "1.00:1", "black"},
+        {"red, 3.998 shown as 3.99", {255, 0, 0}, "3.99:1", "5.25:1", "red"},
+        {"gray, not grey", {128, 128, 128}, "3.94:1", "5.31:1", "gray"},
+        {"just under 4.5 with white", {119, 119, 119}, "4.47:1", "4.68:1", std::nullopt},
+        {"just over 4.5 with white", {118, 118, 118}, "4.54:1", "4.62:1", std::nullopt},
+        {"orange without a name", {255, 128, 0}, "2.51:1", "8.33:1", std::nullopt},
+        {"rebeccapurple", {102, 51, 153}, "8.40:1", "2.49:1", "rebeccapurple"},
+        {"peru", {205, 133, 63}, "2.99:1", "7.02:1", "peru"},
+        {"a blue off peru's by one", {205, 133, 64}, "2.98:1", "7.02:1", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const ColourFacts facts = LabelFacts(row.colour);
+        EXPECT_EQ(facts.withWhite, row.withWhite) << row.name;
+        EXPECT_EQ(facts.withBlack, row.withBlack) << row.name;
+        EXPECT_EQ(facts.cssName, row.cssName) << row.name;
+    }
+}
+
+// The one text every program's label describes its colour with; the
+// patterns are the translated ones, in any order of their arguments.
+TEST(LabelDescription, FillsTheFactsIntoThePatternForTheColour)
+{
+    const Text plain = u"Colour code. Contrast %1 with white, %2 with black";
+    const Text named = u"Colour code, named %3 in CSS. Contrast %1 with white, %2 with black";
+    EXPECT_EQ(LabelDescription({255, 128, 0}, plain, named),
+              u"Colour code. Contrast 2.51:1 with white, 8.33:1 with black");
+    EXPECT_EQ(LabelDescription({102, 51, 153}, plain, named),
+              u"Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with black");
+    // A language that says the name last and black first; a lone % stays.
+    EXPECT_EQ(LabelDescription({255, 0, 0}, u"%2 / %1 (100%)", u"%2 / %1: %3 %"), u"5.25:1 / 3.99:1: red %");
+    EXPECT_EQ(LabelDescription({255, 128, 0}, u"%2 / %1 (100%)", u"%3"), u"8.33:1 / 2.51:1 (100%)");
+}
+
+TEST(PasteColourEnabled, OfferedUnlessTheClipboardIsKnownToHoldNoColour)
+{
+    EXPECT_TRUE(PasteColourEnabled(std::nullopt));
+    EXPECT_TRUE(PasteColourEnabled(true));
+    EXPECT_FALSE(PasteColourEnabled(false));
+}
+
+} // namespace
+} // namespace varnel

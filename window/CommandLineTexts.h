@@ -1,0 +1,30 @@
+// What --help says, in English; each program translates it. The rules of
+// the command line are the core's, in channel/CommandLine.h.
+#pragma once
+
+#include "CommandLine.h"
+#include "Translatable.h"
+
+namespace varnel {
+
+// What --help says, in English; each program shows it in the user's
+// language: the usage line, the program's own lines, then the lines about
+// COLOUR and --pick that both share.
+inline constexpr const char* kCommandLineContext = "varnel::CommandLine";
+inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine",
+    "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]");
+inline constexpr const char* kQtHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "Opens the colour mixer's window on the desktop session's display\n"
+                           "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.");
+inline constexpr const char* kWindowsHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "Opens the colour mixer's window. Type red, green and blue, each 0 to 255.");
+inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "COLOUR opens the window with that mix, as Paste Colour would: any opaque\n"
+                           "CSS colour, such as FF8000, '#ff8000', 'hsl(30 100% 50%)' or rebeccapurple.\n"
+                           "--pick opens no window: pick a pixel of the screen, and its colour is\n"
+                           "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
+                           "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
+                           "can be picked, 4 when the colour cannot be written.\n");
+
+} // namespace varnel
