@@ -96,7 +96,9 @@ void addNumberLike(std::set<Text>& texts, const Text& text)
     texts.insert(text);
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto numberLike = [&](std::size_t k) { return (text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.'; };
+        const auto numberLike = [&](std::size_t k) {
+            return (text[k] >= u'0' && text[k] <= u'9') || text[k] == u'.';
+        };
         if (!numberLike(i)) {
             ++i;
             continue;
@@ -191,8 +193,8 @@ TEST(ReadDecimalOracle, AgreesWhereRoundingDecides)
     std::vector<std::string> texts;
     // The halves every value rounds on, 255 and its neighbour, and the
     // least doubles.
-    std::vector<double> edges{255.0, 0.5, 1.0, 999.0, 0.1, std::ldexp(1.0, -1022), std::ldexp(1.0, -1074),
-                              std::ldexp(3.0, -1074)};
+    std::vector<double> edges{
+        255.0, 0.5, 1.0, 999.0, 0.1, std::ldexp(1.0, -1022), std::ldexp(1.0, -1074), std::ldexp(3.0, -1074)};
     for (int k = 0; k < 256; ++k)
         edges.push_back(k + 0.5);
     for (double edge : edges) {

@@ -211,8 +211,8 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
         if (entry.action == MenuAction::PickFromScreen && !picker())
             continue;
         const QtAction& qt = qtAction(entry.action);
-        QAction* action =
-            menu->addAction(translated(entry.text), this, [this, run = qt.run, &entry] { run(*this, entry); });
+        QAction* action = menu->addAction(translated(entry.text), this,
+                                          [this, run = qt.run, &entry] { run(*this, entry); });
         action->setObjectName(toQString(entry.name));
         action->setEnabled(design::enabled(entry.action, std::nullopt));
         if (entry.action == MenuAction::PasteColour)

@@ -186,8 +186,9 @@ void AccessibilityTest::namesAndDescriptions()
     QVERIFY(label);
     QCOMPARE(label->role(), QAccessible::StaticText);
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("000000"));
-    QCOMPARE(label->text(QAccessible::Description),
-             QStringLiteral("Colour code, named black in CSS. Contrast 21.00:1 with white, 1.00:1 with black"));
+    QCOMPARE(
+        label->text(QAccessible::Description),
+        QStringLiteral("Colour code, named black in CSS. Contrast 21.00:1 with white, 1.00:1 with black"));
     QTest::keyClicks(box(Channel::Green), QStringLiteral("8"));
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral("005000"));
     QCOMPARE(label->text(QAccessible::Description),
@@ -204,11 +205,13 @@ void AccessibilityTest::labelDescribesContrastAndName_data()
                             << "Colour code. Contrast 2.51:1 with white, 8.33:1 with black";
     QTest::newRow("grey just below AA on white")
         << QStringList{"119", "119", "119"} << "Colour code. Contrast 4.47:1 with white, 4.68:1 with black";
-    QTest::newRow("named") << QStringList{"102", "51", "153"}
-                           << "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with "
-                              "black";
-    QTest::newRow("white") << QStringList{"255", "255", "255"}
-                           << "Colour code, named white in CSS. Contrast 1.00:1 with white, 21.00:1 with black";
+    QTest::newRow("named")
+        << QStringList{"102", "51", "153"}
+        << "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with "
+           "black";
+    QTest::newRow("white")
+        << QStringList{"255", "255", "255"}
+        << "Colour code, named white in CSS. Contrast 1.00:1 with white, 21.00:1 with black";
 }
 
 // The description and the tooltip follow every new code, and a screen

@@ -23,9 +23,9 @@
 #include <optional>
 
 using varnel::Channel;
-using varnel::qt::Form1;
 using varnel::cases::Action;
 using varnel::cases::Row;
+using varnel::qt::Form1;
 
 Q_DECLARE_METATYPE(Row)
 

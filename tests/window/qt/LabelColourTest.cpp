@@ -144,9 +144,9 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
 // The order people find the entries in, whatever the design table says.
 void LabelColourTest::menuOrderIsTheAgreedOne()
 {
-    QCOMPARE(designedEntries(true),
-             (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Copy as CSS hsl()",
-                          "Copy as CSS oklch()", "-", "Paste Colour", "Pick from Screen", "-", "Select All"}));
+    QCOMPARE(designedEntries(true), (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()",
+                                                 "Copy as CSS hsl()", "Copy as CSS oklch()", "-",
+                                                 "Paste Colour", "Pick from Screen", "-", "Select All"}));
 }
 
 void LabelColourTest::copiesInEachForm_data()
@@ -262,8 +262,8 @@ void LabelColourTest::colourComesIn_data()
         row("transparent") << path << "transparent" << orange << "FF8000";
         row("hsl") << path << "hsl(120 30% 50%)" << QStringList{"89", "166", "89"} << "59A659";
         row("hwb, halves up") << path << "hwb(320deg 30% 40%)" << QStringList{"153", "77", "128"} << "994D80";
-        row("rgb percentages clamped") << path << "rgb(250% 20% 40%)" << QStringList{"255", "51", "102"}
-                                       << "FF3366";
+        row("rgb percentages clamped")
+            << path << "rgb(250% 20% 40%)" << QStringList{"255", "51", "102"} << "FF3366";
         row("named") << path << "RebeccaPurple" << QStringList{"102", "51", "153"} << "663399";
     }
 }
