@@ -202,28 +202,26 @@ class Program:
         want = tuple(str(c) for c in colour)
         return check(f"{what}: boxes", poll(self.boxes_text, want), want)
 
-    def magnifier(self):
-        """The magnifier's window (left, top, width, height), when shown."""
-        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", "^Varnel Magnifier$"],
+    def shown_window(self, title):
+        """The program's window named title (left, top, width, height), when shown."""
+        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", f"^{title}$"],
                                env=self.session.env, capture_output=True, text=True).stdout.split()
         for wid in found:
             left, top, width, height, viewable = geometry(self.session, wid)
             if viewable:
                 return left, top, width, height
         return None
+
+    def magnifier(self):
+        """The magnifier's window, when shown."""
+        return self.shown_window("Varnel Magnifier")
 
     def accessible_names(self):
         return {node.name for node in descendants(self.app)}
 
     def note(self):
         """The window of the note that a pick did not start, when shown."""
-        found = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.process.pid), "--name", "^Varnel Note$"],
-                               env=self.session.env, capture_output=True, text=True).stdout.split()
-        for wid in found:
-            left, top, width, height, viewable = geometry(self.session, wid)
-            if viewable:
-                return left, top, width, height
-        return None
+        return self.shown_window("Varnel Note")
 
     def pointer(self):
         where = subprocess.run(["xdotool", "getmouselocation"], env=self.session.env, capture_output=True, text=True,
