@@ -58,8 +58,10 @@ bool PaletteHas(const KeptColours& kept, Colour colour);
 // What two windows writing at once need: mine's unsaved changes replayed, in
 // the order they were made, on the version just read from the store, so
 // neither window's additions are lost and a removal or a clear stays done.
-// The result has nothing unsaved. leftOut counts the palette colours of mine
-// that did not fit under kMostPaletteColours, for the caller to report.
+// The result has nothing unsaved: write it, and once it is written go on
+// from it; where writing fails keep mine, so its changes go with the next
+// write. LeftOut counts the palette colours of mine that did not fit under
+// kMostPaletteColours, for the caller to report.
 struct MergedColours {
     KeptColours Kept;
     std::size_t LeftOut = 0;
