@@ -92,8 +92,10 @@ enum class StoreProblem {
     // of a list (an unknown word, a code that is not six hex digits, a
     // colour twice, a 21st recent colour).
     Nonsense,
-    // Refused before anything is read: over kLargestStore bytes, or over
-    // kMostPaletteColours palette colours.
+    // Refused, and nothing kept: over kLargestStore bytes, found before a
+    // byte is looked at (so a caller need read no more than one byte past
+    // it), or over kMostPaletteColours palette colours, where reading stops
+    // at the first one too many.
     TooLarge,
     TooManyColours,
 };
