@@ -180,6 +180,10 @@ TEST(ReadPalette, ReadsWhatOtherToolsWrite)
          PaletteFormat::Gpl,
          "GIMP Palette\n255 255 255\n1\t2\t3\n4 5 6 a name with  spaces\n7 8 9",
          {{255, 255, 255}, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"gpl with CR LF and no names",
+         PaletteFormat::Gpl,
+         "GIMP Palette\r\n0 0 255\r\n  1   2   3\r\n",
+         {{0, 0, 255}, {1, 2, 3}}},
         {"gpl after a byte order mark",
          PaletteFormat::Gpl,
          "\xEF\xBB\xBFGIMP Palette\n0 0 255\tblue\n",
@@ -208,6 +212,13 @@ TEST(ReadPalette, ReadsWhatOtherToolsWrite)
              Hex("00 01  00 00 00 17  00 01 00 00  52 47 42 20  3F 80 00 00 3F 80 00 00 3F 80 00 00"
                  "00 00 FF"),
          {{255, 255, 255}}},
+        // 0.5, 0.25 and 0.75 of 255 are 127.5, 63.75 and 191.25.
+        {"ase values between steps rounded to nearest, halves up",
+         PaletteFormat::Ase,
+         AseHeader(1) +
+             Hex("00 01  00 00 00 16  00 01 00 00  52 47 42 20  3F 00 00 00 3E 80 00 00 3F 40 00 00"
+                 "00 02"),
+         {{128, 64, 191}}},
         {"ase a block of an unknown type passed over",
          PaletteFormat::Ase,
          AseHeader(2) + Hex("00 07  00 00 00 02  AB CD") + kAseRed,
