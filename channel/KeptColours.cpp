@@ -85,7 +85,7 @@ std::optional<Colour> readCode(std::string_view code)
 
 bool holdsNoText(std::string_view line)
 {
-    return std::ranges::any_of(line, [](char c) {
+    return std::any_of(line.begin(), line.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return (byte < 0x20 && c != '\t') || byte == 0x7F;
     });
@@ -113,7 +113,7 @@ void ClearRecent(KeptColours& kept)
 
 bool PaletteHas(const KeptColours& kept, Colour colour)
 {
-    return std::ranges::find(kept.Palette, colour) != kept.Palette.end();
+    return std::find(kept.Palette.begin(), kept.Palette.end(), colour) != kept.Palette.end();
 }
 
 PaletteAdding AddToPalette(KeptColours& kept, Colour colour)
@@ -240,8 +240,8 @@ ReadStore ReadStoreText(std::string_view bytes)
         if (!versionRead) {
             versionRead = true;
             if (word == kVersionWord) {
-                const bool digits =
-                    !rest.empty() && std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
+                const bool digits = !rest.empty() && std::all_of(rest.begin(), rest.end(),
+                                                                 [](char c) { return c >= '0' && c <= '9'; });
                 if (rest == kVersion)
                     continue;
                 if (digits && rest.front() != '0') {

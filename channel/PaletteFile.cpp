@@ -2,13 +2,28 @@
 #include "ColourCode.h"
 #include "CommandLine.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace varnel {
 namespace {
+
+// The page's standard library has no std::bit_cast yet.
+std::uint32_t floatBits(float value)
+{
+    std::uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+float floatOf(std::uint32_t bits)
+{
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
 
 constexpr std::string_view kGplHeader = "GIMP Palette";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -351,7 +366,7 @@ std::string writeAse(const std::vector<Colour>& colours, std::string_view name)
     for (const Colour& colour : colours) {
         std::string body = aseName(utf16(colourName(colour))) + "RGB ";
         for (int channel : {colour.r, colour.g, colour.b})
-            put32(body, std::bit_cast<std::uint32_t>(static_cast<float>(channel / 255.0)));
+            put32(body, floatBits(static_cast<float>(channel / 255.0)));
         put16(body, kNormalColour);
         putBlock(file, kColourEntry, body);
     }
@@ -418,7 +433,7 @@ std::optional<Colour> readAseColour(BigEndian& in, std::size_t length, std::stri
     int value[3];
     for (int& channel : value) {
         const std::size_t valueAt = in.at();
-        const double share = std::bit_cast<float>(in.take(4));
+        const double share = floatOf(in.take(4));
         if (!(share >= 0 && share <= 1)) {
             error = byteError(valueAt, "an RGB value outside 0 to 1");
             return std::nullopt;
