@@ -81,7 +81,19 @@ def run_case(session, text, shown):
     xclip = set_clipboard(session, text)
     window = session.launch()
     try:
-        window.keys(["Tab", "ctrl+v"])
+        # Tab first, until the focus has moved: on a loaded machine a key
+        # sent while Wine is still giving the window the keyboard is lost.
+        second = design().box_names[1]
+        for _ in range(3):
+            window.keys(["Tab"])
+            try:
+                wait_for(f"the focus in {second}", lambda: (session.probe() or {}).get("focus") == second)
+                break
+            except AssertionError:
+                pass
+        else:
+            return [f"three Tabs did not move the focus to {second}"]
+        window.keys(["ctrl+v"])
         expected = (("0", shown, "0"), "00%02X00" % int(shown))
         try:
             # A megabyte through X's clipboard into Wine takes seconds more
