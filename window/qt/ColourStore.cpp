@@ -209,7 +209,12 @@ Current ReadCurrent(const std::string& folder, bool mayMoveAside)
     std::optional<std::string> aside;
     if (mayMoveAside)
         aside = SetAside(folder, error);
-    if (aside) {
+    if (!mayMoveAside) {
+        // Another window holds the store: the next save, under the lock,
+        // moves it aside.
+        current.message = "Varnel: the kept colours in " + path + " could not be read: " + why +
+                          "; the file is kept aside with the next save.";
+    } else if (aside) {
         current.message = "Varnel: the kept colours in " + path + " could not be read: " + why +
                           "; the file is kept as " + *aside + ".";
     } else {
