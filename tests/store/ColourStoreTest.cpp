@@ -36,9 +36,21 @@ using varnel::qt::ColourStore;
 // A data home of the test's own, removed with all it holds.
 class TemporaryDataHome {
   public:
+    // In memory where the machine has it: the promises are about a process
+    // killed, not a machine losing power, and thousands of fsyncs on the
+    // disk stalled the other tests of a busy run (a Wine window took over a
+    // minute to open beside them).
+    static fs::path base()
+    {
+        std::error_code ignored;
+        if (fs::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0)
+            return "/dev/shm";
+        return fs::temp_directory_path();
+    }
+
     TemporaryDataHome()
     {
-        std::string pattern = (fs::temp_directory_path() / "varnel-store-XXXXXX").string();
+        std::string pattern = (base() / "varnel-store-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("mkdtemp: " + std::string(std::strerror(errno)));
         path_ = pattern;

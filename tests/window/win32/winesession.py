@@ -326,8 +326,9 @@ class Window:
         self.session = session
         self.process = process
         # A launch starts a Wine process and each probe another: on a busy
-        # machine the window can take longer than any one thing inside it.
-        self.state = wait_for("the window", lambda: self._probe_complete(), timeout=3 * TIMEOUT)
+        # machine the window can take longer than any one thing inside it
+        # (once over a minute, beside a run's heaviest tests).
+        self.state = wait_for("the window", lambda: self._probe_complete(), timeout=6 * TIMEOUT)
         found = session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$")
         self.xid = found.stdout.split()[0]
 
