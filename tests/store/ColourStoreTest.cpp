@@ -86,6 +86,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes)
 std::vector<fs::path> SetAsideFiles(const fs::path& folder)
 {
     std::vector<fs::path> found;
+    if (!fs::is_directory(folder))
+        return found;
     for (auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().starts_with("colours.txt.unreadable-"))
             found.push_back(entry.path());
@@ -226,10 +228,24 @@ TEST(ColourStore, KillStormLosesNoFinishedAdd)
     constexpr int kKills = 1000;
     // Below the palette's bound, however many adds the storm lets through.
     constexpr long kColours = 8000;
-    std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<int> delayUs(0, 12000);
+    // The kills fall anywhere from the driver's start to its twentieth add,
+    // however long those take here: a sanitized build starts far slower.
+    constexpr long kTimed = 20;
     std::set<std::string> printed;
     long next = 0;
+    const auto timedStart = std::chrono::steady_clock::now();
+    {
+        Driver timed = StartDriver(home.path(), next, kTimed);
+        std::vector<std::string> lines;
+        ASSERT_FALSE(EndDriver(timed, lines, false, std::chrono::seconds(60)).timedOut)
+            << "the driver did not add " << kTimed << " colours in 60 s";
+        printed.insert(lines.begin(), lines.end());
+        next = kTimed;
+    }
+    const auto span =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - timedStart);
+    std::mt19937 random(std::random_device{}());
+    std::uniform_int_distribution<long> delayUs(0, std::max<long>(12000, span.count()));
     int killsAfterAnAdd = 0;
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(8);
     for (int kill = 0; kill < kKills; ++kill) {
