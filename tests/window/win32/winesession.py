@@ -166,7 +166,7 @@ class GaveUp(BaseException):
     and goes on, must let it through to end the whole run."""
 
 
-def run_main(description, body, arguments=(), probe=True):
+def run_main(description, body, arguments=()):
     """The one main of the runners under Wine: reads --program and --probe
     (and `arguments`, pairs of a flag and its add_argument options), starts a
     session, runs body(session, args), which gives the number of failures,
@@ -175,7 +175,7 @@ def run_main(description, body, arguments=(), probe=True):
     than being killed by ctest."""
     parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", required=True)
-    parser.add_argument("--probe", required=probe)
+    parser.add_argument("--probe", required=True)
     for flag, options in arguments:
         parser.add_argument(flag, **options)
     args = parser.parse_args()
