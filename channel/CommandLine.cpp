@@ -3,19 +3,36 @@
 #include <cstddef>
 
 namespace varnel {
+namespace {
+
+// What an argument decides alone, the rest left as a fresh command has it.
+CommandLine decided(CommandLine::Request request, const std::string& argument)
+{
+    CommandLine command;
+    command.request = request;
+    command.unknown = argument;
+    return command;
+}
+
+} // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine command;
-    bool pick = false;
+    // --pick, --recent or --palette: one of them, once.
+    std::optional<CommandLine::Request> output;
     std::optional<std::string> format;
     for (const std::string& argument : arguments) {
         if (argument == "--help")
-            return {CommandLine::Help, {}, {}};
+            return decided(CommandLine::Help, {});
         if (argument == "--version")
-            return {CommandLine::Version, {}, {}};
-        if (argument == "--pick" && !pick) {
-            pick = true;
+            return decided(CommandLine::Version, {});
+        if (argument == "--pick" || argument == "--recent" || argument == "--palette") {
+            if (output)
+                return decided(CommandLine::Unknown, argument);
+            output = argument == "--pick"     ? CommandLine::Pick
+                     : argument == "--recent" ? CommandLine::Recent
+                                              : CommandLine::Palette;
             continue;
         }
         if (argument.starts_with("--format=") && !format) {
@@ -26,31 +43,70 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         // they would change the window the design fixes. So is a second
         // colour, which could only be a mistake.
         if (argument.empty() || argument.starts_with('-') || command.colour)
-            return {CommandLine::Unknown, argument, {}};
+            return decided(CommandLine::Unknown, argument);
         // Every colour is ASCII: anything else stands for no character.
         Text text;
         for (const char c : argument)
             text += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
         command.colour = ReadColour(text);
         if (!command.colour)
-            return {CommandLine::NotAColour, argument, {}};
+            return decided(CommandLine::NotAColour, argument);
     }
-    // --format belongs to --pick, and --pick opens no window to give a
-    // colour to.
-    if (format && (!pick || !ColourFormNamed(format->substr(9))))
-        return {CommandLine::Unknown, *format, {}};
-    if (pick && command.colour)
-        return {CommandLine::Unknown, "--pick", {}};
-    if (pick) {
-        command.request = CommandLine::Pick;
-        command.format = format ? *ColourFormNamed(format->substr(9)) : ColourForm::Code;
+    // --format belongs to what prints colours, and none of them opens a
+    // window to give a colour to. Only the whole palette can be a file.
+    if (format) {
+        const std::string_view name = std::string_view(*format).substr(9);
+        const std::optional<PaletteFormat> file =
+            output == CommandLine::Palette ? PaletteFormatFor("." + std::string(name)) : std::nullopt;
+        if (!output || (!ColourFormNamed(name) && !file))
+            return decided(CommandLine::Unknown, *format);
+        command.format = ColourFormNamed(name).value_or(ColourForm::Code);
+        command.file = file;
     }
+    if (output && command.colour) {
+        const char* names[] = {"--pick", "--recent", "--palette"};
+        return decided(CommandLine::Unknown,
+                       names[*output == CommandLine::Pick ? 0 : *output == CommandLine::Recent ? 1 : 2]);
+    }
+    if (output)
+        command.request = *output;
     return command;
 }
 
-std::string ShownArgument(const std::string& argument)
+std::string KeptColoursListing(const CommandLine& command, const KeptColours& kept)
 {
-    constexpr std::size_t kShown = 60;
+    if (command.request == CommandLine::Palette && command.file)
+        return WritePalette(*command.file, kept.Palette, "Varnel");
+    std::vector<Colour> colours;
+    if (command.request == CommandLine::Recent)
+        colours = kept.Recent;
+    else if (command.request == CommandLine::Palette)
+        colours.assign(kept.Palette.rbegin(), kept.Palette.rend());
+    std::string lines;
+    for (const Colour& colour : colours)
+        lines += FormatColour(colour, command.format) + "\n";
+    return lines;
+}
+
+std::string UnreadableStoreLine(const std::string& path, StoreProblem problem)
+{
+    const char* why = "";
+    switch (problem) {
+    case StoreProblem::None: why = "it could not be opened"; break;
+    case StoreProblem::Truncated: why = "it ends before its end line"; break;
+    case StoreProblem::NewerVersion: why = "a newer Varnel wrote it"; break;
+    case StoreProblem::Corrupt: why = "it holds bytes that are no text"; break;
+    case StoreProblem::Nonsense: why = "it is not a store of kept colours"; break;
+    case StoreProblem::TooLarge: why = "it is larger than 1 MB"; break;
+    case StoreProblem::TooManyColours: why = "it holds more than 10,000 colours"; break;
+    }
+    // A path is shown whole: cut, it would name another file.
+    return "varnel: the kept colours could not be read from \"" + ShownArgument(path, 4096) + "\": " + why;
+}
+
+std::string ShownArgument(const std::string& argument, std::size_t most)
+{
+    const std::size_t kShown = most;
     std::string shown;
     std::size_t characters = 0;
     std::size_t i = 0;

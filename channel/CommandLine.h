@@ -1,11 +1,15 @@
 // What both programs take on their command line: --help, --version, a
-// colour to open with, and --pick. The texts --help shows are translated
+// colour to open with, --pick, and --recent and --palette with what they
+// print. The texts --help shows are translated
 // where the programs translate, in window/CommandLineTexts.h.
 #pragma once
 
 #include "ColourCode.h"
 #include "ColourForm.h"
+#include "KeptColours.h"
+#include "PaletteFile.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,21 +21,33 @@ namespace varnel {
 // A colour, the one plain argument, decides nothing: the window opens with
 // it unless a later argument decides otherwise.
 struct CommandLine {
-    enum Request { Start, Help, Version, Unknown, NotAColour, Pick } request = Start;
+    enum Request { Start, Help, Version, Unknown, NotAColour, Pick, Recent, Palette } request = Start;
     std::string unknown;                  // the argument not understood
     std::optional<Colour> colour;         // the mix to open with
-    ColourForm format = ColourForm::Code; // how --pick writes the colour
+    ColourForm format = ColourForm::Code; // how --pick, --recent and --palette write a colour
+    // --palette's whole palette as a file of this format, in place of lines.
+    std::optional<PaletteFormat> file;
 };
 
 // `arguments` without the program's name.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
+// What --recent and --palette print: the list's colours newest first, one a
+// line in the command's form, or for a file format the palette as that file
+// (in the palette's own order, as Export Palette... writes it). Empty for
+// any other request.
+std::string KeptColoursListing(const CommandLine& command, const KeptColours& kept);
+
+// The one line --recent and --palette print when the store cannot be read,
+// without its line break: its path and why.
+std::string UnreadableStoreLine(const std::string& path, StoreProblem problem);
+
 // An argument as the lines about it show it: one line, and a short one,
 // whatever was given. A control character (a line break, the escape that
 // starts a terminal's command, C1's single-byte forms of them too) and a
 // byte that is no UTF-8 show as '?'; past 60 characters it is cut, never
-// inside one.
-std::string ShownArgument(const std::string& argument);
+// inside one. A path, shown whole, may be given a larger bound.
+std::string ShownArgument(const std::string& argument, std::size_t most = 60);
 
 // The line for a plain argument that reads as no colour, without its line
 // break.

@@ -1,6 +1,8 @@
 #include "KeptColours.h"
 
 #include "Channel.h"
+#include "ColourCode.h"
+#include "ColourForm.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -97,6 +99,14 @@ std::string codeOf(Colour colour)
 }
 
 } // namespace
+
+std::string KeptEntryText(Colour colour)
+{
+    std::string text = FormatColour(colour, ColourForm::Code);
+    if (const std::optional<std::string> name = CssColourName(colour))
+        text += " " + *name;
+    return text;
+}
 
 void KeepRecent(KeptColours& kept, Colour colour)
 {

@@ -44,6 +44,11 @@ struct KeptColours {
     friend bool operator==(const KeptColours&, const KeptColours&) = default;
 };
 
+// An entry of the Recent Colours and Palette submenus, as shown and as a
+// screen reader hears it: the code, then the CSS name where there is one
+// ("FF0000 red"). Names are CSS keywords, the same in every language.
+std::string KeptEntryText(Colour colour);
+
 // Puts the colour at the top; one already there moves up, and the oldest
 // beyond kMostRecentColours falls off.
 void KeepRecent(KeptColours& kept, Colour colour);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "KeptColours.h"
 
 #include <cstddef>
 #include <optional>
@@ -23,11 +24,10 @@ std::optional<PaletteFormat> PaletteFormatFor(std::string_view fileName);
 // ".gpl", ".ase", ".css", ".txt": what a file dialog offers and appends.
 std::string_view PaletteExtension(PaletteFormat format);
 
-// A file larger than this, or one holding more colours than this, is
+// A file larger than this, or one holding more than kMostPaletteColours, is
 // refused before it is read further: far more than anyone keeps, small
 // enough that a wrong file dropped on the label costs nothing.
 inline constexpr std::size_t kLargestPaletteFile = std::size_t{1} << 20;
-inline constexpr std::size_t kMostPaletteColours = 10000;
 
 // The palette's colours in order, each with its CSS name where it has one
 // and its code otherwise; `name` is the palette's own, kept on one line,

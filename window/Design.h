@@ -193,6 +193,72 @@ inline constexpr std::array kLabelMenu{
     MenuEntry{MenuAction::SelectAll, "select-all", VARNEL_TRANSLATABLE("varnel::design", "Select All")},
 };
 
+// The kept colours' part of the label's menu, below kLabelMenu after a
+// separator. Recent Colours and Palette open submenus: their colours, each
+// as KeptEntryText gives it, with a swatch; then a separator and the entry
+// below that ends each. A submenu with no colour is disabled, unless it has
+// a problem of the store to tell (kStoreUnreadable, kStoreNotSaved), which
+// it then shows as a disabled line above that entry.
+enum class KeptAction { RecentColours, Palette, AddToPalette, ExportPalette, ImportPalette };
+
+struct KeptEntry {
+    KeptAction action;
+    std::string_view name;
+    std::string_view text;
+};
+
+inline constexpr std::array kKeptColoursMenu{
+    KeptEntry{KeptAction::RecentColours, "recent-colours",
+              VARNEL_TRANSLATABLE("varnel::design", "Rece&nt Colours")},
+    KeptEntry{KeptAction::Palette, "palette", VARNEL_TRANSLATABLE("varnel::design", "Pal&ette")},
+    KeptEntry{KeptAction::AddToPalette, "add-to-palette",
+              VARNEL_TRANSLATABLE("varnel::design", "&Add to Palette")},
+    // Disabled while the palette is empty.
+    KeptEntry{KeptAction::ExportPalette, "export-palette",
+              VARNEL_TRANSLATABLE("varnel::design", "E&xport Palette…")},
+    KeptEntry{KeptAction::ImportPalette, "import-palette",
+              VARNEL_TRANSLATABLE("varnel::design", "&Import Palette…")},
+};
+
+// The last entry of Recent Colours.
+inline constexpr std::string_view kClearRecentName = "clear-recent-colours";
+inline constexpr std::string_view kClearRecent =
+    VARNEL_TRANSLATABLE("varnel::design", "&Clear Recent Colours");
+// The last entry of Palette: enabled while the mix is in the palette.
+inline constexpr std::string_view kRemoveFromPaletteName = "remove-from-palette";
+inline constexpr std::string_view kRemoveFromPalette =
+    VARNEL_TRANSLATABLE("varnel::design", "&Remove from Palette");
+
+// Said once: on stderr as the store is read, and in both submenus for the
+// session. %1 is the path the unreadable store was kept aside under.
+inline constexpr std::string_view kStoreUnreadable =
+    VARNEL_TRANSLATABLE("varnel::design", "The kept colours could not be read; the old file is %1");
+// %1 is the folder that cannot be written.
+inline constexpr std::string_view kStoreNotSaved =
+    VARNEL_TRANSLATABLE("varnel::design", "Colours are kept for this session only: %1 cannot be written");
+// Add to Palette with 10,000 colours in it.
+inline constexpr std::string_view kPaletteFull =
+    VARNEL_TRANSLATABLE("varnel::design", "The palette is full: it holds 10,000 colours");
+
+// The file dialogs' titles, and what they offer, in PaletteFormat's order.
+inline constexpr std::string_view kExportTitle = VARNEL_TRANSLATABLE("varnel::design", "Export Palette");
+inline constexpr std::string_view kImportTitle = VARNEL_TRANSLATABLE("varnel::design", "Import Palette");
+inline constexpr std::array kPaletteFileKinds{
+    VARNEL_TRANSLATABLE("varnel::design", "GIMP palette"),
+    VARNEL_TRANSLATABLE("varnel::design", "Adobe Swatch Exchange"),
+    VARNEL_TRANSLATABLE("varnel::design", "CSS custom properties"),
+    VARNEL_TRANSLATABLE("varnel::design", "Plain text, one colour a line"),
+};
+// The one message of an import that changed nothing. %1 is the file's name,
+// %2 where in it and why, as the palette reader says it.
+inline constexpr std::string_view kImportFailed =
+    VARNEL_TRANSLATABLE("varnel::design", "%1 was not imported: %2");
+// %1 is the file's name, %2 the system's reason.
+inline constexpr std::string_view kExportFailed =
+    VARNEL_TRANSLATABLE("varnel::design", "%1 could not be written: %2");
+// The name a palette file written by Varnel carries inside.
+inline constexpr std::string_view kPaletteName = "Varnel";
+
 // The letter after "&", lower-case; 0 where the text marks none.
 constexpr char mnemonic(std::string_view text)
 {
@@ -206,10 +272,15 @@ constexpr char mnemonic(std::string_view text)
 // A letter that chose two entries would only move between them.
 static_assert(
     [] {
-        for (std::size_t i = 0; i < kLabelMenu.size(); ++i)
-            for (std::size_t j = i + 1; j < kLabelMenu.size(); ++j)
-                if (mnemonic(kLabelMenu[i].text) != 0 &&
-                    mnemonic(kLabelMenu[i].text) == mnemonic(kLabelMenu[j].text))
+        std::array<std::string_view, kLabelMenu.size() + kKeptColoursMenu.size()> texts{};
+        std::size_t n = 0;
+        for (const MenuEntry& entry : kLabelMenu)
+            texts[n++] = entry.text;
+        for (const KeptEntry& entry : kKeptColoursMenu)
+            texts[n++] = entry.text;
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = i + 1; j < n; ++j)
+                if (mnemonic(texts[i]) != 0 && mnemonic(texts[i]) == mnemonic(texts[j]))
                     return false;
         return true;
     }(),

@@ -48,6 +48,15 @@ TEST(ReadCommandLine, TheFirstArgumentThatDecidesWins)
         {"a form without a pick", {"--format=hex"}, Unknown, "--format=hex"},
         {"two picks", {"--pick", "--pick"}, Unknown, "--pick"},
         {"a pick and a colour", {"--pick", "red"}, Unknown, "--pick"},
+        {"the recent colours", {"--recent"}, Recent, ""},
+        {"the palette", {"--palette", "--format=hsl"}, Palette, ""},
+        {"the palette as a file", {"--format=gpl", "--palette"}, Palette, ""},
+        {"the recent colours are no file", {"--recent", "--format=gpl"}, Unknown, "--format=gpl"},
+        {"a pick is no file", {"--pick", "--format=css"}, Unknown, "--format=css"},
+        {"a file format not known", {"--palette", "--format=aco"}, Unknown, "--format=aco"},
+        {"two lists", {"--recent", "--palette"}, Unknown, "--palette"},
+        {"a list and a pick", {"--palette", "--pick"}, Unknown, "--pick"},
+        {"a list and a colour", {"red", "--recent"}, Unknown, "--recent"},
     };
     for (const Decision& row : rows) {
         const CommandLine command = ReadCommandLine(row.arguments);
@@ -89,6 +98,41 @@ TEST(ReadCommandLine, PickPrintsInTheFormTheFormatNames)
         EXPECT_EQ(command.request, CommandLine::Pick) << ::testing::PrintToString(arguments);
         EXPECT_EQ(command.format, form) << ::testing::PrintToString(arguments);
     }
+}
+
+// Newest first, one a line, in the form asked; the whole palette as a file
+// keeps the order it was made in.
+TEST(KeptColoursListing, PrintsTheListAskedFor)
+{
+    KeptColours kept;
+    kept.Recent = {{255, 128, 0}, {0, 0, 0}};
+    kept.Palette = {{51, 102, 153}, {255, 0, 0}};
+    const struct {
+        Arguments arguments;
+        std::string printed;
+    } rows[] = {
+        {{"--recent"}, "FF8000\n000000\n"},
+        {{"--recent", "--format=rgb"}, "rgb(255, 128, 0)\nrgb(0, 0, 0)\n"},
+        {{"--palette"}, "FF0000\n336699\n"},
+        {{"--palette", "--format=hex"}, "#FF0000\n#336699\n"},
+        {{"--palette", "--format=txt"}, WritePalette(PaletteFormat::Txt, kept.Palette, "Varnel")},
+        {{"--palette", "--format=gpl"}, WritePalette(PaletteFormat::Gpl, kept.Palette, "Varnel")},
+        {{"--pick"}, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(KeptColoursListing(ReadCommandLine(row.arguments), kept), row.printed)
+            << ::testing::PrintToString(row.arguments);
+    EXPECT_TRUE(KeptColoursListing(ReadCommandLine({"--palette", "--format=gpl"}), kept).starts_with("GIMP Palette\n"));
+    EXPECT_EQ(KeptColoursListing(ReadCommandLine({"--recent"}), KeptColours{}), "");
+}
+
+TEST(UnreadableStoreLine, NamesThePathWholeOnOneLine)
+{
+    const std::string path = "/home/" + std::string(100, 'u') + "/.local/share/varnel/colours.txt";
+    const std::string line = UnreadableStoreLine(path, StoreProblem::Truncated);
+    EXPECT_NE(line.find(path), std::string::npos) << line;
+    EXPECT_EQ(UnreadableStoreLine("/tmp/a\nb", StoreProblem::NewerVersion),
+              "varnel: the kept colours could not be read from \"/tmp/a?b\": a newer Varnel wrote it");
 }
 
 // One short line whatever the argument holds: a line break or a megabyte

@@ -506,3 +506,16 @@ TEST(Store, RefusesMoreThanTenThousandColoursOrAMegabyte)
 
 } // namespace
 } // namespace varnel
+
+namespace varnel {
+namespace {
+
+TEST(KeptEntryText, TheCodeThenTheNameWhereThereIsOne)
+{
+    EXPECT_EQ(KeptEntryText({255, 0, 0}), "FF0000 red");
+    EXPECT_EQ(KeptEntryText({255, 128, 0}), "FF8000");
+    EXPECT_EQ(KeptEntryText({102, 51, 153}), "663399 rebeccapurple");
+}
+
+} // namespace
+} // namespace varnel

@@ -338,6 +338,8 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
         return 2;
     case CommandLine::Pick:
     case CommandLine::Start:
+    case CommandLine::Recent:
+    case CommandLine::Palette:
         break;
     }
     if (const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens)) {

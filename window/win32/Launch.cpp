@@ -118,6 +118,8 @@ std::optional<int> exitBeforeStart()
         write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");
         return 3;
     case CommandLine::Start:
+    case CommandLine::Recent:
+    case CommandLine::Palette:
         break;
     }
     return std::nullopt;
