@@ -65,8 +65,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
     }
     if (output && command.colour) {
         const char* names[] = {"--pick", "--recent", "--palette"};
-        return decided(CommandLine::Unknown,
-                       names[*output == CommandLine::Pick ? 0 : *output == CommandLine::Recent ? 1 : 2]);
+        return decided(CommandLine::Unknown, names[*output == CommandLine::Pick     ? 0
+                                                   : *output == CommandLine::Recent ? 1
+                                                                                    : 2]);
     }
     if (output)
         command.request = *output;
@@ -92,13 +93,27 @@ std::string UnreadableStoreLine(const std::string& path, StoreProblem problem)
 {
     const char* why = "";
     switch (problem) {
-    case StoreProblem::None: why = "it could not be opened"; break;
-    case StoreProblem::Truncated: why = "it ends before its end line"; break;
-    case StoreProblem::NewerVersion: why = "a newer Varnel wrote it"; break;
-    case StoreProblem::Corrupt: why = "it holds bytes that are no text"; break;
-    case StoreProblem::Nonsense: why = "it is not a store of kept colours"; break;
-    case StoreProblem::TooLarge: why = "it is larger than 1 MB"; break;
-    case StoreProblem::TooManyColours: why = "it holds more than 10,000 colours"; break;
+    case StoreProblem::None:
+        why = "it could not be opened";
+        break;
+    case StoreProblem::Truncated:
+        why = "it ends before its end line";
+        break;
+    case StoreProblem::NewerVersion:
+        why = "a newer Varnel wrote it";
+        break;
+    case StoreProblem::Corrupt:
+        why = "it holds bytes that are no text";
+        break;
+    case StoreProblem::Nonsense:
+        why = "it is not a store of kept colours";
+        break;
+    case StoreProblem::TooLarge:
+        why = "it is larger than 1 MB";
+        break;
+    case StoreProblem::TooManyColours:
+        why = "it holds more than 10,000 colours";
+        break;
     }
     // A path is shown whole: cut, it would name another file.
     return "varnel: the kept colours could not be read from \"" + ShownArgument(path, 4096) + "\": " + why;

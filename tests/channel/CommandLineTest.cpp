@@ -122,7 +122,8 @@ TEST(KeptColoursListing, PrintsTheListAskedFor)
     for (const auto& row : rows)
         EXPECT_EQ(KeptColoursListing(ReadCommandLine(row.arguments), kept), row.printed)
             << ::testing::PrintToString(row.arguments);
-    EXPECT_TRUE(KeptColoursListing(ReadCommandLine({"--palette", "--format=gpl"}), kept).starts_with("GIMP Palette\n"));
+    EXPECT_TRUE(KeptColoursListing(ReadCommandLine({"--palette", "--format=gpl"}), kept)
+                    .starts_with("GIMP Palette\n"));
     EXPECT_EQ(KeptColoursListing(ReadCommandLine({"--recent"}), KeptColours{}), "");
 }
 
