@@ -119,7 +119,7 @@ REFUSED = [
     ("no scheme", "varnel.example", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
     ("not http", "ftp://varnel.example", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
     ("a blank in the path", "https://varnel.example/my project", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
-    ("a query", "https://varnel.example/?page=1", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
+    ("a query", "https://varnel.example/varnel?page=1", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
     ("markup", "https://varnel.example/<b>", CHANGELOG, "1.0.0", "VARNEL_PROJECT_URL"),
     ("the version built has no notes", "https://varnel.example", CHANGELOG, "1.2.0", "1.2.0"),
     ("a line after the list that is not in it", "https://varnel.example", CHANGELOG + "\n- item\nloose\n", "1.0.0",
