@@ -58,16 +58,15 @@ def picture_pixels(width, height):
 
 
 class Shots:
-    def __init__(self, session, design, out):
+    def __init__(self, session, out):
         self.session = session
-        self.design = design
         self.out = out
 
     def run(self, *command, **kwargs):
         return self.session.run(*command, **kwargs)
 
     def grab(self, left, top, width, height):
-        """The screen's pixels in that rectangle, as rows of RGB bytes."""
+        """The screen's pixels in that rectangle, RGB bytes row by row."""
         raw = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{left}+{top}", "-depth", "8",
                               "rgb:-"], env=self.session.env, capture_output=True, timeout=xsession.TIMEOUT,
                              check=True).stdout
@@ -127,7 +126,7 @@ def around(rect, margin, screen):
 def make(program, design, out):
     with xsession.Session(prefix="varnel-screenshot-") as session:
         session.start_x(f"{SCREEN[0]}x{SCREEN[1]}x24")
-        shots = Shots(session, design, out)
+        shots = Shots(session, out)
         folder = session.folder
         # A grey desk with the picture on it, as the root's background.
         rows = [bytes((96, 96, 104)) * SCREEN[0] for _ in range(SCREEN[1])]
@@ -187,17 +186,24 @@ def make(program, design, out):
         shots.settled("the menu", frame)
         shots.save("menu.png", *frame)
 
-        # Pick from Screen, chosen by its letter; the pointer then rests on
-        # the picture.
-        pick = design.menu_entry("pick-from-screen")
-        shots.run("xdotool", "key", pick.letter)
-        xsession.wait_for("the menu to close",
-                          lambda: not [g for g in shots.shown(window.process) if g[0] in opened])
+        # The pointer onto the picture while the menu is open (its keys
+        # still go to the menu), then Pick from Screen by its letter: the
+        # magnifier opens where it is to stay.
         target = (px + POINTER_IN_PICTURE[0], py + POINTER_IN_PICTURE[1])
         shots.run("xdotool", "mousemove", *map(str, target))
-        magnifiers = xsession.wait_for("the magnifier",
-                                       lambda: [g for g in shots.shown(window.process) if g[0] != window.xid and g[0] not in opened])
-        magnifier = union(*[g[1:] for g in magnifiers])
+        shots.run("xdotool", "key", design.menu_entry("pick-from-screen").letter)
+        xsession.wait_for("the menu to close", lambda: not [g for g in shots.shown(window.process) if g[0] in opened])
+        seen = [None]
+
+        def magnifier_in_place():
+            # Shown, and where it was at the last look.
+            now = [g for g in shots.shown(window.process) if g[0] != window.xid]
+            if now and now == seen[0]:
+                return now
+            seen[0] = now
+            return None
+
+        magnifier = union(*[g[1:] for g in xsession.wait_for("the magnifier", magnifier_in_place, step=0.2)])
         frame = around(union(client, magnifier, PICTURE), MARGIN, SCREEN)
         shots.settled("the magnifier", frame)
         shots.save("magnifier.png", *frame)
