@@ -22,8 +22,14 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 # One address for the project, which the metainfo builds every other on: the
 # homepage, the bug tracker (/issues) and the screenshots (/screenshots/,
 # where the folder scripts/screenshot writes is published). The placeholder
-# under varnel.invalid, as the winget manifest's, until a build names one.
-set(VARNEL_PROJECT_URL "https://varnel.invalid" CACHE STRING
+# under varnel.invalid, as the winget manifest's, until a build names one;
+# a fresh build folder (scripts/package makes one each time) takes it from
+# the environment's VARNEL_PROJECT_URL.
+set(project_url "https://varnel.invalid")
+if(DEFINED ENV{VARNEL_PROJECT_URL})
+  set(project_url "$ENV{VARNEL_PROJECT_URL}")
+endif()
+set(VARNEL_PROJECT_URL "${project_url}" CACHE STRING
     "The project's web address: the metainfo's homepage, bug tracker (/issues) and screenshots (/screenshots/)")
 set(VARNEL_METAINFO ${PROJECT_BINARY_DIR}/metainfo/${VARNEL_APP_ID}.metainfo.xml)
 add_custom_command(
