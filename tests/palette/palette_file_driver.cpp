@@ -40,7 +40,8 @@ int main(int argc, char** argv)
     if (argc < 3)
         return usage();
     const std::string command = argv[1];
-    const std::optional<varnel::PaletteFormat> format = varnel::PaletteFormatFor(std::string("palette.") + argv[2]);
+    const std::optional<varnel::PaletteFormat> format =
+        varnel::PaletteFormatFor(std::string("palette.") + argv[2]);
     if (!format) {
         std::fprintf(stderr, "palette_file_driver: no format %s\n", argv[2]);
         return 2;
