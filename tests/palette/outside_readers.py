@@ -36,6 +36,19 @@ SKIPPED = 77
 TIMEOUT = 60  # seconds for one run of the driver or of node; never a measure of speed
 
 
+class Failure(Exception):
+    """What a check reports as its problem, without a traceback."""
+
+
+def checked(name, check):
+    def run():
+        try:
+            return check()
+        except Failure as failure:
+            return [str(failure)]
+    return name, run
+
+
 def spread(count):
     # Every channel value in each channel over 256 colours, no colour twice.
     return [(i % 256, (7 * i + 3 + i // 256) % 256, (255 - 11 * i) % 256) for i in range(count)]
@@ -58,7 +71,7 @@ def run(command, stdin=b""):
     try:
         done = subprocess.run(command, input=stdin, capture_output=True, timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
-        raise AssertionError(f"{os.path.basename(command[0])} gave no answer in {TIMEOUT} s") from None
+        raise Failure(f"{os.path.basename(command[0])} gave no answer in {TIMEOUT} s") from None
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace").strip()
 
 
@@ -71,7 +84,7 @@ class Varnel:
         status, out, err = run([self.driver, "write", self.extension, name],
                                "".join(code(c) + "\n" for c in colours).encode())
         if status != 0:
-            raise AssertionError(f"Varnel wrote no file: {err}")
+            raise Failure(f"Varnel wrote no file: {err}")
         return out
 
     def read(self, data):
@@ -107,12 +120,12 @@ def eight_bit(shares):
 # ---- GIMP's palette, from its published format ----
 
 def gimp_read(data):
-    """(name, colours) of a GIMP palette, or raises with the line at fault."""
+    """(name, colours) of a GIMP palette, or fails with the line at fault."""
     lines = data.decode("utf-8").split("\n")
     if lines[-1] == "":
         lines.pop()
     if not lines or lines[0].rstrip("\r") != "GIMP Palette":
-        raise ValueError("line 1 is not \"GIMP Palette\"")
+        raise Failure("GIMP's format: line 1 is not \"GIMP Palette\"")
     name, colours = None, []
     for number, line in enumerate(lines[1:], start=2):
         line = line.rstrip("\r")
@@ -123,7 +136,7 @@ def gimp_read(data):
         else:
             fields = line.split(None, 3)
             if len(fields) < 3 or not all(f.isdigit() and int(f) <= 255 for f in fields[:3]):
-                raise ValueError(f"line {number} is no row: {line!r}")
+                raise Failure(f"GIMP's format: line {number} is no row: {line!r}")
             colours.append(tuple(int(f) for f in fields[:3]))
     return name, colours
 
@@ -136,7 +149,7 @@ def gimp_write(colours, name):
     return ("GIMP Palette\n" f"Name: {name}\n" "Columns: 8\n" "#\n" + "".join(row + "\n" for row in rows)).encode()
 
 
-def gpl_checks(varnel, args):
+def gpl_checks(varnel):
     checks = []
     for what, colours in PALETTES:
         def written(colours=colours):
@@ -148,8 +161,8 @@ def gpl_checks(varnel, args):
 
         def read(colours=colours):
             return read_by_varnel(varnel, gimp_write(colours, "Mock-up"), colours, "a GIMP palette")
-        checks += [(f"gpl, {what}: GIMP's format reads Varnel's file", written),
-                   (f"gpl, {what}: Varnel reads a palette written as GIMP writes it", read)]
+        checks += [checked(f"gpl, {what}: GIMP's format reads Varnel's file", written),
+                   checked(f"gpl, {what}: Varnel reads a palette written as GIMP writes it", read)]
     return checks
 
 
@@ -170,7 +183,7 @@ class Node:
         stdin = json.dumps(colours).encode() if colours is not None else b""
         status, out, err = run(["node", os.path.join(HERE, "judges.cjs"), self.judges, command, path], stdin)
         if status != 0:
-            raise AssertionError(f"{command} failed: {err}")
+            raise Failure(f"{command} failed: {err}")
         if colours is None:
             return json.loads(out)
         with open(path, "rb") as file:
@@ -189,8 +202,8 @@ def ase_checks(varnel, node):
 
         def read(colours=colours):
             return read_by_varnel(varnel, node("ase-write", colours=colours), colours, "ase-utils' file")
-        checks += [(f"ase, {what}: ase-utils reads Varnel's file", written),
-                   (f"ase, {what}: Varnel reads ase-utils' file", read)]
+        checks += [checked(f"ase, {what}: ase-utils reads Varnel's file", written),
+                   checked(f"ase, {what}: Varnel reads ase-utils' file", read)]
     return checks
 
 
@@ -206,8 +219,8 @@ def txt_checks(varnel, node):
         def read(colours=colours):
             return read_by_varnel(varnel, node("txt-write", colours=colours), [c for c in colours for _ in range(3)],
                                   "colorjs.io's lines")
-        checks += [(f"txt, {what}: colorjs.io reads each line of Varnel's file", written),
-                   (f"txt, {what}: Varnel reads the lines colorjs.io writes", read)]
+        checks += [checked(f"txt, {what}: colorjs.io reads each line of Varnel's file", written),
+                   checked(f"txt, {what}: Varnel reads the lines colorjs.io writes", read)]
     return checks
 
 
@@ -275,25 +288,30 @@ def css_values(colours):
     return [names.get(c) or forms[i % len(forms)](*c) for i, c in enumerate(colours)]
 
 
-def css_checks(varnel, browser):
+def css_checks(varnel, browser, browser_error):
+    def evaluate(expression):
+        try:
+            return browser.evaluate(expression)
+        except browser_error as error:
+            raise Failure(f"the browser: {error}") from None
     checks = []
     for what, colours in PALETTES:
         def written(colours=colours):
             text = varnel.write(colours).decode("utf-8")
-            read = browser.evaluate(f"{CSS_READ}({json.dumps(text)})")
+            read = evaluate(f"{CSS_READ}({json.dumps(text)})")
             unread = [f"{p}: {c}" for p, c in read if computed_colour(c) is None]
             if unread:
                 return ["Chromium resolves no opaque colour for " + ", ".join(unread[:5])]
             return differences("Chromium computes", [computed_colour(c) for _, c in read], colours)
 
         def read(colours=colours):
-            text, computed = browser.evaluate(f"{CSS_WRITE}({json.dumps(css_values(colours))})")
+            text, computed = evaluate(f"{CSS_WRITE}({json.dumps(css_values(colours))})")
             wanted = [computed_colour(c) for c in computed]
             if wanted != colours:
                 return [f"Chromium computes the values it was given as {wanted[:5]}...: the test is wrong"]
             return read_by_varnel(varnel, text.encode(), wanted, "Chromium's sheet")
-        checks += [(f"css, {what}: Chromium resolves each custom property of Varnel's file", written),
-                   (f"css, {what}: Varnel reads a sheet Chromium writes", read)]
+        checks += [checked(f"css, {what}: Chromium resolves each custom property of Varnel's file", written),
+                   checked(f"css, {what}: Varnel reads a sheet Chromium writes", read)]
     return checks
 
 
@@ -306,11 +324,15 @@ def main():
     varnel = Varnel(args.driver, args.format)
 
     if args.format == "gpl":
-        return 1 if run_checks(gpl_checks(varnel, args)) else 0
+        return 1 if run_checks(gpl_checks(varnel)) else 0
     if args.format == "css":
         sys.path.insert(0, os.path.join(HERE, "..", "window", "web"))
         import devtools
-        browser = devtools.Browser()
+        try:
+            browser = devtools.Browser()
+        except devtools.ProtocolError as error:
+            print(f"FAIL no browser: {error}")
+            return 1
         try:
             # A document in standards mode: about:blank is in quirks mode,
             # where color takes hex digits without their "#".
@@ -318,7 +340,10 @@ def main():
             if browser.evaluate("document.compatMode") != "CSS1Compat":
                 print("FAIL the browser's document is not in standards mode")
                 return 1
-            return 1 if run_checks(css_checks(varnel, browser)) else 0
+            return 1 if run_checks(css_checks(varnel, browser, devtools.ProtocolError)) else 0
+        except devtools.ProtocolError as error:
+            print(f"FAIL the browser: {error}")
+            return 1
         finally:
             browser.close()
 
