@@ -60,6 +60,14 @@ Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPatte
                                   texts.verdicts[static_cast<std::size_t>(JudgeContrast(ratio))]});
 }
 
+Text SampleAnnouncement(SampleSize size, Colour colour, const Text& pattern)
+{
+    const Text code = ascii(FormatCssHex(colour).substr(1));
+    if (size == SampleSize::One)
+        return code;
+    return fillIn(pattern, {ascii(std::to_string(SampleSide(size))), code});
+}
+
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern)
 {
     const ColourFacts facts = LabelFacts(colour);

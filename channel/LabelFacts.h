@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "RegionAverage.h"
 
 #include <array>
 #include <optional>
@@ -48,6 +49,11 @@ struct ReferenceTexts {
 
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
                       const ReferenceTexts& texts);
+
+// What a screen reader hears of the colour under the picker's lens: its
+// code alone for one pixel, or pattern with %1 the sample's side and %2 the
+// code of the mean ("5 by 5 average, 7A5C3E").
+Text SampleAnnouncement(SampleSize size, Colour colour, const Text& pattern);
 
 // Paste Colour is offered unless the clipboard is known to hold no colour:
 // holdsColour is nothing while that is not known yet (the clipboard's owner

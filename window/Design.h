@@ -144,6 +144,11 @@ inline constexpr int kPickShiftStep = 10;
 
 inline constexpr std::string_view kMagnifierAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Colour under the pointer");
+// What a screen reader hears with the code when a pick takes more than one
+// pixel: %1 the sample's side, %2 the code, as SampleAnnouncement fills
+// them in.
+inline constexpr std::string_view kSampleAnnouncement =
+    VARNEL_TRANSLATABLE("varnel::design", "%1 by %1 average, %2");
 // %1 is the code taken.
 inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::design", "Picked %1");
 inline constexpr std::string_view kPickCancelled = VARNEL_TRANSLATABLE("varnel::design", "Pick cancelled");

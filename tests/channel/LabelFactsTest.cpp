@@ -135,6 +135,19 @@ TEST(LabelDescription, GoesOnWithTheContrastWithTheReference)
               u"[1] FFFFFF 4.47:1 / 4.47:1");
 }
 
+// The code as the label shows it; the side given where more than a pixel is
+// taken, in any order a language puts them.
+TEST(SampleAnnouncement, TheSizeWithTheCode)
+{
+    const Text english = u"%1 by %1 average, %2";
+    const Colour colour{122, 92, 62};
+    EXPECT_EQ(SampleAnnouncement(SampleSize::One, colour, english), u"7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Three, colour, english), u"3 by 3 average, 7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Five, colour, english), u"5 by 5 average, 7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Fifteen, {0, 0, 0}, english), u"15 by 15 average, 000000");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Nine, colour, u"%2 (%1×%1)"), u"7A5C3E (9×9)");
+}
+
 TEST(PasteColourEnabled, OfferedUnlessTheClipboardIsKnownToHoldNoColour)
 {
     EXPECT_TRUE(PasteColourEnabled(std::nullopt));
