@@ -21,11 +21,10 @@ class KeptStore {
         addEventListener("storage", (event) => {
             if (event.storageArea !== this.storage() || (event.key !== null && event.key !== KeptStore.key))
                 return;
-            this.kept.answered?.();
             if (event.key === null || event.newValue === null)
                 this.restore();
             else
-                this.merge(event.newValue, false);
+                this.merge(event.newValue, false, true);
             this.changed();
         });
     }
@@ -89,28 +88,33 @@ class KeptStore {
         }
     }
 
-    // Merges a version of the store with this page's changes and writes the
-    // result where it differs from that version.
-    merge(stored, reading) {
+    // Merges a version of the store (as this page reads it, or as another
+    // tab wrote it) with this page's changes and writes the result where it
+    // differs from that version.
+    merge(stored, reading, fromOtherTab = false) {
         if (stored === undefined) {
             this.notSaved();
             return;
         }
-        const result = this.kept.merge(stored);
+        const result = this.kept.merge(stored, performance.now());
         if (result.problem && stored !== null && !this.keepAside()) {
             // Kept for the session only: the unreadable store stays as it is.
             this.frozen = true;
             this.notSaved();
         }
-        if (!result.changed && !result.problem)
+        if (!result.changed && !result.problem) {
+            // Another tab's version that holds all this page wrote.
+            if (fromOtherTab)
+                this.kept.answered();
             this.kept.taken();
-        else if (this.write(result.text))
-            this.kept.written();
-        else if (reading || this.frozen)
+        } else if (this.write(result.text)) {
+            this.kept.written(performance.now());
+        } else if (reading || this.frozen) {
             // What could be read is shown, though not saved.
             this.kept.taken();
-        else
+        } else {
             this.notSaved();
+        }
     }
 
     // After a change made in this page.

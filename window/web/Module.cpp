@@ -234,20 +234,25 @@ class Kept {
     // write, what was wrong with the version read ("" for nothing), and
     // whether the text differs from it. Nothing changes here until the
     // page says the text was written (written()) or it takes the version
-    // without writing (taken()).
-    val merge(const val& stored)
+    // without writing (taken()). now is the page's clock in milliseconds.
+    val merge(const val& stored, double now)
     {
         ReadStore read;
         const bool none = stored.isNull() || stored.isUndefined();
         if (!none)
             read = ReadStoreText(stored.as<std::string>());
-        // What this page wrote and no other page has answered yet goes
-        // again: another page may have written over it unseen. Only the
-        // palette's changes, which replay on a store that has them as they
-        // were; the recent colours' would reorder another page's newer ones.
+        // What this page wrote in the last moments goes again: a tab that
+        // had not yet seen it may have written over it. Only the palette's
+        // changes, which replay on a store that has them as they were; the
+        // recent colours' would reorder another tab's newer ones. Older
+        // writes were seen by then, and a colour another tab took out of
+        // the palette since stays out.
+        std::erase_if(sent_, [now](const Sent& sent) { return now - sent.at > kUnseenMs; });
         KeptColours mine = kept_;
-        mine.Unsaved.PaletteAdded = sent_.PaletteAdded;
-        mine.Unsaved.PaletteRemoved = sent_.PaletteRemoved;
+        mine.Unsaved.PaletteAdded.clear();
+        mine.Unsaved.PaletteRemoved.clear();
+        for (const Sent& sent : sent_)
+            accumulate(mine.Unsaved, sent.changes);
         accumulate(mine.Unsaved, kept_.Unsaved);
         merged_ = MergeKeptColours(mine, read.Kept).Kept;
         const std::string text = WriteStore(merged_);
@@ -258,15 +263,14 @@ class Kept {
         result.set("changed", none || stored.as<std::string>() != text);
         return result;
     }
-    // The merged text is in the store: its changes wait for the next
-    // version another page writes, to be replayed once if that lost them.
-    void written()
+    // The merged text is in the store.
+    void written(double now)
     {
-        accumulate(sent_, kept_.Unsaved);
+        sent_.push_back(Sent{now, kept_.Unsaved});
         kept_ = merged_;
     }
-    // Another page's version, seen: this page's last writes were answered.
-    void answered() { sent_ = KeptChanges{}; }
+    // Another tab's version held all this page wrote: nothing to go again.
+    void answered() { sent_.clear(); }
     // The version read, taken as it is: nothing of this page's was unsaved.
     void taken() { kept_ = merged_; }
     // The whole of what this page keeps, for a store that was removed.
@@ -330,9 +334,18 @@ class Kept {
         }
     }
 
+    // Longer than a write takes to reach the other tabs of a busy browser,
+    // shorter than a person takes to go to another tab and change the
+    // palette there.
+    static constexpr double kUnseenMs = 1000;
+    struct Sent {
+        double at;
+        KeptChanges changes;
+    };
+
     KeptColours kept_;
     KeptColours merged_;
-    KeptChanges sent_;
+    std::vector<Sent> sent_;
 };
 
 // The entry text of a kept colour, as a screen reader hears it too.
