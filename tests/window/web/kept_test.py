@@ -69,6 +69,17 @@ class KeptPage(Page):
             .map((item) => [item.id, item.querySelector('.name').textContent,
                             item.getAttribute('aria-disabled') !== 'true'])""")
 
+    def type_mix(self, r, g, b):
+        """The mix typed into the boxes, each box's text selected and typed
+        over."""
+        self.evaluate(f"(() => {{ const box = document.getElementById({json.dumps(self.design['boxes'][0])});"
+                      " box.focus(); box.select(); })()")
+        for i, value in enumerate((r, g, b)):
+            for digit in str(value):
+                self.key(digit)
+            if i < 2:
+                self.key("Tab")
+
     def open_label_menu(self):
         self.click_element(self.design["label"], "right")
         if self.menu() is None:
@@ -167,29 +178,37 @@ class Checks:
             compare(problems, "Recent Colours enabled with none", {i: e for i, _, e in page.menu()}["recent-colours"],
                     False)
             page.key("Escape")
+            # Typed into the boxes, a colour is not kept; copied, it is.
+            page.type_mix(1, 2, 3)
+            page.choose("edit-copy")
             page.paste("rgb(18, 52, 86)")
+            page.type_mix(4, 5, 6)
             page.choose("copy-css-hex")
             left, top, width, height = page.rect(self.design["label"])
             page.drag_text(left + width / 2, top + height / 2, "red")
+            page.type_mix(7, 8, 9)
             page.click_element(self.design["label"])
             page.key("ctrl+c")
+            page.type_mix(10, 11, 12)
             page.choose("pick-from-screen")
             page.set_clipboard("#00ff00")
             page.click_element(self.design["label"])
             page.key("ctrl+v")
-            # The copy kept 123456 again: it moved up, and stands once.
-            compare(problems, "after paste, copy, drop, Ctrl+C, pick, Ctrl+V", page.recent(),
-                    ["00FF00", "ABCDEF", "FF0000", "123456"])
+            # Kept again, it moves up and stands once.
+            page.paste("#010203")
+            compare(problems, "after Copy, paste, Copy as, drop, Ctrl+C, pick, Ctrl+V, paste", page.recent(),
+                    ["010203", "00FF00", "ABCDEF", "070809", "FF0000", "040506", "123456"])
             compare(problems, "the entries' texts, as a screen reader hears them",
                     [t for _, t, _ in page.submenu("recent-colours")],
-                    ["00FF00 lime", "ABCDEF", "FF0000 red", "123456", "Clear Recent Colours"])
+                    ["010203", "00FF00 lime", "ABCDEF", "070809", "FF0000 red", "040506", "123456",
+                     "Clear Recent Colours"])
             page.choose("recent-colours", "recent-FF0000")
             page.state(problems, "FF0000 chosen by mouse", "FF0000")
-            compare(problems, "the chosen colour on top", page.recent()[:2], ["FF0000", "00FF00"])
+            compare(problems, "the chosen colour on top", page.recent()[:3], ["FF0000", "010203", "00FF00"])
             # By keyboard: the menu key, the letter of Recent Colours, down
-            # to the third entry, Enter.
+            # to the fourth entry, Enter.
             page.click_element(self.design["label"])
-            for key in ("Menu", "n", "Down", "Down", "Return"):
+            for key in ("Menu", "n", "Down", "Down", "Down", "Return"):
                 page.key(key)
             page.evaluate("varnelForm.label.pending")
             page.state(problems, "ABCDEF chosen by keyboard", "ABCDEF")
@@ -202,7 +221,8 @@ class Checks:
             page.key("Escape")
             page.key("Escape")
             compare(problems, "the store", page.stored(),
-                    "varnel-colours 1\nrecent ABCDEF\nrecent FF0000\nrecent 00FF00\nrecent 123456\nend\n")
+                    "".join(["varnel-colours 1\n"] + [f"recent {c}\n" for c in (
+                        "ABCDEF", "FF0000", "010203", "00FF00", "070809", "040506", "123456")] + ["end\n"]))
             page.choose("recent-colours", "clear-recent-colours")
             compare(problems, "after Clear Recent Colours", page.recent(), [])
             compare(problems, "the store after it", page.stored(), "varnel-colours 1\nend\n")
@@ -352,8 +372,8 @@ class Checks:
             browser.send("Runtime.enable", session=other)
 
             def evaluate(session, expression):
-                result = browser.send("Runtime.evaluate", session=session, expression=expression,
-                                      returnByValue=True, awaitPromise=True)
+                result = browser.send("Runtime.evaluate", session=session, timeout=WAIT + 10,
+                                      expression=expression, returnByValue=True, awaitPromise=True)
                 if "exceptionDetails" in result:
                     raise AssertionError(f"{expression[:60]}: {result['exceptionDetails']}")
                 return result["result"].get("value")
@@ -442,6 +462,17 @@ class Checks:
         return problems
 
 
+def with_message(check):
+    """A check whose wait ran out, or whose page did not answer, fails with
+    what it waited for, not with a traceback."""
+    def run():
+        try:
+            return check()
+        except (AssertionError, devtools.ProtocolError) as error:
+            return [f"{type(error).__name__}: {error}"]
+    return run
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
@@ -450,7 +481,7 @@ def main():
     with open(args.design, encoding="utf-8") as file:
         design = json.load(file)
     checks = Checks(os.path.abspath(args.page), design)
-    failed = run_checks([
+    failed = run_checks([(name, with_message(check)) for name, check in [
         ("copies, pastes, drops and picks are recent colours; choosing one sets the mix", checks.recent_colours),
         ("Add to Palette, Remove from Palette, a palette colour chosen", checks.palette),
         ("each kind of palette file exported and imported gives the palette back", checks.round_trips),
@@ -458,7 +489,7 @@ def main():
         ("two tabs adding 50 colours each end with 100", checks.two_tabs),
         ("a storage that refuses: the page works and says the colours are not saved", checks.refused),
         ("a stored text that cannot be read is kept aside and reported", checks.unreadable),
-    ])
+    ]])
     return 1 if failed else 0
 
 
