@@ -39,6 +39,8 @@ UNREADABLE = [
     ("a newer version's store", "varnel-colours 2\nrecent 0000FF\nshade 12\npalette 336699\nend\n", ["0000FF"],
      ["336699"]),
     ("a control character", "varnel-colours 1\nrecent 00FF00\n\x01\nend\n", ["00FF00"], []),
+    # Refused whole for its size: nothing of it is read.
+    ("a store over a megabyte", "varnel-colours 1\nrecent 00FF00\n" + " " * (1 << 20) + "\nend\n", [], []),
 ]
 # Colours of a palette to export, by hand: a named one, one without a name,
 # black and white at the ends of the range.
@@ -50,6 +52,11 @@ BAD_FILES = [
     ("broken.gpl", b"GIMP Palette\nName: x\n#\n255 0\n", "broken.gpl was not imported: line 4"),
     ("short.ase", b"ASEF\x00\x01", "short.ase was not imported: byte"),
     ("notes.doc", b"#ff0000\n", "notes.doc was not imported: its name ends in none of .gpl, .ase, .css, .txt"),
+    # Refused for its size, though every line is a colour.
+    ("big.txt", b"#000000\n" * ((1 << 20) // 8 + 1), "big.txt was not imported: the file is larger than 1 MB"),
+    # 10,000 new colours do not fit beside the one there.
+    ("many.txt", "".join(f"#{n:06x}\n" for n in range(2, 10002)).encode(),
+     "The palette is full: it holds 10,000 colours"),
 ]
 WAIT = 20.0  # seconds any one change may take to show; a bound, never a measure
 
@@ -349,7 +356,7 @@ class Checks:
                         page.wait_for("document.getElementById('varnel-message').textContent !== ''",
                                       f"message for {name} {how}")
                         said = page.message()
-                        if not said.startswith(message) or said.count(name) != 1:
+                        if not said.startswith(message) or said.count(name) != message.count(name):
                             problems.append(f"{name} {how}: the message is {said!r}, expected {message!r}…")
                         compare(problems, f"{name} {how}: the palette", page.palette(), ["010203"])
                         compare(problems, f"{name} {how}: the store", page.stored(), store)
