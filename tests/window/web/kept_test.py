@@ -369,7 +369,8 @@ class Checks:
         """Two tabs of the page adding 50 colours each, in turns of five with
         no wait between, end with all 100 in the palette, in both tabs and
         in the store: each merges the other's version, as its storage
-        events bring it, before it writes."""
+        events bring it, before it writes. Clear Recent Colours in one
+        clears both."""
         problems = []
         page = fresh(self.page_path)
         try:
@@ -412,6 +413,16 @@ class Checks:
                 compare(problems, f"{tab}'s palette", sorted(codes), expected)
             stored = [line.split()[1] for line in page.stored().splitlines() if line.startswith("palette ")]
             compare(problems, "the stored palette", sorted(stored), expected)
+            # A clear in one tab clears the other's list too, and stays done.
+            evaluate(other, "varnelForm.label.clearRecent()")
+            if not evaluate(browser.session, f"""(async () => {{
+                    for (const end = Date.now() + {WAIT * 1000}; Date.now() < end;
+                         await new Promise((done) => setTimeout(done, 20)))
+                        if (varnelForm.kept.recent().length === 0) return true;
+                    return false; }})()"""):
+                problems.append(f"tab 1 still has {evaluate(browser.session, 'varnelForm.kept.recent().length')}"
+                                " recent colours after tab 2 cleared them")
+            compare(problems, "the store after the clear", "recent " in page.stored(), False)
             page.exceptions(problems)
         finally:
             page.close()
