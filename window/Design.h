@@ -273,6 +273,10 @@ inline constexpr std::array kPaletteFileKinds{
 // %2 where in it and why, as the palette reader says it.
 inline constexpr std::string_view kImportFailed =
     VARNEL_TRANSLATABLE("varnel::design", "%1 was not imported: %2");
+// kImportFailed's %2 for a file whose name gives no palette kind: the page
+// takes any file dropped on the label.
+inline constexpr std::string_view kImportUnknownKind =
+    VARNEL_TRANSLATABLE("varnel::design", "its name ends in none of .gpl, .ase, .css, .txt");
 // %1 is the file's name, %2 the system's reason.
 inline constexpr std::string_view kExportFailed =
     VARNEL_TRANSLATABLE("varnel::design", "%1 could not be written: %2");
