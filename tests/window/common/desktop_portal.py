@@ -37,6 +37,7 @@ end of stdin, or on SIGTERM, the frontend is ended by its pid and the
 backend leaves."""
 
 import os
+import select
 import shutil
 import signal
 import subprocess
@@ -104,6 +105,57 @@ def frontend_env(folder, portals, config):
         "DBUS_SYSTEM_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "no-system-bus"),
     })
     return env
+
+
+class Portal:
+    """This script run by a test: `spawn(command, **popen_options)` starts
+    it (in the test's world, as the test's user) and gives the process,
+    which the test's world ends by its pid as it ends everything it
+    started; stop() ends it first, so that the frontend goes with it."""
+
+    def __init__(self, spawn, answers, python="/usr/bin/python3"):
+        self.process = spawn([python, os.path.abspath(__file__), *answers], stdin=subprocess.PIPE,
+                             stdout=subprocess.PIPE)
+        self.lines = []
+        self.pending = b""
+        if not self.wait_for("ready"):
+            raise AssertionError(f"the desktop portal did not start: {self.lines}")
+
+    def saw(self, start):
+        return any(line.startswith(start) for line in self.lines)
+
+    def wait_for(self, start, timeout=TIMEOUT):
+        """Whether a line starting so came within the time; every line read
+        on the way is kept."""
+        deadline = time.monotonic() + timeout
+        while not self.saw(start):
+            left = deadline - time.monotonic()
+            if left <= 0 or self.process.stdout.closed:
+                return False
+            ready, _, _ = select.select([self.process.stdout], [], [], left)
+            if not ready:
+                return False
+            chunk = os.read(self.process.stdout.fileno(), 4096)
+            if not chunk:
+                self.process.stdout.close()
+                return self.saw(start)
+            self.pending += chunk
+            *complete, self.pending = self.pending.split(b"\n")
+            self.lines += [line.decode().strip() for line in complete if line.strip()]
+        return True
+
+    def send(self, command):
+        self.process.stdin.write(command.encode() + b"\n")
+        self.process.stdin.flush()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.stdin.close()
+            try:
+                self.process.wait(TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
 
 
 def main():
