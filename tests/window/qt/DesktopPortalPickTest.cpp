@@ -99,13 +99,14 @@ bool DesktopPortalPickTest::startPortal(const QStringList& arguments)
 {
     desktop.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     desktop.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{qEnvironmentVariable("VARNEL_DESKTOP_PORTAL")} + arguments);
+                  QStringList{qEnvironmentVariable("VARNEL_DESKTOP_PORTAL")} + arguments);
     return desktop.waitForStarted() && waitForLine("ready");
 }
 
 bool DesktopPortalPickTest::saw(const QByteArray& start) const
 {
-    return std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray& line) { return line.startsWith(start); });
+    return std::any_of(lines.cbegin(), lines.cend(),
+                       [&](const QByteArray& line) { return line.startsWith(start); });
 }
 
 bool DesktopPortalPickTest::waitForLine(const QByteArray& start)
