@@ -25,7 +25,10 @@ The n-th pick gets the n-th ANSWER, the last once they run out:
   cancel            the user cancelled (response 1);
   error             the backend's call fails with a D-Bus error;
   never             never answered;
-  late:S:R,G,B      the colour, S seconds after the call, whatever happened;
+  late:R,G,B        the colour, once the program gave this pick up: as the
+                    frontend closes the request (which the frontend then
+                    drops), or five seconds after the next pick reached
+                    the backend where no close ever comes;
   leave             the backend leaves the bus, unanswered.
 --version is what the backend's Screenshot interface reports; below 2 it
 has no PickColor, as such backends had not (the frontend reports a version
@@ -55,22 +58,19 @@ TIMEOUT = 10.0  # seconds for the frontend to show; never a measure of speed
 
 
 def parse_answers(words):
-    """The answers as (kind, delay, colour); a word not understood stops the
-    run, so that no row is left unplayed by a typo."""
+    """The answers as (kind, colour); a word not understood stops the run,
+    so that no row is left unplayed by a typo."""
     answers = []
     for word in words:
         kind, _, rest = word.partition(":")
-        delay, colour = 0.0, None
-        if kind == "late":
-            seconds, _, rest = rest.partition(":")
-            delay = float(seconds)
+        colour = None
         if kind in ("colour", "late"):
             colour = tuple(float(v) for v in rest.split(","))
             if len(colour) != 3:
                 sys.exit(f"desktop_portal.py: {word}: three channels wanted")
         elif kind not in ("empty", "cancel", "error", "never", "leave") or rest:
             sys.exit(f"desktop_portal.py: {word}: not an answer")
-        answers.append((kind, delay, colour))
+        answers.append((kind, colour))
     if not answers:
         sys.exit("desktop_portal.py: no answers")
     return answers
@@ -184,6 +184,8 @@ def main():
     bus = dbus.bus.BusConnection(os.environ["DBUS_SESSION_BUS_ADDRESS"])
     loop = GLib.MainLoop()
     calls = 0
+    # The requests answered late, waiting for the next pick.
+    late = []
 
     class ImplRequest(dbus.service.Object):
         """The backend's side of one request: the frontend closes it here
@@ -192,11 +194,22 @@ def main():
         def __init__(self, number, handle):
             super().__init__(bus, handle)
             self.number = number
+            self.late = None  # the late answer, sent once
+
+        def answer_late(self):
+            if self.late:
+                answer, self.late = self.late, None
+                answer()
+            return False
 
         @dbus.service.method("org.freedesktop.impl.portal.Request", in_signature="", out_signature="")
         def Close(self):
             say(f"closed {self.number}")
-            self.remove_from_connection()
+            self.answer_late()
+            try:
+                self.remove_from_connection()
+            except LookupError:
+                pass  # answered already
 
     class Backend(dbus.service.Object):
         @dbus.service.method(SCREENSHOT, in_signature="ossa{sv}", out_signature="ua{sv}")
@@ -209,7 +222,7 @@ def main():
             nonlocal calls
             calls += 1
             number = calls
-            kind, delay, colour = answers[min(number, len(answers)) - 1]
+            kind, colour = answers[min(number, len(answers)) - 1]
             say(f"pick {number} parent={parent_window or '-'}")
             if version < 2:
                 say(f"answered {number} as unknown to version {version}")
@@ -232,14 +245,18 @@ def main():
                     pass  # closed by the frontend already
                 return False
 
+            for earlier in late:
+                GLib.timeout_add(5000, earlier.answer_late)
+            late.clear()
             if kind == "never":
                 return
             if kind == "leave":
                 say(f"left {number}")
                 bus.close()
                 return
-            if delay:
-                GLib.timeout_add(int(delay * 1000), answer)
+            if kind == "late":
+                request.late = answer
+                late.append(request)
             else:
                 answer()
 

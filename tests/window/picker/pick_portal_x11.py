@@ -32,8 +32,8 @@ ROWS = [
     ("a colour picked", [BLUE], 1, ("64", "128", "192")),
     ("cancelled by the user", ["cancel"], 1, OPENED),
     ("the desktop's picker failed", ["error"], 1, OPENED),
-    # The first answer, black, comes a second on, after the second pick.
-    ("a new pick gives the old one up", ["late:1:0,0,0", BLUE], 2, ("64", "128", "192")),
+    # The first answer, black, comes once the second pick reached the desktop.
+    ("a new pick gives the old one up", ["late:0,0,0", BLUE], 2, ("64", "128", "192")),
 ]
 
 

@@ -190,9 +190,9 @@ void DesktopPortalPickTest::pickGivenUp_data()
     QTest::addColumn<QString>("ending");     // what ends the first pick
     QTest::addColumn<bool>("closed");        // whether the backend sees it closed
     QTest::newRow("no answer in time") << QStringList{"never", kBlue} << "patience" << true;
-    // The first answer comes a second on, black, after the second pick began.
+    // The first answer, black, comes once the second pick reached the desktop.
     QTest::newRow("a new pick gives the old one up")
-        << QStringList{"late:1:0,0,0", kBlue} << "new pick" << true;
+        << QStringList{"late:0,0,0", kBlue} << "new pick" << true;
     // Nothing is left to close the request at; the pick ends all the same.
     QTest::newRow("the portal leaves the bus, then comes back")
         << QStringList{"never", kBlue} << "frontend leaves" << false;
