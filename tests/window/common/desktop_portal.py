@@ -159,10 +159,15 @@ class Portal:
 
 
 def main():
-    import dbus
-    import dbus.mainloop.glib
-    import dbus.service
-    from gi.repository import GLib
+    if not os.access(FRONTEND, os.X_OK):
+        sys.exit(f"desktop_portal.py: {FRONTEND} is missing: the [test] packages of scripts/packages.txt bring it")
+    try:
+        import dbus
+        import dbus.mainloop.glib
+        import dbus.service
+        from gi.repository import GLib
+    except ImportError as error:
+        sys.exit(f"desktop_portal.py: {error}: the [test] packages of scripts/packages.txt bring it")
 
     args = sys.argv[1:]
     version, access = 2, True

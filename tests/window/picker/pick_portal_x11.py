@@ -11,6 +11,7 @@ changes nothing. Boxes are read over AT-SPI.
 Usage: pick_portal_x11.py VARNEL"""
 
 import os
+import subprocess
 import sys
 import time
 
@@ -119,13 +120,20 @@ def main():
     program = os.path.abspath(sys.argv[1])
     failures = []
     with xsession.Session(prefix="varnel-portal-x11-") as session:
-        session.start_x()
-        session.start_bus()
-        session.start_accessibility()
+        try:
+            session.start_x()
+            session.start_bus()
+            session.start_accessibility()
+        except (AssertionError, OSError, subprocess.SubprocessError) as error:
+            print(f"the world did not start: {error}", file=sys.stderr)
+            return 1
         # This process reads the boxes over AT-SPI.
         session.export()
         for name, answers, picks, boxes in ROWS:
-            problems = run_row(session, program, answers, picks, boxes)
+            try:
+                problems = run_row(session, program, answers, picks, boxes)
+            except AssertionError as error:  # the harness's bounded waits
+                problems = [str(error)]
             if problems:
                 failures.append(f"FAIL {name}: {'; '.join(problems)}")
                 print(failures[-1], file=sys.stderr)

@@ -113,9 +113,11 @@ bool DesktopPortalPickTest::waitForLine(const QByteArray& start)
 {
     QDeadlineTimer deadline(10000);
     while (!saw(start)) {
-        if (deadline.hasExpired()) {
-            qWarning("the portal said no \"%s\" within ten seconds; it said: %s", start.constData(),
-                     lines.join(" | ").constData());
+        // Ended, it says nothing more: what it said is all there is.
+        const bool ended = desktop.state() == QProcess::NotRunning && !desktop.canReadLine();
+        if (ended || deadline.hasExpired()) {
+            qWarning("the portal said no \"%s\" %s; it said: %s", start.constData(),
+                     ended ? "before it ended" : "within ten seconds", lines.join(" | ").constData());
             return false;
         }
         while (desktop.canReadLine())

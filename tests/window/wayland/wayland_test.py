@@ -363,16 +363,21 @@ def portal_picks(session):
     address = start_bus()
     env = {"WAYLAND_DISPLAY": session["WAYLAND_DISPLAY"], "DBUS_SESSION_BUS_ADDRESS": address}
 
-    def spawn(command, **options):
-        process = subprocess.Popen(PREFIX + command, env={**BASE_ENV, **env}, cwd=RUNTIME, **options)
+    def spawn(command, more_env=None, **options):
+        process = subprocess.Popen(PREFIX + command, env={**BASE_ENV, **env, **(more_env or {})}, cwd=RUNTIME,
+                                   **options)
         processes.append(process)
         return process
 
     failures = []
     for name, arguments, answers, then, status, out in PORTAL_ROWS:
-        portal = Portal(spawn, answers)
-        pick = spawn([PROGRAM, "--pick", *arguments],
-                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            portal = Portal(spawn, answers)
+        except AssertionError as error:
+            failures.append(f"FAIL {name}: {error}")
+            print(failures[-1], file=sys.stderr)
+            continue
+        pick = spawn([PROGRAM, "--pick", *arguments], SANITIZERS, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
             problems = []
             if not portal.wait_for("pick 1 "):
