@@ -37,7 +37,8 @@ the .portal file, and with it the frontend offers no Screenshot at all.
 Commands on stdin, one a line: "frontend stop" ends the frontend (by its
 pid; the portal leaves the bus), "frontend start" starts it again. At the
 end of stdin, or on SIGTERM, the frontend is ended by its pid and the
-backend leaves."""
+backend leaves. With VARNEL_PORTAL_LOG set, the frontend's own verbose log
+is copied there at the end."""
 
 import os
 import select
