@@ -4,6 +4,12 @@
 // and the colour it answers with becomes the mix; a cancel or a colour out of
 // range changes nothing. A portal that misbehaves never blocks the next pick
 // nor changes the mix after its first answer.
+//
+// DesktopPortalPickTest plays the same rules through Debian's real frontend.
+// This stand-in stays for what that frontend never does and other portals
+// may: answering before the call's reply (every answer here comes first),
+// answering one request twice, answering on a path not named after the
+// token, reporting version 1 or a Screenshot interface without PickColor.
 #include "CodeLabel.h"
 #include "Form1.h"
 #include "LabelMenu.h"
