@@ -26,5 +26,10 @@ inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
                            "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
                            "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
                            "can be picked, 4 when the colour cannot be written.\n");
+// The desktop programs' lines about the kept colours, after kColourHelp.
+inline constexpr const char* kKeptColoursHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "--recent prints the recent colours, newest first, and --palette the palette,\n"
+                           "one a line in a --format as for --pick; --palette --format=gpl, ase, css or\n"
+                           "txt prints the palette as that file. Status 1 when they cannot be read.\n");
 
 } // namespace varnel

@@ -43,6 +43,12 @@ trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null || true; rm -rf
 for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
 mute="127.0.0.1:$(head -n1 "$work/mute")"
 
+# Kept colours as a window leaves them, and a store edited into nonsense.
+mkdir -p "$work/kept/varnel" "$work/bad/varnel"
+printf 'varnel-colours 1\nrecent FF8000\nrecent 336699\npalette 112233\npalette FF0000\nend\n' \
+    >"$work/kept/varnel/colours.txt"
+printf 'my colours:\nred, green\n' >"$work/bad/varnel/colours.txt"
+
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
 # goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
@@ -57,18 +63,18 @@ rows=(
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
-    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||10|unknown option \"-platform\""
-    "an unknown long option|DISPLAY=$gone|--bogus||2||10|unknown option \"--bogus\""
-    "-h is not --help|DISPLAY=$gone|-h||2||10|unknown option \"-h\""
+    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||13|unknown option \"-platform\""
+    "an unknown long option|DISPLAY=$gone|--bogus||2||13|unknown option \"--bogus\""
+    "-h is not --help|DISPLAY=$gone|-h||2||13|unknown option \"-h\""
     "a plain argument that is no colour|DISPLAY=$gone|not-a-colour||2||1|\"not-a-colour\" is not a colour"
     "a colour that is not opaque|DISPLAY=$gone|transparent||2||1|\"transparent\" is not a colour"
     "a colour without a display|DISPLAY=$gone|ff8000||1||1|\"$gone\""
-    "two colours|DISPLAY=$gone|red blue||2||10|unexpected argument \"blue\""
-    "a pick format not known|DISPLAY=$gone|--pick --format=cmyk||2||10|unknown option \"--format=cmyk\""
-    "a pick format without --pick|DISPLAY=$gone|--format=hex||2||10|unknown option \"--format=hex\""
-    "a pick and a colour|DISPLAY=$gone|red --pick||2||10|unknown option \"--pick\""
+    "two colours|DISPLAY=$gone|red blue||2||13|unexpected argument \"blue\""
+    "a pick format not known|DISPLAY=$gone|--pick --format=cmyk||2||13|unknown option \"--format=cmyk\""
+    "a pick format without --pick|DISPLAY=$gone|--format=hex||2||13|unknown option \"--format=hex\""
+    "a pick and a colour|DISPLAY=$gone|red --pick||2||13|unknown option \"--pick\""
     "a pick without a display|DISPLAY=$gone|--pick||1||1|\"$gone\""
-    "the first argument decides|DISPLAY=$gone|-x --help||2||10|unknown option \"-x\""
+    "the first argument decides|DISPLAY=$gone|-x --help||2||13|unknown option \"-x\""
     "version|DISPLAY=$gone|--version||0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
     "help|DISPLAY=$gone|--help||0|$usage|0|"
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
@@ -77,6 +83,13 @@ rows=(
     "help to a closed stdout|DISPLAY=$gone|--help|closed|1||1|cannot write to standard output"
     "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
+    "recent colours with no store yet|DISPLAY=$gone|--recent||0||0|"
+    "recent colours newest first, no display needed|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent||0|^FF8000$|0|"
+    "recent colours as css hex|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=hex||0|^#FF8000$|0|"
+    "the palette newest first|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette||0|^FF0000$|0|"
+    "the palette as a gimp palette|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette --format=gpl||0|^GIMP Palette$|0|"
+    "recent colours as a file is unknown|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=gpl||2||13|unknown option \"--format=gpl\""
+    "an unreadable store|DISPLAY=$gone XDG_DATA_HOME=$work/bad|--palette||1||1|could not be read from \"$work/bad/varnel/colours.txt\": it is not a store"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
 )
 
@@ -88,7 +101,7 @@ for row in "${rows[@]}"; do
     # a start that hangs fails the row.
     # shellcheck disable=SC2086
     (cd "$work" && ulimit -c 0 && if [ "$to" = closed ]; then exec >&-; else exec >"${to:-$work/out}"; fi &&
-        LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        LANG=C.UTF-8 XDG_DATA_HOME=$work/data env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment \
         timeout 30 "$program" $arguments 2>"$work/err") || actual=$?
     [ -z "$to" ] || : >"$work/out"
@@ -104,7 +117,7 @@ for row in "${rows[@]}"; do
     if [ -n "$word" ] && ! grep -q -F -- "$word" "$work/err"; then
         problems+=("stderr does not name $word: $(head -c 400 "$work/err")")
     fi
-    if [ "$lines" = 10 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
+    if [ "$lines" = 13 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
         problems+=("the usage does not follow the line: $(head -c 400 "$work/err")")
     fi
     if [ ${#problems[@]} -eq 0 ]; then
@@ -114,6 +127,11 @@ for row in "${rows[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
+# A look from the command line moves nothing aside, whatever it finds.
+if [ "$(ls "$work/bad/varnel")" != colours.txt ]; then
+    failures=$((failures + 1))
+    echo "FAIL the unreadable store was touched: $(ls "$work/bad/varnel")" >&2
+fi
 # Options no row above can carry, as a hostile caller passes them: the one
 # line about each, exactly, then the usage. name | option | the line
 hostile=(
@@ -127,14 +145,14 @@ for row in "${hostile[@]}"; do
     option=${rest%|*}
     line=${rest##*|}
     actual=0
-    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 DISPLAY=$gone timeout 30 "$program" "$option" \
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 XDG_DATA_HOME=$work/data DISPLAY=$gone timeout 30 "$program" "$option" \
         >"$work/out" 2>"$work/err") || actual=$?
     problems=()
     [ "$actual" = 2 ] || problems+=("status $actual, expected 2")
     [ ! -s "$work/out" ] || problems+=("unexpected stdout: $(head -c 200 "$work/out")")
     [ "$(head -n1 "$work/err")" = "$line" ] || problems+=("stderr starts $(head -c 200 "$work/err" | od -c | head -n 4)")
     got_lines=$(wc -l <"$work/err")
-    [ "$got_lines" = 10 ] || problems+=("$got_lines lines on stderr, expected 10")
+    [ "$got_lines" = 13 ] || problems+=("$got_lines lines on stderr, expected 13")
     sed -n 2p "$work/err" | grep -q -E "$usage" || problems+=("the usage does not follow the line")
     if [ ${#problems[@]} -eq 0 ]; then
         echo "PASS $name"
