@@ -5,6 +5,7 @@
 // range changes nothing. A portal that misbehaves never blocks the next pick
 // nor changes the mix after its first answer.
 #include "CodeLabel.h"
+#include "KeptStore.h"
 #include "Form1.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
@@ -171,6 +172,12 @@ void PortalPickTest::pickThroughThePortal()
                                           .arg(boxes[1].toInt(), 2, 16, QLatin1Char('0'))
                                           .arg(boxes[2].toInt(), 2, 16, QLatin1Char('0'))
                                           .toUpper());
+    // A pick taken is the newest recent colour.
+    if (boxes != QStringList{"255", "128", "0"}) {
+        const std::vector<varnel::Colour>& recent = label->keptColours().kept().Recent;
+        QVERIFY(!recent.empty());
+        QCOMPARE(recent.front(), (varnel::Colour{boxes[0].toInt(), boxes[1].toInt(), boxes[2].toInt()}));
+    }
 }
 
 // A window picks as often as asked: each answer ends its request, and the
