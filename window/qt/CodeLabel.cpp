@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -114,6 +116,21 @@ PaletteFormat chosenFormat(const QFileDialog& dialog)
 {
     const qsizetype at = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
     return kFormats[at < 0 ? 0 : std::size_t(at)];
+}
+
+// A store's problem with its path, the path cut in its middle where the
+// whole would make the submenu too wide for an 800 px screen beside part of
+// the label's menu: a menu never shortens its entries, and past the
+// screen's edge the rest would be lost. The whole line is the entry's
+// tooltip, and is on stderr.
+QString withPath(const QFontMetrics& metrics, std::string_view text, const std::string& path)
+{
+    // 640 px, less the room the submenu takes around its text.
+    constexpr int kWidestLine = 560;
+    const QString line = translated(text);
+    const int room = std::max(
+        kWidestLine / 4, kWidestLine - metrics.horizontalAdvance(QString(line).remove(QStringLiteral("%1"))));
+    return line.arg(metrics.elidedText(QString::fromStdString(path), Qt::ElideMiddle, room));
 }
 
 // A swatch with a frame, so that a colour close to the menu's own shows.
@@ -397,10 +414,15 @@ void CodeLabel::addKeptPart(QMenu* menu)
     const Colour mix = current_();
     // What the store could not do, in both submenus, for the session.
     QStringList problems;
+    QStringList wholeProblems;
+    const auto problem = [&](std::string_view text, const std::string& path) {
+        problems << withPath(menu->fontMetrics(), text, path);
+        wholeProblems << translated(text).arg(QString::fromStdString(path));
+    };
     if (!kept_->unreadable().empty())
-        problems << translated(design::kStoreUnreadable).arg(QString::fromStdString(kept_->unreadable()));
+        problem(design::kStoreUnreadable, kept_->unreadable());
     if (kept_->notSaved())
-        problems << translated(design::kStoreNotSaved).arg(QString::fromStdString(kept_->folder()));
+        problem(design::kStoreNotSaved, kept_->folder());
     const QColor frame = menu->palette().color(QPalette::Text);
     // The colours, each as a screen reader hears it, then the problems and
     // the entry that ends the submenu.
@@ -416,8 +438,12 @@ void CodeLabel::addKeptPart(QMenu* menu)
             action->setObjectName(QStringLiteral("kept-") +
                                   QString::fromStdString(FormatColour(colour, ColourForm::Code)));
         }
-        for (const QString& problem : problems)
-            sub->addAction(problem)->setEnabled(false);
+        for (qsizetype i = 0; i < problems.size(); ++i) {
+            QAction* line = sub->addAction(problems[i]);
+            line->setEnabled(false);
+            line->setToolTip(wholeProblems[i]);
+        }
+        sub->setToolTipsVisible(true);
         sub->addSeparator();
         QAction* last = sub->addAction(translated(endText), this, end);
         last->setObjectName(toQString(endName));

@@ -114,6 +114,7 @@ class KeptColoursTest : public QObject {
     void aBadFileChangesNothing();
     void anUnreadableStoreIsShownInBothSubmenus();
     void aFolderThatCannotBeWrittenKeepsTheSessionsColours();
+    void aLongPathKeepsTheSubmenuNarrow();
 
   private:
     // A window in a data folder of its own, fresh, as a user first opens it.
@@ -471,7 +472,8 @@ void KeptColoursTest::aBadFileChangesNothing()
 }
 
 // Told once on stderr, shown in both submenus with the name the old file
-// was kept under, and the colours go on.
+// was kept under (whole in the line's tooltip, where the line may cut it),
+// and the colours go on.
 void KeptColoursTest::anUnreadableStoreIsShownInBothSubmenus()
 {
     QVERIFY(writeFile(storePath(), "my colours:\nred, green\n"));
@@ -486,7 +488,7 @@ void KeptColoursTest::anUnreadableStoreIsShownInBothSubmenus()
         QMenu* sub = submenu(name);
         QVERIFY(sub && sub->menuAction()->isEnabled());
         const QList<QAction*> actions = sub->actions();
-        QVERIFY2(actions.size() == 3 && actions[0]->text() == line && !actions[0]->isEnabled(),
+        QVERIFY2(actions.size() == 3 && actions[0]->toolTip() == line && !actions[0]->isEnabled(),
                  qPrintable(entryTexts(sub).join(QLatin1Char('|'))));
     }
     setMix("1", "2", "3");
@@ -515,14 +517,38 @@ void KeptColoursTest::aFolderThatCannotBeWrittenKeepsTheSessionsColours()
     for (const char* name : {"recent-colours", "palette"}) {
         QMenu* sub = submenu(name);
         QVERIFY(sub);
-        QStringList texts = entryTexts(sub);
-        QVERIFY2(texts.contains(line) && !sub->actions()[texts.indexOf(line)]->isEnabled(),
-                 qPrintable(texts.join(QLatin1Char('|'))));
+        QStringList tips;
+        for (const QAction* action : sub->actions())
+            tips << (action->isEnabled() ? QString() : action->toolTip());
+        QVERIFY2(tips.contains(line), qPrintable(entryTexts(sub).join(QLatin1Char('|'))));
     }
     QCOMPARE(readFile(folder()), QByteArray("not a folder"));
     const QStringList lines = err.lines();
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].contains(QStringLiteral("not saved")), qPrintable(lines[0]));
+}
+
+// The path is cut in its middle, so that the submenu fits an 800 px screen
+// beside a part of the label's menu; its tooltip has the whole line.
+void KeptColoursTest::aLongPathKeepsTheSubmenuNarrow()
+{
+    QString deep = home->path();
+    for (int i = 0; i < 30; ++i)
+        deep += QStringLiteral("/a-folder-with-a-long-name");
+    QVERIFY(writeFile(deep + QStringLiteral("/varnel"), "not a folder"));
+    window.reset();
+    qputenv("XDG_DATA_HOME", deep.toUtf8());
+    QVERIFY(openWindow(window));
+    CapturedStderr err;
+    choose("edit-copy");
+    QMenu* recent = submenu("recent-colours");
+    QVERIFY(recent);
+    QVERIFY2(recent->sizeHint().width() <= 640, qPrintable(QString::number(recent->sizeHint().width())));
+    const QAction* line = recent->actions().value(1);
+    QVERIFY(line && !line->isEnabled());
+    QVERIFY2(line->toolTip().contains(deep + QStringLiteral("/varnel cannot be written")),
+             qPrintable(line->toolTip()));
+    QCOMPARE(err.lines().size(), 1);
 }
 
 QTEST_MAIN(KeptColoursTest)
