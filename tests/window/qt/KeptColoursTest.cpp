@@ -9,6 +9,7 @@
 #include "OpenWindow.h"
 #include "QtDesign.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -309,6 +310,13 @@ void KeptColoursTest::choosingAKeptColourSetsTheMix()
     for (const QAction* action : sub->actions())
         if (!action->isSeparator() && action != sub->actions().last())
             QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+    // What a screen reader hears of each colour: its code and name.
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(sub);
+    QVERIFY(heard);
+    QStringList names;
+    for (int i = 0; i < heard->childCount(); ++i)
+        names << heard->child(i)->text(QAccessible::Name);
+    QCOMPARE(names.mid(0, 2), entries.mid(0, 2));
     QAction* colour = sub->findChild<QAction*>(QStringLiteral("kept-") + chosen);
     QVERIFY(colour);
     colour->trigger();
