@@ -410,7 +410,7 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
 
 void CodeLabel::addKeptPart(QMenu* menu)
 {
-    const KeptColours& kept = kept_->kept();
+    const KeptColours& kept = kept_->latest();
     const Colour mix = current_();
     // What the store could not do, in both submenus, for the session.
     QStringList problems;

@@ -9,15 +9,32 @@ KeptStore::KeptStore(std::string folder) : store_(std::move(folder)) {}
 
 const KeptColours& KeptStore::kept()
 {
-    if (!loaded_) {
-        loaded_ = true;
-        const StoreOutcome loaded = store_.load();
-        // A store that could not even be moved aside is not written over:
-        // every save until it is moved says so, and this is the once.
-        notSaved_ = toldNotSaved_ = !loaded.saved;
-        take(loaded);
-    }
+    if (!loaded_)
+        load();
     return store_.kept;
+}
+
+const KeptColours& KeptStore::latest()
+{
+    // Unsaved changes are in memory only: a read would drop them.
+    if (!loaded_ || store_.kept.Unsaved == KeptChanges{})
+        load();
+    return store_.kept;
+}
+
+void KeptStore::load()
+{
+    loaded_ = true;
+    const StoreOutcome loaded = store_.load();
+    // A store that could not even be moved aside is not written over:
+    // every save until it is moved says so, and this is the once.
+    if (!loaded.saved) {
+        notSaved_ = true;
+        if (toldNotSaved_)
+            return;
+        toldNotSaved_ = true;
+    }
+    take(loaded);
 }
 
 void KeptStore::keepRecent(Colour colour)

@@ -20,6 +20,9 @@ class KeptStore {
     // Read from the store on the first call, so that a window never asked
     // for its kept colours never reads them.
     const KeptColours& kept();
+    // Read again, with what other windows have saved since, unless this one
+    // has changes it could not save yet.
+    const KeptColours& latest();
 
     void keepRecent(Colour colour);
     void clearRecent();
@@ -37,6 +40,7 @@ class KeptStore {
     const std::string& folder() const { return store_.folder(); }
 
   private:
+    void load();
     void save();
     void take(const StoreOutcome& outcome);
 

@@ -294,15 +294,16 @@ void KeptColoursTest::choosingAKeptColourSetsTheMix_data()
         << QStringList{"0", "128", "0"};
 }
 
-// The store as another window left it after this one opened, read when the
-// menu opens; the colour chosen is the mix as a paste makes it, and the
-// newest recent colour.
+// The store as another window left it after this one's menu last opened,
+// read when the menu opens again; the colour chosen is the mix as a paste
+// makes it, and the newest recent colour.
 void KeptColoursTest::choosingAKeptColourSetsTheMix()
 {
     QFETCH(QString, submenu);
     QFETCH(QStringList, entries);
     QFETCH(QString, chosen);
     QFETCH(QStringList, boxes);
+    QVERIFY(!this->submenu(qPrintable(submenu))->menuAction()->isEnabled());
     QVERIFY(writeFile(storePath(), kSomeKept));
     QMenu* sub = this->submenu(qPrintable(submenu));
     QVERIFY(sub && sub->menuAction()->isEnabled());
