@@ -111,6 +111,7 @@ class KeptColoursTest : public QObject {
     void aFullPaletteSaysSo();
     void exportThenImportGivesThePaletteBack_data();
     void exportThenImportGivesThePaletteBack();
+    void anExportThatCannotBeWrittenSaysSo();
     void aBadFileChangesNothing_data();
     void aBadFileChangesNothing();
     void anUnreadableStoreIsShownInBothSubmenus();
@@ -435,6 +436,20 @@ void KeptColoursTest::exportThenImportGivesThePaletteBack()
     QCOMPARE(messages(), QStringList());
     QCOMPARE(codesOf(stored().Palette), palette);
     QCOMPARE(codesOf(label()->keptColours().kept().Palette), palette);
+}
+
+// Into a folder that is a file: not even root can write there.
+void KeptColoursTest::anExportThatCannotBeWrittenSaysSo()
+{
+    QVERIFY(writeFile(storePath(), kSomeKept));
+    QTemporaryDir files;
+    QVERIFY(writeFile(files.filePath(QStringLiteral("blocked")), "a file"));
+    QVERIFY(!label()->exportPalette(files.filePath(QStringLiteral("blocked/mine.gpl")),
+                                    varnel::PaletteFormat::Gpl));
+    const QStringList shown = messages();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown[0].startsWith(QStringLiteral("mine.gpl could not be written: ")), qPrintable(shown[0]));
+    QCOMPARE(readFile(files.filePath(QStringLiteral("blocked"))), QByteArray("a file"));
 }
 
 void KeptColoursTest::aBadFileChangesNothing_data()
