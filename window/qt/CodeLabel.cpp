@@ -259,9 +259,30 @@ void CodeLabel::openExportDialog()
             return;
         QString fileName = files.first();
         const PaletteFormat format = PaletteFormatFor(fileName.toStdString()).value_or(chosenFormat(*dialog));
-        if (!PaletteFormatFor(fileName.toStdString()))
-            fileName += toQString(PaletteExtension(format));
-        exportPalette(fileName, format);
+        if (PaletteFormatFor(fileName.toStdString())) {
+            exportPalette(fileName, format);
+            return;
+        }
+        // The dialog asked about the name as typed; a file under the name
+        // with its extension is the user's too, and is replaced only when
+        // they say so, in the words of Qt's own dialog.
+        fileName += toQString(PaletteExtension(format));
+        if (!QFileInfo::exists(fileName)) {
+            exportPalette(fileName, format);
+            return;
+        }
+        auto* ask = new QMessageBox(
+            QMessageBox::Warning, translated(design::kExportTitle),
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(fileName).fileName()),
+            QMessageBox::Yes | QMessageBox::No, this);
+        ask->setDefaultButton(QMessageBox::No);
+        ask->setAttribute(Qt::WA_DeleteOnClose);
+        connect(ask, &QMessageBox::finished, this, [this, fileName, format](int answer) {
+            if (answer == QMessageBox::Yes)
+                exportPalette(fileName, format);
+        });
+        ask->open();
     });
     dialog->open();
 }

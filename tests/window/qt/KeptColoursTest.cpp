@@ -9,6 +9,7 @@
 #include "OpenWindow.h"
 #include "QtDesign.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -112,6 +113,7 @@ class KeptColoursTest : public QObject {
     void exportThenImportGivesThePaletteBack_data();
     void exportThenImportGivesThePaletteBack();
     void anExportThatCannotBeWrittenSaysSo();
+    void anExtensionAddedAsksBeforeReplacingAFile();
     void aBadFileChangesNothing_data();
     void aBadFileChangesNothing();
     void anUnreadableStoreIsShownInBothSubmenus();
@@ -436,6 +438,32 @@ void KeptColoursTest::exportThenImportGivesThePaletteBack()
     QCOMPARE(messages(), QStringList());
     QCOMPARE(codesOf(stored().Palette), palette);
     QCOMPARE(codesOf(label()->keptColours().kept().Palette), palette);
+}
+
+// The dialog asked about "mine"; "mine.gpl" is replaced only when the user
+// says so.
+void KeptColoursTest::anExtensionAddedAsksBeforeReplacingAFile()
+{
+    QVERIFY(writeFile(storePath(), kSomeKept));
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("mine.gpl"));
+    QVERIFY(writeFile(path, "the user's own"));
+    for (const bool replace : {false, true}) {
+        choose("export-palette");
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = window->findChild<QFileDialog*>()) && dialog->isVisible());
+        dialog->setDirectory(files.path());
+        dialog->selectNameFilter(dialog->nameFilters().value(0));
+        dialog->selectFile(QStringLiteral("mine"));
+        static_cast<QDialog*>(dialog)->accept();
+        QMessageBox* ask = nullptr;
+        QTRY_VERIFY((ask = window->findChild<QMessageBox*>()) && ask->isVisible());
+        QCOMPARE(ask->text(), QStringLiteral("mine.gpl already exists.\nDo you want to replace it?"));
+        QCOMPARE(readFile(path), QByteArray("the user's own"));
+        ask->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        QTRY_VERIFY(!window->findChild<QMessageBox*>());
+        QCOMPARE(readFile(path).startsWith("GIMP Palette\n"), replace);
+    }
 }
 
 // Into a folder that is a file: not even root can write there.

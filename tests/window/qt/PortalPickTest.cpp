@@ -5,8 +5,8 @@
 // range changes nothing. A portal that misbehaves never blocks the next pick
 // nor changes the mix after its first answer.
 #include "CodeLabel.h"
-#include "KeptStore.h"
 #include "Form1.h"
+#include "KeptStore.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
 #include "PortalPicker.h"
