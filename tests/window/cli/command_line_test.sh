@@ -127,6 +127,25 @@ for row in "${rows[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
+# Whole listings, as written by hand from the store above: the lists newest
+# first, and GIMP's published layout (R G B right-aligned in three columns,
+# a tab, the name).
+listings=(
+    "--recent|FF8000"$'\n'"336699"
+    "--palette|FF0000"$'\n'"112233"
+    "--palette --format=gpl|GIMP Palette"$'\n'"Name: Varnel"$'\n'"#"$'\n'" 17  34  51"$'\t'"#112233"$'\n'"255   0   0"$'\t'"red"
+)
+for row in "${listings[@]}"; do
+    arguments=${row%%|*}
+    # shellcheck disable=SC2086
+    got=$(XDG_DATA_HOME=$work/kept DISPLAY=$gone timeout 30 "$program" $arguments 2>&1) || true
+    if [ "$got" = "${row#*|}" ]; then
+        echo "PASS the whole of varnel $arguments"
+    else
+        failures=$((failures + 1))
+        echo "FAIL varnel $arguments printed: $got" >&2
+    fi
+done
 # A look from the command line moves nothing aside, whatever it finds.
 if [ "$(ls "$work/bad/varnel")" != colours.txt ]; then
     failures=$((failures + 1))
@@ -161,5 +180,5 @@ for row in "${hostile[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
-echo "$((${#rows[@]} + ${#hostile[@]})) rows, $failures failed"
+echo "$((${#rows[@]} + ${#listings[@]} + ${#hostile[@]})) rows, $failures failed"
 [ "$failures" -eq 0 ]
