@@ -1,7 +1,9 @@
 // The window's kept colours: the lists' rules applied to the store, read
-// when first needed and written after each change. What cannot be read or
-// written is told once on stderr and kept for the menus to show; nothing
-// here ever stops the window.
+// when first needed and written after each change, on the window's thread
+// (a write is a few milliseconds; another window's lock is waited for two
+// seconds at most). What cannot be read or written is told once on stderr
+// and kept for the menus to show; the colours stay in memory whatever
+// happens to the file.
 #pragma once
 
 #include "ColourStore.h"
