@@ -90,7 +90,7 @@ rows=(
     "recent colours as css hex|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=hex||0|^#FF8000$|0|"
     "the palette newest first|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette||0|^FF0000$|0|"
     "the palette as a gimp palette|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette --format=gpl||0|^GIMP Palette$|0|"
-    "recent colours as a file is unknown|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=gpl||2||13|unknown option \"--format=gpl\""
+    "recent colours as a file is unknown|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=gpl||2||$unknown|unknown option \"--format=gpl\""
     "an unreadable store|DISPLAY=$gone XDG_DATA_HOME=$work/bad|--palette||1||1|could not be read from \"$work/bad/varnel/colours.txt\": it is not a store"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
     "a contrast's text that is no colour|DISPLAY=$gone|--contrast #777777 whyte||2||1|\"whyte\" is not a colour"
