@@ -231,11 +231,13 @@ def heard(side, colour):
 
 def sample_picks(session):
     """Each row: where the pointer is, the sample's side; Return takes the
-    mean the test computes. The size stays from one pick to the next."""
-    rows = [("9 x 9 in the open", (300, 200), 9),
+    mean the test computes. The size stays from one pick to the next. The
+    regions cross a wrap of the pattern (255 beside 0), where the mean in
+    light is far from both the hotspot and the mean of the stored values."""
+    rows = [("9 x 9 in the open", (258, 300), 9),
             ("15 x 15 past the top-left corner", (3, 2), 15),
             ("3 x 3 in the bottom-right corner", (SCREEN[0] - 1, SCREEN[1] - 1), 3),
-            ("5 x 5 on the right edge", (SCREEN[0] - 2, 400), 5)]
+            ("5 x 5 on the right edge", (SCREEN[0] - 2, 254), 5)]
     problems = []
     window = session.launch()
     try:
@@ -255,9 +257,9 @@ def sample_picks(session):
             expect_mix(problems, window, want, what)
         # Kept for the next pick: 5 x 5 without a key.
         if start_pick(window):
-            move(session, 500, 300)
+            move(session, 256, 512)
             window.keys(["Return"])
-            expect_mix(problems, window, mean_of((500, 300), 5), "the next pick, with the size kept")
+            expect_mix(problems, window, mean_of((256, 512), 5), "the next pick, with the size kept")
         return problems
     finally:
         window.close()
@@ -296,10 +298,10 @@ def check_lens(problems, session, hotspot, zoom, side, what):
         if bx < left or by < top or bx + block > left + lens or by + block > top + lens:
             problems.append(f"{what}: the sample's pixel {x},{y} is cut by the lens's edge")
             continue
-        seen = {shot(bx + i, by + j) for i in range(block) for j in range(block)}
         # The hotspot's frame may lie on a neighbour's edge: its middle is whole.
         if shot(bx + block // 2, by + block // 2) != pattern(x, y):
-            problems.append(f"{what}: the sample's pixel {x},{y} shows {seen}, not {pattern(x, y)}")
+            problems.append(f"{what}: the sample's pixel {x},{y} shows {shot(bx + block // 2, by + block // 2)} "
+                            f"in its block's middle, not {pattern(x, y)}")
 
 
 def lens_zooms(session):
@@ -339,8 +341,8 @@ def lone_picks(session):
     # name, arguments, start, keys, click, stdout to /dev/full, status, stdout, stderr's first line
     rows = [("by keys", [], (200, 150), ["Right", "Right", "Down", "Return"], None, False, 0,
              code(pattern(202, 151)), ""),
-            ("by keys, 5 x 5 as hex", ["--format=hex"], (600, 300), sample_keys(5) + ["Return"], None, False, 0,
-             "#" + code(mean_of((600, 300), 5)), ""),
+            ("by keys, 5 x 5 as hex", ["--format=hex"], (510, 300), sample_keys(5) + ["Return"], None, False, 0,
+             "#" + code(mean_of((510, 300), 5)), ""),
             ("by a click", [], (640, 480), [], (700, 500), False, 0, code(pattern(700, 500)), ""),
             ("cancelled by Escape", [], (300, 300), ["Escape"], None, False, 1, "", ""),
             ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full)]
