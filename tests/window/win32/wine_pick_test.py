@@ -16,6 +16,7 @@ bits of both): a pick one pixel off fails loudly.
 - The lens at each zoom (`+` and `-`) in every corner: the hotspot's block
   at the zoom's size in the middle, every pixel of the sample shown whole,
   and a zoom that would cut the sample stepping down to one that frames it.
+- Shift with the wheel changes the sample, the wheel alone the zoom.
 - `varnel.exe --pick` with no window: by keys and by a click it prints the
   colour taken (status 0), Escape prints nothing (status 1).
 
@@ -333,6 +334,32 @@ def lens_zooms(session):
         window.close()
 
 
+def wheel_turns(session):
+    """Shift with the wheel changes the sample, the wheel alone the zoom:
+    away from the user larger and closer, towards smaller and farther."""
+    problems = []
+    window = session.launch()
+    try:
+        hotspot = (258, 300)
+        if not start_pick(window):
+            return ["Pick from Screen did not take the mouse"]
+        move(session, *hotspot)
+        window.keys(sample_keys(1))
+        # Three notches away with Shift: 3, 5, then 9 x 9; one towards
+        # without it: zoom 4.
+        window.keys([])
+        session.run("xdotool", "keydown", "shift", "click", "--repeat", "3", "--delay", "100", "4", "keyup",
+                    "shift")
+        check_lens(problems, session, hotspot, 8, 9, "three notches away with Shift")
+        session.run("xdotool", "click", "5")
+        check_lens(problems, session, hotspot, 4, 9, "a notch towards")
+        window.keys(["Return"])
+        expect_mix(problems, window, mean_of(hotspot, 9), "the pick after the wheel")
+        return problems
+    finally:
+        window.close()
+
+
 def lone_picks(session):
     """varnel.exe --pick: the pointer starts at a point; keys go to the
     picker's own window (found by its name, focused as a user's click
@@ -404,6 +431,7 @@ def main(session, args):
                        (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session)),
                        (f"samples at {args.dpi} dpi", lambda: sample_picks(session)),
                        (f"the lens's zoom at {args.dpi} dpi", lambda: lens_zooms(session)),
+                       (f"the wheel at {args.dpi} dpi", lambda: wheel_turns(session)),
                        (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session))])
 
 
