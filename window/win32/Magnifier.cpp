@@ -33,8 +33,10 @@ Colour colourOf(COLORREF pixel)
 // for one pixel.
 std::wstring heardOf(SampleSize sample, Colour colour)
 {
+    // In English until the translations hold the text.
     constexpr UINT id = textIdOrNone(design::kSampleAnnouncement);
-    const std::wstring_view pattern = id != 0 ? localText(id) : std::wstring_view(L"%1 by %1 average, %2");
+    const std::wstring pattern =
+        id != 0 ? std::wstring(localText(id)) : toWide(std::string(design::kSampleAnnouncement));
     const Text said = SampleAnnouncement(sample, colour, Text(pattern.begin(), pattern.end()));
     return std::wstring(said.begin(), said.end());
 }
