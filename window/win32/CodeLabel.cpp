@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varnel::win32 {
 
@@ -33,6 +34,18 @@ UINT command(std::size_t entry)
 {
     return static_cast<UINT>(entry + 1);
 }
+
+// The kept colours' part of the menu, past every command above: its entries
+// by their place in kKeptColoursMenu, the submenus' last entries, then each
+// submenu's colours by their place in the list.
+constexpr UINT kKeptCommand = 50;
+constexpr UINT kClearRecentCommand = 60;
+constexpr UINT kRemoveFromPaletteCommand = 61;
+constexpr UINT kRecentCommand = 100;
+constexpr UINT kPaletteCommand = 1000;
+static_assert(design::kLabelMenu.size() < kKeptCommand &&
+              kKeptCommand + design::kKeptColoursMenu.size() <= kClearRecentCommand &&
+              kRecentCommand + kMostRecentColours <= kPaletteCommand);
 
 // What each action of the design's menu does here, with the command of the
 // same action in the system's own edit menu, whose wording the entry
@@ -132,6 +145,139 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
     return menu;
 }
 
+// A menu entry's text as the menu shows it: "&" would underline the letter
+// after it in a path, so it is doubled.
+std::wstring menuText(std::wstring text)
+{
+    for (std::size_t at = text.find(L'&'); at != std::wstring::npos; at = text.find(L'&', at + 2))
+        text.insert(at, 1, L'&');
+    return text;
+}
+
+// The swatches of one opened menu, given back once it has closed.
+class Swatches {
+  public:
+    explicit Swatches(HWND window) : dc_(GetDC(window)), window_(window)
+    {
+        const UINT dpi = GetDpiForWindow(window);
+        width_ = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi);
+        height_ = GetSystemMetricsForDpi(SM_CYMENUCHECK, dpi);
+    }
+    Swatches(const Swatches&) = delete;
+    Swatches& operator=(const Swatches&) = delete;
+    ~Swatches()
+    {
+        for (HBITMAP bitmap : bitmaps_)
+            DeleteObject(bitmap);
+        ReleaseDC(window_, dc_);
+    }
+    // The colour in a grey frame, so that one as pale as the menu shows too.
+    HBITMAP of(Colour colour)
+    {
+        HBITMAP bitmap = CreateCompatibleBitmap(dc_, width_, height_);
+        if (!bitmap)
+            return nullptr;
+        HDC memory = CreateCompatibleDC(dc_);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        RECT whole{0, 0, width_, height_};
+        HBRUSH frame = CreateSolidBrush(RGB(128, 128, 128));
+        FillRect(memory, &whole, frame);
+        DeleteObject(frame);
+        RECT inside{1, 1, width_ - 1, height_ - 1};
+        HBRUSH fill = CreateSolidBrush(toColorRef(colour));
+        FillRect(memory, &inside, fill);
+        DeleteObject(fill);
+        SelectObject(memory, old);
+        DeleteDC(memory);
+        bitmaps_.push_back(bitmap);
+        return bitmap;
+    }
+
+  private:
+    HDC dc_;
+    HWND window_;
+    int width_;
+    int height_;
+    std::vector<HBITMAP> bitmaps_;
+};
+
+constexpr auto kKeptTextIds = []() consteval
+{
+    std::array<UINT, design::kKeptColoursMenu.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = textIdOrNone(design::kKeptColoursMenu[i].text);
+    return ids;
+}
+();
+
+// A submenu of kept colours: each as KeptEntryText says it, which is also
+// what a screen reader hears, with its swatch; the store's problem, if any;
+// then the entry that ends it.
+HMENU keptSubmenu(const std::vector<Colour>& colours, UINT firstCommand, const std::wstring& problem,
+                  UINT lastCommand, const std::wstring& lastText, bool lastEnabled, Swatches& swatches)
+{
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::wstring text = toWide(KeptEntryText(colours[i]));
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_BITMAP | MIIM_FTYPE;
+        item.fType = MFT_STRING;
+        item.wID = firstCommand + static_cast<UINT>(i);
+        item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+        item.hbmpItem = swatches.of(colours[i]);
+        InsertMenuItemW(menu, static_cast<UINT>(i), TRUE, &item);
+    }
+    if (!problem.empty())
+        AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, menuText(problem).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (lastEnabled ? MF_ENABLED : MF_GRAYED), lastCommand, lastText.c_str());
+    return menu;
+}
+
+// Below the design's menu, after a separator: Recent Colours and Palette
+// with their colours, Add to Palette, Export Palette... and Import
+// Palette....
+void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix, Swatches& swatches)
+{
+    const KeptColours& kept = store.kept();
+    const std::wstring problem = store.problemLine();
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t i = 0; i < design::kKeptColoursMenu.size(); ++i) {
+        const design::KeptEntry& entry = design::kKeptColoursMenu[i];
+        const std::wstring text = textOr(kKeptTextIds[i], entry.text);
+        switch (entry.action) {
+        case design::KeptAction::RecentColours: {
+            HMENU submenu = keptSubmenu(kept.Recent, kRecentCommand, problem, kClearRecentCommand,
+                                        textOr(textIdOrNone(design::kClearRecent), design::kClearRecent),
+                                        !kept.Recent.empty(), swatches);
+            const bool enabled = !kept.Recent.empty() || !problem.empty();
+            AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
+                        reinterpret_cast<UINT_PTR>(submenu), text.c_str());
+            break;
+        }
+        case design::KeptAction::Palette: {
+            HMENU submenu =
+                keptSubmenu(kept.Palette, kPaletteCommand, problem, kRemoveFromPaletteCommand,
+                            textOr(textIdOrNone(design::kRemoveFromPalette), design::kRemoveFromPalette),
+                            PaletteHas(kept, mix), swatches);
+            const bool enabled = !kept.Palette.empty() || !problem.empty();
+            AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
+                        reinterpret_cast<UINT_PTR>(submenu), text.c_str());
+            break;
+        }
+        case design::KeptAction::ExportPalette:
+            AppendMenuW(menu, MF_STRING | (kept.Palette.empty() ? MF_GRAYED : MF_ENABLED),
+                        kKeptCommand + static_cast<UINT>(i), text.c_str());
+            break;
+        case design::KeptAction::AddToPalette:
+        case design::KeptAction::ImportPalette:
+            AppendMenuW(menu, MF_STRING, kKeptCommand + static_cast<UINT>(i), text.c_str());
+            break;
+        }
+    }
+}
+
 // The contrast of the colour with white and with black, and its CSS name
 // where it has one, in the user's language.
 std::wstring describeColour(Colour colour)
@@ -151,8 +297,10 @@ AccessibleTexts labelTexts()
 
 } // namespace
 
-void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current)
+void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current,
+                       KeptStore& kept)
 {
+    kept_ = &kept;
     label_ = label;
     chosen_ = std::move(chosen);
     current_ = std::move(current);
@@ -205,17 +353,35 @@ void CodeLabel::describe()
 void CodeLabel::copy() const
 {
     putOnClipboard(label_, windowText(label_));
+    kept_->keep(current_());
 }
 
 void CodeLabel::copyAs(ColourForm form) const
 {
     putOnClipboard(label_, toWide(FormatColour(current_(), form)));
+    kept_->keep(current_());
 }
 
 void CodeLabel::pasteColour()
 {
-    if (const std::optional<Colour> colour = clipboardColour(label_))
+    if (const std::optional<Colour> colour = clipboardColour(label_)) {
         chosen_(*colour);
+        kept_->keep(*colour);
+    }
+}
+
+void CodeLabel::chooseKept(Colour colour)
+{
+    chosen_(colour);
+    kept_->keep(colour);
+}
+
+void CodeLabel::addToPalette()
+{
+    if (!kept_->addToPalette(current_()))
+        MessageBoxW(GetParent(label_),
+                    textOr(textIdOrNone(design::kPaletteFull), design::kPaletteFull).c_str(),
+                    wide(design::kTitle), MB_OK | MB_ICONWARNING);
 }
 
 void CodeLabel::pickFromScreen()
@@ -232,6 +398,7 @@ void CodeLabel::pickFromScreen()
         [this, over](Colour colour) {
             over();
             chosen_(colour);
+            kept_->keep(colour);
         },
         over);
 }
@@ -261,13 +428,44 @@ void CodeLabel::setSelected(bool selected)
 void CodeLabel::showMenu(POINT screen)
 {
     HMENU menu = buildLabelMenu(clipboardColour(label_).has_value());
-    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                                         screen.x, screen.y, 0, label_, nullptr));
-    DestroyMenu(menu);
+    const Colour mix = current_();
+    // The lists as the menu shows them: a command names a place in them.
+    const KeptColours shown = kept_->kept();
+    UINT chosen = 0;
+    {
+        Swatches swatches(label_);
+        appendKeptMenu(menu, *kept_, mix, swatches);
+        chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                  screen.x, screen.y, 0, label_, nullptr));
+        DestroyMenu(menu);
+    }
     if (chosen >= command(0) && chosen < command(design::kLabelMenu.size())) {
         const design::MenuEntry& entry = design::kLabelMenu[chosen - command(0)];
         if (entry.action != MenuAction::Separator)
             win32Action(entry.action).run(*this, entry);
+    } else if (chosen >= kRecentCommand && chosen < kRecentCommand + shown.Recent.size()) {
+        chooseKept(shown.Recent[chosen - kRecentCommand]);
+    } else if (chosen >= kPaletteCommand && chosen < kPaletteCommand + shown.Palette.size()) {
+        chooseKept(shown.Palette[chosen - kPaletteCommand]);
+    } else if (chosen == kClearRecentCommand) {
+        kept_->clearRecent();
+    } else if (chosen == kRemoveFromPaletteCommand) {
+        kept_->removeFromPalette(mix);
+    } else if (chosen >= kKeptCommand && chosen < kKeptCommand + design::kKeptColoursMenu.size()) {
+        switch (design::kKeptColoursMenu[chosen - kKeptCommand].action) {
+        case design::KeptAction::AddToPalette:
+            addToPalette();
+            break;
+        case design::KeptAction::ExportPalette:
+            kept_->exportPalette(GetParent(label_));
+            break;
+        case design::KeptAction::ImportPalette:
+            kept_->importPalette(GetParent(label_));
+            break;
+        case design::KeptAction::RecentColours:
+        case design::KeptAction::Palette:
+            break;
+        }
     }
 }
 

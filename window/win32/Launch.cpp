@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ColourStore.h"
 #include "CommandLineTexts.h"
 #include "Texts.h"
 
@@ -14,13 +15,13 @@ namespace varnel::win32 {
 
 namespace {
 
-std::string toUtf8(std::wstring_view text)
+// Line feeds as Windows ends lines.
+std::string windowsLines(const std::string& lines)
 {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
+    std::string text;
+    for (const char c : lines)
+        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return text;
 }
 
 // In the user's language, each line ended as Windows ends them.
@@ -29,18 +30,7 @@ std::string usage()
     const std::string lines = toUtf8(localText(textId(kUsageLine))) + "\n" +
                               toUtf8(localText(textId(kWindowsHelp))) + "\n" +
                               toUtf8(localText(textId(kColourHelp)));
-    std::string text;
-    for (const char c : lines)
-        text += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return text;
-}
-
-std::wstring fromUtf8(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
+    return windowsLines(lines);
 }
 
 // A program of the window subsystem has standard handles only where its
@@ -83,6 +73,22 @@ int writeOut(const std::string& text)
     return 1;
 }
 
+// The store is only read: a store that cannot be read is said, and left
+// where it is for the window to keep aside.
+int listKeptColours(const CommandLine& command)
+{
+    const std::wstring folder = StoreFolder();
+    const std::wstring path = folder.empty() ? std::wstring() : ColourStore(folder).storePath();
+    const StoreListing listing = path.empty() ? StoreListing{} : ReadStoreAsItIs(path);
+    if (!listing.readable) {
+        write(STD_ERROR_HANDLE, UnreadableStoreLine(toUtf8(path), listing.problem) + "\r\n");
+        return 1;
+    }
+    const std::string listed = KeptColoursListing(command, listing.kept);
+    // A palette file goes out byte for byte, as Export Palette... writes it.
+    return listed.empty() ? 0 : writeOut(command.file ? listed : windowsLines(listed));
+}
+
 CommandLine readCommandLine()
 {
     // The C runtime has split the command line as Windows programs do.
@@ -93,6 +99,11 @@ CommandLine readCommandLine()
 }
 
 } // namespace
+
+void tellOnStandardError(const std::string& line)
+{
+    write(STD_ERROR_HANDLE, windowsLines(line + "\n"));
+}
 
 std::optional<Colour> openingColour()
 {
@@ -117,9 +128,10 @@ std::optional<int> exitBeforeStart()
     case CommandLine::Pick:
         write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");
         return 3;
-    case CommandLine::Start:
     case CommandLine::Recent:
     case CommandLine::Palette:
+        return listKeptColours(command);
+    case CommandLine::Start:
         break;
     }
     return std::nullopt;
