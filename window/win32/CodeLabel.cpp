@@ -113,6 +113,48 @@ HMENU loadSystemEditMenu()
     return menu;
 }
 
+consteval std::array<UINT, design::kKeptColoursMenu.size()> keptTextIds()
+{
+    std::array<UINT, design::kKeptColoursMenu.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = textIdOrNone(design::kKeptColoursMenu[i].text);
+    return ids;
+}
+constexpr auto kKeptTextIds = keptTextIds();
+
+// Where the text marks a letter with "&", the place of that "&".
+std::optional<std::size_t> mnemonicAt(std::wstring_view text)
+{
+    for (std::size_t at = text.find(L'&'); at != std::wstring_view::npos && at + 1 < text.size();
+         at = text.find(L'&', at + 2))
+        if (text[at + 1] != L'&')
+            return at;
+    return std::nullopt;
+}
+
+bool sameLetter(wchar_t a, wchar_t b)
+{
+    return CompareStringOrdinal(&a, 1, &b, 1, TRUE) == CSTR_EQUAL;
+}
+
+// A letter that chose two entries would only move between them: the
+// system's "Select &All" meets "&Add to Palette". The borrowed wording
+// gives its letter up.
+void giveUpSharedLetter(std::wstring& wording)
+{
+    const std::optional<std::size_t> at = mnemonicAt(wording);
+    if (!at)
+        return;
+    for (std::size_t k = 0; k < design::kKeptColoursMenu.size(); ++k) {
+        const std::wstring kept = textOr(kKeptTextIds[k], design::kKeptColoursMenu[k].text);
+        if (const std::optional<std::size_t> other = mnemonicAt(kept);
+            other && sameLetter(kept[*other + 1], wording[*at + 1])) {
+            wording.erase(*at, 1);
+            return;
+        }
+    }
+}
+
 // The design's menu for the label.
 HMENU buildLabelMenu(bool clipboardHoldsColour)
 {
@@ -134,6 +176,7 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
             wording.resize(static_cast<std::size_t>(systemLength) + 1);
             GetMenuStringW(systemItems, system, wording.data(), systemLength + 1, MF_BYCOMMAND);
             wording.resize(static_cast<std::size_t>(systemLength));
+            giveUpSharedLetter(wording);
         } else {
             wording = localText(kMenuTextIds[i]);
         }
@@ -200,15 +243,6 @@ class Swatches {
     int height_;
     std::vector<HBITMAP> bitmaps_;
 };
-
-constexpr auto kKeptTextIds = []() consteval
-{
-    std::array<UINT, design::kKeptColoursMenu.size()> ids{};
-    for (std::size_t i = 0; i < ids.size(); ++i)
-        ids[i] = textIdOrNone(design::kKeptColoursMenu[i].text);
-    return ids;
-}
-();
 
 // A submenu of kept colours: each as KeptEntryText says it, which is also
 // what a screen reader hears, with its swatch; the store's problem, if any;
