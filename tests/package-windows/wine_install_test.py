@@ -270,7 +270,8 @@ class Install:
                 process.wait()
         with open(store, "rb") as f:
             kept = f.read()
-        folder = os.path.relpath(os.path.dirname(store), self.drive)
+        # winepath answers through the prefix's dosdevices link.
+        folder = os.path.relpath(os.path.realpath(os.path.dirname(store)), os.path.realpath(self.drive))
         return store, kept, {folder + "/", os.path.join(folder, "colours.txt"), os.path.join(folder, "colours.lock")}
 
     def uninstalled(self):

@@ -13,6 +13,7 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -197,69 +198,43 @@ std::wstring menuText(std::wstring text)
     return text;
 }
 
-// The swatches of one opened menu, given back once it has closed.
-class Swatches {
-  public:
-    explicit Swatches(HWND window) : dc_(GetDC(window)), window_(window)
-    {
-        const UINT dpi = GetDpiForWindow(window);
-        width_ = GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi);
-        height_ = GetSystemMetricsForDpi(SM_CYMENUCHECK, dpi);
-    }
-    Swatches(const Swatches&) = delete;
-    Swatches& operator=(const Swatches&) = delete;
-    ~Swatches()
-    {
-        for (HBITMAP bitmap : bitmaps_)
-            DeleteObject(bitmap);
-        ReleaseDC(window_, dc_);
-    }
-    // The colour in a grey frame, so that one as pale as the menu shows too.
-    HBITMAP of(Colour colour)
-    {
-        HBITMAP bitmap = CreateCompatibleBitmap(dc_, width_, height_);
-        if (!bitmap)
-            return nullptr;
-        HDC memory = CreateCompatibleDC(dc_);
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        RECT whole{0, 0, width_, height_};
-        HBRUSH frame = CreateSolidBrush(RGB(128, 128, 128));
-        FillRect(memory, &whole, frame);
-        DeleteObject(frame);
-        RECT inside{1, 1, width_ - 1, height_ - 1};
-        HBRUSH fill = CreateSolidBrush(toColorRef(colour));
-        FillRect(memory, &inside, fill);
-        DeleteObject(fill);
-        SelectObject(memory, old);
-        DeleteDC(memory);
-        bitmaps_.push_back(bitmap);
-        return bitmap;
-    }
+// A swatch is drawn by the label when the menu asks (HBMMENU_CALLBACK)
+// rather than held as a bitmap: a palette of 10,000 colours would take the
+// whole of a process's GDI objects. Its entry carries the colour, marked so
+// that no other entry's data reads as one.
+constexpr ULONG_PTR kSwatchMark = ULONG_PTR{1} << 24;
 
-  private:
-    HDC dc_;
-    HWND window_;
-    int width_;
-    int height_;
-    std::vector<HBITMAP> bitmaps_;
-};
+ULONG_PTR swatchData(Colour colour)
+{
+    return kSwatchMark | static_cast<ULONG_PTR>(colour.r) << 16 | static_cast<ULONG_PTR>(colour.g) << 8 |
+           static_cast<ULONG_PTR>(colour.b);
+}
+
+std::optional<Colour> swatchColour(ULONG_PTR data)
+{
+    if ((data & ~ULONG_PTR{0xFFFFFF}) != kSwatchMark)
+        return std::nullopt;
+    return Colour{static_cast<int>(data >> 16 & 255), static_cast<int>(data >> 8 & 255),
+                  static_cast<int>(data & 255)};
+}
 
 // A submenu of kept colours: each as KeptEntryText says it, which is also
 // what a screen reader hears, with its swatch; the store's problem, if any;
 // then the entry that ends it.
 HMENU keptSubmenu(const std::vector<Colour>& colours, UINT firstCommand, const std::wstring& problem,
-                  UINT lastCommand, const std::wstring& lastText, bool lastEnabled, Swatches& swatches)
+                  UINT lastCommand, const std::wstring& lastText, bool lastEnabled)
 {
     HMENU menu = CreatePopupMenu();
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const std::wstring text = toWide(KeptEntryText(colours[i]));
         MENUITEMINFOW item{};
         item.cbSize = sizeof item;
-        item.fMask = MIIM_ID | MIIM_STRING | MIIM_BITMAP | MIIM_FTYPE;
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_BITMAP | MIIM_FTYPE | MIIM_DATA;
         item.fType = MFT_STRING;
         item.wID = firstCommand + static_cast<UINT>(i);
         item.dwTypeData = const_cast<wchar_t*>(text.c_str());
-        item.hbmpItem = swatches.of(colours[i]);
+        item.hbmpItem = HBMMENU_CALLBACK;
+        item.dwItemData = swatchData(colours[i]);
         InsertMenuItemW(menu, static_cast<UINT>(i), TRUE, &item);
     }
     if (!problem.empty())
@@ -272,7 +247,7 @@ HMENU keptSubmenu(const std::vector<Colour>& colours, UINT firstCommand, const s
 // Below the design's menu, after a separator: Recent Colours and Palette
 // with their colours, Add to Palette, Export Palette... and Import
 // Palette....
-void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix, Swatches& swatches)
+void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix)
 {
     const KeptColours& kept = store.kept();
     const std::wstring problem = store.problemLine();
@@ -284,7 +259,7 @@ void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix, Swatches& sw
         case design::KeptAction::RecentColours: {
             HMENU submenu = keptSubmenu(kept.Recent, kRecentCommand, problem, kClearRecentCommand,
                                         textOr(textIdOrNone(design::kClearRecent), design::kClearRecent),
-                                        !kept.Recent.empty(), swatches);
+                                        !kept.Recent.empty());
             const bool enabled = !kept.Recent.empty() || !problem.empty();
             AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
                         reinterpret_cast<UINT_PTR>(submenu), text.c_str());
@@ -294,7 +269,7 @@ void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix, Swatches& sw
             HMENU submenu =
                 keptSubmenu(kept.Palette, kPaletteCommand, problem, kRemoveFromPaletteCommand,
                             textOr(textIdOrNone(design::kRemoveFromPalette), design::kRemoveFromPalette),
-                            PaletteHas(kept, mix), swatches);
+                            PaletteHas(kept, mix));
             const bool enabled = !kept.Palette.empty() || !problem.empty();
             AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
                         reinterpret_cast<UINT_PTR>(submenu), text.c_str());
@@ -465,14 +440,10 @@ void CodeLabel::showMenu(POINT screen)
     const Colour mix = current_();
     // The lists as the menu shows them: a command names a place in them.
     const KeptColours shown = kept_->kept();
-    UINT chosen = 0;
-    {
-        Swatches swatches(label_);
-        appendKeptMenu(menu, *kept_, mix, swatches);
-        chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
-                                                  screen.x, screen.y, 0, label_, nullptr));
-        DestroyMenu(menu);
-    }
+    appendKeptMenu(menu, *kept_, mix);
+    const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
+                                                         screen.x, screen.y, 0, label_, nullptr));
+    DestroyMenu(menu);
     if (chosen >= command(0) && chosen < command(design::kLabelMenu.size())) {
         const design::MenuEntry& entry = design::kLabelMenu[chosen - command(0)];
         if (entry.action != MenuAction::Separator)
@@ -554,6 +525,38 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    }
+    // The kept colours' swatches, for the menu the label owns.
+    case WM_MEASUREITEM: {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU || !swatchColour(item->itemData))
+            break;
+        const UINT dpi = GetDpiForWindow(label_);
+        item->itemWidth = static_cast<UINT>(GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi));
+        item->itemHeight = static_cast<UINT>(GetSystemMetricsForDpi(SM_CYMENUCHECK, dpi));
+        return TRUE;
+    }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const std::optional<Colour> colour =
+            item->CtlType == ODT_MENU ? swatchColour(item->itemData) : std::nullopt;
+        if (!colour)
+            break;
+        // The colour in a grey frame, so that one as pale as the menu shows
+        // too; square, in the middle of the room the entry gives.
+        const RECT& room = item->rcItem;
+        const int side = std::min<int>(room.right - room.left, room.bottom - room.top);
+        const int left = room.left + (room.right - room.left - side) / 2;
+        const int top = room.top + (room.bottom - room.top - side) / 2;
+        RECT whole{left, top, left + side, top + side};
+        HBRUSH frame = CreateSolidBrush(RGB(128, 128, 128));
+        FillRect(item->hDC, &whole, frame);
+        DeleteObject(frame);
+        RECT inside{left + 1, top + 1, left + side - 1, top + side - 1};
+        HBRUSH fill = CreateSolidBrush(toColorRef(*colour));
+        FillRect(item->hDC, &inside, fill);
+        DeleteObject(fill);
+        return TRUE;
     }
     case WM_CONTEXTMENU: {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
