@@ -39,6 +39,10 @@ from winesession import TIMEOUT, WINE, Window, design, run_checks, run_main, wai
 RECENT, PALETTE, ADD, EXPORT, IMPORT, CLEAR = "n", "e", "a", "x", "i", "c"
 
 
+# Where the program finds the store of the prefix's user, as Windows names it.
+WINDOWS_STORE = "C:\\users\\{user}\\AppData\\Roaming\\Varnel\\colours.txt"
+
+
 def store_folder(session):
     found = glob.glob(os.path.join(session.env["WINEPREFIX"], "drive_c", "users", "*", "AppData", "Roaming"))
     if len(found) != 1:
@@ -340,6 +344,30 @@ def unreadable(session):
         window.close()
 
 
+def listing_unread(session):
+    """--recent and --palette with no store print nothing, status 0; with one
+    that cannot be read, the one line and status 1, moving nothing."""
+    problems = []
+    fresh_store(session)
+    for arguments in (["--recent"], ["--palette", "--format=gpl"]):
+        status, out, err = program_says(session, *arguments)
+        expected = b"" if arguments == ["--recent"] else b"GIMP Palette\nName: Varnel\n#\n"
+        if (status, out) != (0, expected):
+            problems.append(f"{' '.join(arguments)} with no store: status {status}, {out!r}, expected 0, {expected!r}")
+    nonsense = b"my colours:\nred, green\n"
+    fresh_store(session, nonsense)
+    user = os.path.basename(os.path.dirname(os.path.dirname(os.path.dirname(store_folder(session)))))
+    path = WINDOWS_STORE.format(user=user)
+    line = f'varnel: the kept colours could not be read from "{path}": it is not a store of kept colours'
+    status, out, err = program_says(session, "--palette")
+    if (status, out, err.splitlines()) != (1, b"", [line]):
+        problems.append(f"--palette with an unreadable store: status {status}, {out!r}, {err!r}; "
+                        f"expected 1 and {line!r}")
+    if os.listdir(store_folder(session)) != ["colours.txt"]:
+        problems.append(f"reading it changed the folder: {os.listdir(store_folder(session))}")
+    return problems
+
+
 def main(session, _args):
     return run_checks([("copies and pastes kept, a recent colour chosen", lambda: recent(session)),
                        ("the command line's colour kept", lambda: opened_with(session))] +
@@ -347,7 +375,9 @@ def main(session, _args):
                        for ext, reader in FORMATS] +
                       [("a bad file imports nothing", lambda: bad_file(session)),
                        ("the entries enabled as the lists are", lambda: entries_enabled(session)),
-                       ("an unreadable store kept aside and said", lambda: unreadable(session))])
+                       ("an unreadable store kept aside and said", lambda: unreadable(session)),
+                       ("--recent and --palette with no store and an unreadable one",
+                        lambda: listing_unread(session))])
 
 
 if __name__ == "__main__":
