@@ -15,7 +15,8 @@
   line and why.
 - The menu's kept colours' entries are disabled exactly as the design says;
   a store that cannot be read is kept aside, said once on stderr, and the
-  submenus stay open to say so.
+  submenus stay open to say so; one that cannot be written keeps the
+  colours for the session and the submenus say they are not saved.
 
 Each check starts from a store of its own, in the one Wine session.
 """
@@ -344,6 +345,35 @@ def unreadable(session):
         window.close()
 
 
+def unwritable(session):
+    """A store that cannot be replaced (its temporary file's name taken by a
+    folder: root passes any mode): the colours come in all the same, are
+    kept for the session, the store stays as it was, and both submenus open
+    to say the colours are not saved."""
+    problems = []
+    before = b"varnel-colours 1\nend\n"
+    fresh_store(session, before)
+    os.makedirs(os.path.join(store_folder(session), "colours.txt.new"))
+    window = session.launch()
+    try:
+        paste(window, "#1E90FF")
+        expect_window(problems, window, ("30", "144", "255"), "1E90FF", "#1E90FF pasted")
+        paste(window, "#FF0000")
+        if not expect_window(problems, window, ("255", "0", "0"), "FF0000", "#FF0000 pasted"):
+            return problems
+        choose(window, RECENT, "Down", "Return")
+        expect_window(problems, window, ("30", "144", "255"), "1E90FF", "1E90FF chosen in Recent Colours")
+        with open(os.path.join(store_folder(session), "colours.txt"), "rb") as f:
+            if f.read() != before:
+                problems.append("the store changed")
+        shown = kept_entries(session, window)
+        if shown != [True, True, True, False, True]:
+            problems.append(f"with the store not saved the entries are {shown}")
+        return problems
+    finally:
+        window.close()
+
+
 def listing_unread(session):
     """--recent and --palette with no store print nothing, status 0; with one
     that cannot be read, the one line and status 1, moving nothing."""
@@ -376,6 +406,7 @@ def main(session, _args):
                       [("a bad file imports nothing", lambda: bad_file(session)),
                        ("the entries enabled as the lists are", lambda: entries_enabled(session)),
                        ("an unreadable store kept aside and said", lambda: unreadable(session)),
+                       ("a store that cannot be written", lambda: unwritable(session)),
                        ("--recent and --palette with no store and an unreadable one",
                         lambda: listing_unread(session))])
 
