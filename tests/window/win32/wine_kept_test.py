@@ -12,7 +12,7 @@
   same bytes --palette --format=FORMAT prints; Import Palette... into an
   empty palette brings the same colours back, in order.
 - A bad file changes nothing and gets one message box naming the file, the
-  line and why.
+  line and why; Add to Palette with 10,000 colours in it, one message.
 - The menu's kept colours' entries are disabled exactly as the design says;
   a store that cannot be read is kept aside, said once on stderr, and the
   submenus stay open to say so; one that cannot be written keeps the
@@ -268,15 +268,40 @@ def bad_file(session):
         told = wait_for("the message", lambda: [d for d in dialogs(session) if d[0] == "Varnel"] or None)
         if len(told) != 1 or not re.search(r"C:\\bad\.gpl was not imported: line 5\b.*banana", told[0][1]):
             problems.append(f"the message boxes say {told}, expected one naming C:\\bad.gpl, line 5 and banana")
-        found = session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$").stdout.split()
-        for xid in found:
-            if xid != window.xid:
-                session.run("xdotool", "windowfocus", "--sync", xid)
-                session.run("xdotool", "key", "Return")
-        wait_for("the message to close", lambda: True if not dialogs(session) else None)
+        close_message(session, window)
         with open(os.path.join(store_folder(session), "colours.txt"), "rb") as f:
             if f.read() != before:
                 problems.append("the store changed")
+        return problems
+    finally:
+        window.close()
+
+
+def close_message(session, window):
+    for xid in session.run("xdotool", "search", "--onlyvisible", "--name", "^Varnel$").stdout.split():
+        if xid != window.xid:
+            session.run("xdotool", "windowfocus", "--sync", xid)
+            session.run("xdotool", "key", "Return")
+    wait_for("the message to close", lambda: True if not dialogs(session) else None)
+
+
+def palette_full(session):
+    """Add to Palette with 10,000 colours in it: one message, nothing added."""
+    problems = []
+    full = b"varnel-colours 1\n" + b"".join(b"palette %06X\n" % i for i in range(10000)) + b"end\n"
+    fresh_store(session, full)
+    window = session.launch()
+    try:
+        paste(window, "#FFFFFF")
+        if not expect_window(problems, window, ("255", "255", "255"), "FFFFFF", "#FFFFFF pasted"):
+            return problems
+        choose(window, ADD)
+        told = wait_for("the message", lambda: [d for d in dialogs(session) if d[0] == "Varnel"] or None)
+        if told != [("Varnel", "The palette is full: it holds 10,000 colours")]:
+            problems.append(f"the message boxes say {told}")
+        close_message(session, window)
+        if stored(session)[1] != [f"{i:06X}" for i in range(10000)]:
+            problems.append("the palette changed")
         return problems
     finally:
         window.close()
@@ -398,17 +423,29 @@ def listing_unread(session):
     return problems
 
 
+def said(check):
+    """A wait that ran out fails its check with what it waited for, not a
+    traceback."""
+    def run():
+        try:
+            return check()
+        except AssertionError as error:
+            return [str(error)]
+    return run
+
+
 def main(session, _args):
-    return run_checks([("copies and pastes kept, a recent colour chosen", lambda: recent(session)),
-                       ("the command line's colour kept", lambda: opened_with(session))] +
-                      [(f"the palette through .{ext}", lambda e=ext, r=reader: round_trip(session, e, r))
-                       for ext, reader in FORMATS] +
-                      [("a bad file imports nothing", lambda: bad_file(session)),
-                       ("the entries enabled as the lists are", lambda: entries_enabled(session)),
-                       ("an unreadable store kept aside and said", lambda: unreadable(session)),
-                       ("a store that cannot be written", lambda: unwritable(session)),
-                       ("--recent and --palette with no store and an unreadable one",
-                        lambda: listing_unread(session))])
+    checks = [("copies and pastes kept, a recent colour chosen", lambda: recent(session)),
+              ("the command line's colour kept", lambda: opened_with(session))]
+    checks += [(f"the palette through .{ext}", lambda e=ext, r=reader: round_trip(session, e, r))
+               for ext, reader in FORMATS]
+    checks += [("a bad file imports nothing", lambda: bad_file(session)),
+               ("a full palette adds nothing, and says so", lambda: palette_full(session)),
+               ("the entries enabled as the lists are", lambda: entries_enabled(session)),
+               ("an unreadable store kept aside and said", lambda: unreadable(session)),
+               ("a store that cannot be written", lambda: unwritable(session)),
+               ("--recent and --palette with no store and an unreadable one", lambda: listing_unread(session))]
+    return run_checks([(name, said(check)) for name, check in checks])
 
 
 if __name__ == "__main__":
