@@ -32,8 +32,9 @@ KILLS = 1000
 # Below the palette's bound, however many adds the storm lets through.
 COLOURS = 8000
 # The kills fall anywhere from a driver's start to its TIMED-th add: Wine's
-# start of a process takes about as long as fifty adds.
-TIMED = 100
+# start of a process takes about as long as forty adds, so about a third of
+# the kills or more come after an add.
+TIMED = 60
 # A folder named as a user with letters from outside ASCII might be.
 USER = "Zoë-Ψ"
 
@@ -161,6 +162,7 @@ def storm(session):
         problems = []
         if store.aside():
             problems.append(f"a good store was set aside: {store.aside()}")
+        print(f"{after_an_add} of {KILLS} kills came after an add", flush=True)
         # A storm whose kills all came before the first add tests nothing.
         if after_an_add <= KILLS // 4:
             problems.append(f"only {after_an_add} of {KILLS} kills came after an add")
