@@ -18,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         varnel::win32::Form1 form(instance);
         form.show(showCommand);
         if (const auto colour = varnel::win32::openingColour())
-            form.takeColour(*colour);
+            form.openWith(*colour);
 
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
