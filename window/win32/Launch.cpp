@@ -26,20 +26,13 @@ std::string windowsLines(const std::string& lines)
     return text;
 }
 
-// A text the catalogues do not hold yet shows in English.
-std::string localOrEnglish(const char* text)
-{
-    const UINT id = textIdOrNone(text);
-    return id != 0 ? toUtf8(localText(id)) : std::string(text);
-}
-
 // In the user's language, each line ended as Windows ends them.
 std::string usage()
 {
-    return windowsLines(toUtf8(localText(textId(kUsageLine))) + "\n" +
-                        toUtf8(localText(textId(kWindowsHelp))) + "\n" +
-                        toUtf8(localText(textId(kColourHelp))) + localOrEnglish(kContrastHelp) +
-                        localOrEnglish(kKeptColoursHelp));
+    return windowsLines(
+        toUtf8(localText(textId(kUsageLine))) + "\n" + toUtf8(localText(textId(kWindowsHelp))) + "\n" +
+        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
+        toUtf8(textOr(textIdOrNone(kKeptColoursHelp), kKeptColoursHelp)));
 }
 
 // A program of the window subsystem has standard handles only where its

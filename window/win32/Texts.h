@@ -44,16 +44,6 @@ template <std::size_t N> consteval std::array<UINT, N> textIds(const std::array<
     return ids;
 }
 
-// A text the translations may not hold yet (one added since they were last
-// brought up to date): 0 where they do not, and the English shows.
-consteval UINT textIdOrNone(std::string_view english)
-{
-    for (std::size_t i = 0; i < kEnglishTexts.size(); ++i)
-        if (kEnglishTexts[i] == english)
-            return static_cast<UINT>(kFirstTextId + i);
-    return 0;
-}
-
 // The text of textIdOrNone's id in the user's language, or the English as
 // written where it has none.
 std::wstring textOr(UINT id, std::string_view english);
