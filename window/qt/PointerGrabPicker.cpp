@@ -428,7 +428,11 @@ void PointerGrabPicker::finish(std::optional<Spot> taken)
             const QRect region = toQRect(SampleRegion(taken->x, taken->y, sample_));
             if (magnifier_->isVisible() && magnifier_->placed().intersects(region))
                 magnifier_->hide();
-            colour = sampleAt(*taken, readScreen(c, xScreen, region), region);
+            const QImage pixels = readScreen(c, xScreen, region);
+            // Where no monitor shows the hotspot, the root's own pixel, as
+            // the lens showed it.
+            colour = sampleAt(*taken, pixels, region)
+                         .value_or(colourOf(pixels.pixel(QPoint(taken->x, taken->y) - region.topLeft())));
         }
     }
     picking_ = false;
