@@ -637,6 +637,11 @@ def run(program_path, setup_name):
         moved_to = code(pattern(301, 300))
         heard, _ = names_heard(lambda: program.keys("Right"), lambda heard: moved_to in heard)
         check("a key's move heard", moved_to in heard, True)
+        # So is a key that changes the sample: its size with its mean.
+        for keys, sample in ((("bracketright",), 3), (("bracketleft",), 1)):
+            said = lens_name(sample, sample_mean(301, 300, sample, session.screens[0]))
+            heard, _ = names_heard(lambda: program.keys(*keys), lambda heard: said in heard)
+            check(f"{keys[0]} heard", said in heard, True)
         spots = [(100 + 3 * i, 500 + i) for i in range(40)]
         last = code(pattern(*spots[-1]))
         heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots],
