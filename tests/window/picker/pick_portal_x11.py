@@ -48,8 +48,8 @@ def poll(read, expected, timeout=10.0):
 
 
 def choose_pick(session, window):
-    """The label's menu by a right click, Pick from Screen (second to last)
-    by the keyboard."""
+    """The label's menu by a right click, Pick from Screen by its letter,
+    S."""
     x, y = window.left + LABEL_SPOT[0], window.top + LABEL_SPOT[1]
     # Never --sync: a move to where the pointer already is makes no motion.
     # A click with no motion before it since the last menu was measured to
@@ -66,7 +66,7 @@ def choose_pick(session, window):
         return len(found) > 1
     if not poll(shown, True):
         return "the label's menu did not show"
-    session.run("xdotool", "key", "--delay", "30", "Up", "Up", "Return")
+    session.run("xdotool", "key", "--delay", "30", "s")
     if poll(shown, False):
         return "the label's menu did not close"
     return None
