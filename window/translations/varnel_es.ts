@@ -114,5 +114,137 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>Otro programa tiene el puntero; no se capturó nada</translation>
     </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>Colores r&amp;ecientes</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>Pale&amp;ta</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>&amp;Añadir a la paleta</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>E&amp;xportar paleta…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>&amp;Importar paleta…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>&amp;Borrar colores recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>&amp;Quitar de la paleta</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>No se pudieron leer los colores guardados; el archivo anterior es %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>Los colores se guardan solo durante esta sesión: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>La paleta está llena: contiene 10.000 colores</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Exportar paleta</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Importar paleta</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propiedades personalizadas de CSS</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Texto sin formato, un color por línea</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 no se importó: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>el archivo ocupa más de 1 MB</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>el archivo contiene más de 10.000 colores</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>línea %1: una paleta de GIMP empieza por «GIMP Palette»</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>línea %1: «%2» no es un color</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>línea %1: un comentario que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>byte %1: un archivo ASE empieza por «ASEF»</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>byte %1: versión %2; solo se lee la versión 1</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>byte %1: %2 bloques no caben en el archivo</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>byte %1: el archivo termina dentro de un bloque</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>byte %1: un bloque más largo que el resto del archivo</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>byte %1: una entrada de color más larga que su bloque</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>byte %1: un color %2; solo se leen colores RGB</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>byte %1: un modelo de color desconocido</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>byte %1: un valor RGB fuera del intervalo de 0 a 1</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>byte %1: bytes después del último bloque</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -115,5 +115,137 @@ pas être écrite.
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>Un autre programme tient le pointeur ; rien n&apos;a été prélevé</translation>
     </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>&amp;Couleurs récentes</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>Pal&amp;ette</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>&amp;Ajouter à la palette</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>E&amp;xporter la palette…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>I&amp;mporter la palette…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>&amp;Effacer les couleurs récentes</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>&amp;Retirer de la palette</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>Les couleurs conservées n&apos;ont pas pu être lues ; l&apos;ancien fichier est %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>Les couleurs ne sont conservées que pour cette session : impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>La palette est pleine : elle contient 10 000 couleurs</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Exporter la palette</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Importer la palette</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Palette GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propriétés personnalisées CSS</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Texte brut, une couleur par ligne</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 n&apos;a pas été importé : %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>le fichier dépasse 1 Mo</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>le fichier contient plus de 10 000 couleurs</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>ligne %1 : une palette GIMP commence par « GIMP Palette »</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>ligne %1 : « %2 » n&apos;est pas une couleur</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>ligne %1 : un commentaire qui n&apos;est jamais fermé</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>octet %1 : un fichier ASE commence par « ASEF »</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>octet %1 : version %2 ; seule la version 1 est lue</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>octet %1 : %2 blocs ne peuvent pas tenir dans le fichier</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>octet %1 : le fichier se termine au milieu d&apos;un bloc</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>octet %1 : un bloc plus long que le reste du fichier</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>octet %1 : une entrée de couleur plus longue que son bloc</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>octet %1 : une couleur %2 ; seules les couleurs RVB sont lues</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>octet %1 : un modèle de couleur inconnu</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>octet %1 : une valeur RVB en dehors de 0 à 1</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>octet %1 : des octets après le dernier bloc</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
 </context>
 </TS>

@@ -112,5 +112,137 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>다른 프로그램이 포인터를 사용 중이어서 아무것도 선택하지 않았습니다</translation>
     </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>최근 색상(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>팔레트(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>팔레트에 추가(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>팔레트 내보내기(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>팔레트 가져오기(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>최근 색상 지우기(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>팔레트에서 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>저장된 색상을 읽을 수 없습니다. 이전 파일 위치: %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>%1에 쓸 수 없어서 색상이 이번 세션에만 유지됩니다</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>팔레트가 가득 찼습니다. 색상 10,000개가 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>팔레트 내보내기</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>팔레트 가져오기</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP 팔레트</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS 사용자 지정 속성</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>일반 텍스트, 한 줄에 색상 하나</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 파일을 가져오지 않았습니다: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>파일이 1MB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>파일에 색상이 10,000개보다 많습니다</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>%1번째 줄: GIMP 팔레트는 &quot;GIMP Palette&quot;로 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>%1번째 줄: &quot;%2&quot;은(는) 색상이 아닙니다</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>%1번째 줄: 닫히지 않은 주석이 있습니다</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>바이트 %1: ASE 파일은 &quot;ASEF&quot;로 시작해야 합니다</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>바이트 %1: 버전 %2입니다. 버전 1만 읽을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>바이트 %1: 블록 %2개가 파일에 들어갈 수 없습니다</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>바이트 %1: 블록 중간에서 파일이 끝납니다</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>바이트 %1: 파일의 나머지 부분보다 긴 블록입니다</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>바이트 %1: 블록보다 긴 색상 항목입니다</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>바이트 %1: %2 색상입니다. RGB 색상만 읽을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>바이트 %1: 알 수 없는 색상 모델입니다</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>바이트 %1: 0에서 1 사이를 벗어난 RGB 값입니다</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>바이트 %1: 마지막 블록 뒤에 바이트가 더 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 파일을 쓸 수 없습니다: %2</translation>
+    </message>
 </context>
 </TS>

@@ -111,5 +111,137 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>另一个程序占用了指针，未取到颜色</translation>
     </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>最近使用的颜色(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>调色板(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>添加到调色板(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>导出调色板(&amp;X)…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>导入调色板(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>清除最近使用的颜色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>从调色板中移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>无法读取保存的颜色；旧文件位于 %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>颜色仅在本次会话中保留：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>调色板已满：已有 10,000 种颜色</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>导出调色板</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>导入调色板</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP 调色板</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS 自定义属性</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>纯文本，每行一种颜色</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>未导入 %1：%2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>文件大于 1 MB</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>文件包含超过 10,000 种颜色</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>第 %1 行：GIMP 调色板应以“GIMP Palette”开头</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>第 %1 行：“%2”不是颜色</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>第 %1 行：注释未闭合</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>字节 %1：ASE 文件应以“ASEF”开头</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>字节 %1：版本 %2；只能读取版本 1</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>字节 %1：文件容纳不下 %2 个块</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>字节 %1：文件在块的中间结束</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>字节 %1：块的长度超出了文件的其余部分</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>字节 %1：颜色条目的长度超出了所在的块</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>字节 %1：%2 颜色；只能读取 RGB 颜色</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>字节 %1：未知的颜色模型</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>字节 %1：RGB 值超出 0 到 1 的范围</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>字节 %1：最后一个块之后还有字节</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
 </context>
 </TS>
