@@ -246,5 +246,9 @@ die Farbe nicht ausgegeben werden kann.
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>der Name endet nicht auf .gpl, .ase, .css oder .txt</translation>
+    </message>
 </context>
 </TS>

@@ -246,5 +246,9 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>su nombre no termina en .gpl, .ase, .css ni .txt</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,9 @@ pas être écrite.
         <source>%1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>son nom ne se termine pas par .gpl, .ase, .css ou .txt</translation>
+    </message>
 </context>
 </TS>

@@ -246,5 +246,9 @@ può scrivere.
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>il nome non termina con .gpl, .ase, .css o .txt</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,9 @@ can be picked, 4 when the colour cannot be written.
         <source>%1 could not be written: %2</source>
         <translation>%1 に書き込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>ファイル名の末尾が .gpl、.ase、.css、.txt のいずれでもありません</translation>
+    </message>
 </context>
 </TS>

@@ -244,5 +244,9 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
         <source>%1 could not be written: %2</source>
         <translation>%1 파일을 쓸 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>파일 이름이 .gpl, .ase, .css, .txt 중 어느 것으로도 끝나지 않습니다</translation>
+    </message>
 </context>
 </TS>

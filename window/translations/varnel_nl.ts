@@ -247,5 +247,9 @@ geschreven kan worden.
         <source>%1 could not be written: %2</source>
         <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>de naam eindigt niet op .gpl, .ase, .css of .txt</translation>
+    </message>
 </context>
 </TS>

@@ -246,5 +246,9 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
         <source>%1 could not be written: %2</source>
         <translation>Nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>nazwa nie kończy się na .gpl, .ase, .css ani .txt</translation>
+    </message>
 </context>
 </TS>

@@ -246,5 +246,9 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>o nome não termina em .gpl, .ase, .css nem .txt</translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,9 @@ rebeccapurple. --pick не открывает окно: выберите пик�
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>имя не оканчивается на .gpl, .ase, .css или .txt</translation>
+    </message>
 </context>
 </TS>

@@ -246,5 +246,9 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
         <source>%1 could not be written: %2</source>
         <translation>%1 yazılamadı: %2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>adı .gpl, .ase, .css veya .txt ile bitmiyor</translation>
+    </message>
 </context>
 </TS>

@@ -243,5 +243,9 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
         <source>%1 could not be written: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>文件名不以 .gpl、.ase、.css 或 .txt 结尾</translation>
+    </message>
 </context>
 </TS>
