@@ -180,7 +180,7 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
     </message>
     <message>
         <source>%1 was not imported: %2</source>
-        <translation>%1 no se importó: %2</translation>
+        <translation>No se importó %1: %2</translation>
     </message>
     <message>
         <source>the file is larger than 1 MB</source>

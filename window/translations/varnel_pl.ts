@@ -148,7 +148,7 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
     </message>
     <message>
         <source>Colours are kept for this session only: %1 cannot be written</source>
-        <translation>Kolory są zachowane tylko na tę sesję: nie można zapisywać w %1</translation>
+        <translation>Kolory są przechowywane tylko w tej sesji: nie można zapisywać w %1</translation>
     </message>
     <message>
         <source>The palette is full: it holds 10,000 colours</source>

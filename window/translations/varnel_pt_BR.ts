@@ -144,11 +144,11 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
     </message>
     <message>
         <source>The kept colours could not be read; the old file is %1</source>
-        <translation>Não foi possível ler as cores guardadas; o arquivo antigo é %1</translation>
+        <translation>Não foi possível ler as cores salvas; o arquivo antigo é %1</translation>
     </message>
     <message>
         <source>Colours are kept for this session only: %1 cannot be written</source>
-        <translation>As cores ficam guardadas só nesta sessão: não é possível gravar em %1</translation>
+        <translation>As cores serão mantidas só nesta sessão: não é possível gravar em %1</translation>
     </message>
     <message>
         <source>The palette is full: it holds 10,000 colours</source>

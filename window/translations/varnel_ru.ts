@@ -181,7 +181,7 @@ rebeccapurple. --pick не открывает окно: выберите пик�
     </message>
     <message>
         <source>%1 was not imported: %2</source>
-        <translation>%1 не импортирован: %2</translation>
+        <translation>Файл %1 не импортирован: %2</translation>
     </message>
     <message>
         <source>the file is larger than 1 MB</source>
