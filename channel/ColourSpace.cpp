@@ -256,6 +256,11 @@ double LinearFromSrgb(double component)
     return linearFromSrgb(component);
 }
 
+double SrgbFromLinear(double linear)
+{
+    return srgbFromLinear(linear);
+}
+
 Lab OklabFromSrgb(Rgb srgb)
 {
     const Vector lms =

@@ -63,9 +63,10 @@ Rgb SrgbFromLab(Lab lab);
 Rgb SrgbFromOklab(Lab oklab);
 Lab OklabFromSrgb(Rgb srgb);
 
-// The linear light of an sRGB component, and an Oklab colour's linear-light
-// sRGB: what SrgbFromOklab gives before its transfer curve.
+// The linear light of an sRGB component and back, and an Oklab colour's
+// linear-light sRGB: what SrgbFromOklab gives before its transfer curve.
 double LinearFromSrgb(double component);
+double SrgbFromLinear(double linear);
 Rgb LinearSrgbFromOklab(Lab oklab);
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);

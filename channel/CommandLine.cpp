@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "LabelFacts.h"
+
 #include <cstddef>
 
 namespace varnel {
@@ -14,14 +16,25 @@ CommandLine decided(CommandLine::Request request, const std::string& argument)
     return command;
 }
 
+// Every colour is ASCII: anything else stands for no character.
+std::optional<Colour> readColour(const std::string& argument)
+{
+    Text text;
+    for (const char c : argument)
+        text += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
+    return ReadColour(text);
+}
+
 } // namespace
 
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine command;
-    // --pick, --recent or --palette: one of them, once.
+    // --pick, --recent, --palette or --contrast: one of them, once.
     std::optional<CommandLine::Request> output;
     std::optional<std::string> format;
+    // How many of --contrast's colours are still to come.
+    std::size_t pending = 0;
     for (const std::string& argument : arguments) {
         if (argument == "--help")
             return decided(CommandLine::Help, {});
@@ -35,38 +48,55 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
                                               : CommandLine::Palette;
             continue;
         }
+        if (argument == "--contrast") {
+            if (output)
+                return decided(CommandLine::Unknown, argument);
+            output = CommandLine::Contrast;
+            pending = command.pair.size();
+            continue;
+        }
+        // No colour starts with a dash: such an argument is an option, as
+        // it would be anywhere else.
+        if (pending > 0 && !argument.starts_with('-')) {
+            const std::optional<Colour> colour = readColour(argument);
+            if (!colour)
+                return decided(CommandLine::NotAColour, argument);
+            command.pair[command.pair.size() - pending--] = *colour;
+            continue;
+        }
         if (argument.starts_with("--format=") && !format) {
             format = argument;
             continue;
         }
         // Qt's own options (-platform, -style, -reverse...) are unknown too:
         // they would change the window the design fixes. So is a second
-        // colour, which could only be a mistake.
-        if (argument.empty() || argument.starts_with('-') || command.colour)
+        // colour, or a third with --contrast, which could only be a mistake.
+        if (argument.empty() || argument.starts_with('-') || command.colour ||
+            output == CommandLine::Contrast)
             return decided(CommandLine::Unknown, argument);
-        // Every colour is ASCII: anything else stands for no character.
-        Text text;
-        for (const char c : argument)
-            text += static_cast<unsigned char>(c) < 0x80 ? static_cast<char16_t>(c) : u'\uFFFD';
-        command.colour = ReadColour(text);
+        command.colour = readColour(argument);
         if (!command.colour)
             return decided(CommandLine::NotAColour, argument);
     }
+    if (pending > 0)
+        return decided(CommandLine::NotAColour, "");
     // --format belongs to what prints colours, and none of them opens a
     // window to give a colour to. Only the whole palette can be a file.
     if (format) {
         const std::string_view name = std::string_view(*format).substr(9);
         const std::optional<PaletteFormat> file =
             output == CommandLine::Palette ? PaletteFormatFor("." + std::string(name)) : std::nullopt;
-        if (!output || (!ColourFormNamed(name) && !file))
+        if (!output || output == CommandLine::Contrast || (!ColourFormNamed(name) && !file))
             return decided(CommandLine::Unknown, *format);
         command.format = ColourFormNamed(name).value_or(ColourForm::Code);
         command.file = file;
     }
     if (output && command.colour) {
-        const char* names[] = {"--pick", "--recent", "--palette"};
-        return decided(CommandLine::Unknown,
-                       names[*output == CommandLine::Pick ? 0 : *output == CommandLine::Recent ? 1 : 2]);
+        const char* names[] = {"--pick", "--recent", "--palette", "--contrast"};
+        return decided(CommandLine::Unknown, names[*output == CommandLine::Pick      ? 0
+                                                   : *output == CommandLine::Recent  ? 1
+                                                   : *output == CommandLine::Palette ? 2
+                                                                                     : 3]);
     }
     if (output)
         command.request = *output;
@@ -88,17 +118,40 @@ std::string KeptColoursListing(const CommandLine& command, const KeptColours& ke
     return lines;
 }
 
+std::string ContrastListing(const CommandLine& command)
+{
+    if (command.request != CommandLine::Contrast)
+        return {};
+    const double ratio = ContrastRatio(command.pair[0], command.pair[1]);
+    return FormatContrastRatio(ratio) + "\n" +
+           std::string(kContrastVerdicts[static_cast<std::size_t>(JudgeContrast(ratio))]) + "\n";
+}
+
 std::string UnreadableStoreLine(const std::string& path, StoreProblem problem)
 {
     const char* why = "";
     switch (problem) {
-    case StoreProblem::None: why = "it could not be opened"; break;
-    case StoreProblem::Truncated: why = "it ends before its end line"; break;
-    case StoreProblem::NewerVersion: why = "a newer Varnel wrote it"; break;
-    case StoreProblem::Corrupt: why = "it holds bytes that are no text"; break;
-    case StoreProblem::Nonsense: why = "it is not a store of kept colours"; break;
-    case StoreProblem::TooLarge: why = "it is larger than 1 MB"; break;
-    case StoreProblem::TooManyColours: why = "it holds more than 10,000 colours"; break;
+    case StoreProblem::None:
+        why = "it could not be opened";
+        break;
+    case StoreProblem::Truncated:
+        why = "it ends before its end line";
+        break;
+    case StoreProblem::NewerVersion:
+        why = "a newer Varnel wrote it";
+        break;
+    case StoreProblem::Corrupt:
+        why = "it holds bytes that are no text";
+        break;
+    case StoreProblem::Nonsense:
+        why = "it is not a store of kept colours";
+        break;
+    case StoreProblem::TooLarge:
+        why = "it is larger than 1 MB";
+        break;
+    case StoreProblem::TooManyColours:
+        why = "it holds more than 10,000 colours";
+        break;
     }
     // A path is shown whole: cut, it would name another file.
     return "varnel: the kept colours could not be read from \"" + ShownArgument(path, 4096) + "\": " + why;

@@ -1,6 +1,6 @@
 // What both programs take on their command line: --help, --version, a
-// colour to open with, --pick, and --recent and --palette with what they
-// print. The texts --help shows are translated
+// colour to open with, --pick, --recent and --palette, and --contrast, with
+// what they print. The texts --help shows are translated
 // where the programs translate, in window/CommandLineTexts.h.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include "KeptColours.h"
 #include "PaletteFile.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -19,14 +20,28 @@ namespace varnel {
 // Arguments are read in order and the first that decides wins, as every
 // argument does: --help, --version, or one the program does not know.
 // A colour, the one plain argument, decides nothing: the window opens with
-// it unless a later argument decides otherwise.
+// it unless a later argument decides otherwise. --contrast takes the two
+// plain arguments after it as its colours; options between them are read as
+// ever, and a colour missing at the end is an empty one, which is no colour.
 struct CommandLine {
-    enum Request { Start, Help, Version, Unknown, NotAColour, Pick, Recent, Palette } request = Start;
+    enum Request {
+        Start,
+        Help,
+        Version,
+        Unknown,
+        NotAColour,
+        Pick,
+        Recent,
+        Palette,
+        Contrast
+    } request = Start;
     std::string unknown;                  // the argument not understood
     std::optional<Colour> colour;         // the mix to open with
     ColourForm format = ColourForm::Code; // how --pick, --recent and --palette write a colour
     // --palette's whole palette as a file of this format, in place of lines.
     std::optional<PaletteFormat> file;
+    // --contrast's two colours, in the order given.
+    std::array<Colour, 2> pair{};
 };
 
 // `arguments` without the program's name.
@@ -37,6 +52,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 // (in the palette's own order, as Export Palette... writes it). Empty for
 // any other request.
 std::string KeptColoursListing(const CommandLine& command, const KeptColours& kept);
+
+// What --contrast prints: the two colours' WCAG 2 contrast ratio as the
+// label shows it ("4.47:1", cut to two decimals), then WCAG 2's verdict in
+// English (kContrastVerdicts: "AAA", "AA, and AAA for large text", "AA for
+// large text only" or "fails AA"), each on a line of its own, so that a
+// build can compare either line whole. Empty for any other request.
+std::string ContrastListing(const CommandLine& command);
 
 // The one line --recent and --palette print when the store cannot be read,
 // without its line break: its path and why.

@@ -40,6 +40,34 @@ ColourFacts LabelFacts(Colour colour)
                        FormatContrastRatio(ContrastRatio(colour, {0, 0, 0})), CssColourName(colour)};
 }
 
+ContrastVerdict JudgeContrast(double ratio)
+{
+    if (ratio >= 7)
+        return ContrastVerdict::Aaa;
+    if (ratio >= 4.5)
+        return ContrastVerdict::AaAndAaaLarge;
+    if (ratio >= 3)
+        return ContrastVerdict::AaLargeOnly;
+    return ContrastVerdict::Fails;
+}
+
+Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
+                      const ReferenceTexts& texts)
+{
+    const double ratio = ContrastRatio(colour, reference);
+    return fillIn(texts.pattern, {LabelDescription(colour, pattern, namedPattern),
+                                  ascii(FormatContrastRatio(ratio)), ascii(FormatCssHex(reference).substr(1)),
+                                  texts.verdicts[static_cast<std::size_t>(JudgeContrast(ratio))]});
+}
+
+Text SampleAnnouncement(SampleSize size, Colour colour, const Text& pattern)
+{
+    const Text code = ascii(FormatCssHex(colour).substr(1));
+    if (size == SampleSize::One)
+        return code;
+    return fillIn(pattern, {ascii(std::to_string(SampleSide(size))), code});
+}
+
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern)
 {
     const ColourFacts facts = LabelFacts(colour);

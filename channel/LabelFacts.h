@@ -3,9 +3,12 @@
 #pragma once
 
 #include "Channel.h"
+#include "RegionAverage.h"
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace varnel {
 
@@ -23,6 +26,34 @@ ColourFacts LabelFacts(Colour colour);
 // where the colour has a CSS name, in the user's language, with %1 the
 // contrast with white, %2 with black and %3 the name.
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern);
+
+// WCAG 2's verdict on a pair of colours for text: AA asks 4.5:1 of normal
+// text and 3:1 of large, AAA 7:1 and 4.5:1. Judged on the ratio as it is,
+// never rounded: 4.4999:1 is not AA.
+enum class ContrastVerdict { Aaa, AaAndAaaLarge, AaLargeOnly, Fails };
+ContrastVerdict JudgeContrast(double ratio);
+
+// The verdicts in English, in ContrastVerdict's order: what --contrast
+// prints; window/Design.h gives the same to the translators.
+inline constexpr std::array<std::string_view, 4> kContrastVerdicts{"AAA", "AA, and AAA for large text",
+                                                                   "AA for large text only", "fails AA"};
+
+// What a reference colour (Set as Reference) adds to the description, in
+// the user's language: pattern has %1 for the description without it, %2
+// the contrast of the mix with the reference, %3 the reference's code and
+// %4 the verdict, one of verdicts in ContrastVerdict's order.
+struct ReferenceTexts {
+    Text pattern;
+    std::array<Text, 4> verdicts;
+};
+
+Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
+                      const ReferenceTexts& texts);
+
+// What a screen reader hears of the colour under the picker's lens: its
+// code alone for one pixel, or pattern with %1 the sample's side and %2 the
+// code of the mean ("5 by 5 average, 7A5C3E").
+Text SampleAnnouncement(SampleSize size, Colour colour, const Text& pattern);
 
 // Paste Colour is offered unless the clipboard is known to hold no colour:
 // holdsColour is nothing while that is not known yet (the clipboard's owner

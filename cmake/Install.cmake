@@ -16,9 +16,35 @@ if(TARGET varnel)
 endif()
 
 install(FILES data/${VARNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/${VARNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# One address for the project, which the metainfo builds every other on: the
+# homepage, the bug tracker (/issues) and the screenshots (/screenshots/,
+# where the folder scripts/screenshot writes is published). The placeholder
+# under varnel.invalid, as the winget manifest's, until a build names one;
+# a fresh build folder (scripts/package makes one each time) takes it from
+# the environment's VARNEL_PROJECT_URL.
+set(project_url "https://varnel.invalid")
+if(DEFINED ENV{VARNEL_PROJECT_URL})
+  set(project_url "$ENV{VARNEL_PROJECT_URL}")
+endif()
+set(VARNEL_PROJECT_URL "${project_url}" CACHE STRING
+    "The project's web address: the metainfo's homepage, bug tracker (/issues) and screenshots (/screenshots/)")
+set(VARNEL_METAINFO ${PROJECT_BINARY_DIR}/metainfo/${VARNEL_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${VARNEL_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/metainfo
+  COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/metainfo.py
+          --template ${PROJECT_SOURCE_DIR}/data/${VARNEL_APP_ID}.metainfo.xml.in
+          --desktop ${PROJECT_SOURCE_DIR}/data/${VARNEL_APP_ID}.desktop
+          --changelog ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          --project-url ${VARNEL_PROJECT_URL} --version ${PROJECT_VERSION} --out ${VARNEL_METAINFO}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/metainfo.py ${PROJECT_SOURCE_DIR}/data/${VARNEL_APP_ID}.metainfo.xml.in
+          ${PROJECT_SOURCE_DIR}/data/${VARNEL_APP_ID}.desktop ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+  COMMENT "Writing the metainfo for ${VARNEL_PROJECT_URL}"
+  VERBATIM)
+install(FILES ${VARNEL_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 set(VARNEL_ICON_DIR ${PROJECT_BINARY_DIR}/icons)
 set(icons "")
 foreach(size IN LISTS VARNEL_ICON_SIZES)
@@ -47,4 +73,4 @@ add_custom_command(
   VERBATIM)
 install(FILES ${VARNEL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-add_custom_target(varnel_install_data ALL DEPENDS ${icons} ${VARNEL_MAN_PAGE})
+add_custom_target(varnel_install_data ALL DEPENDS ${icons} ${VARNEL_MAN_PAGE} ${VARNEL_METAINFO})

@@ -89,9 +89,10 @@ varnel_build_and_test() {
     varnel_build "$1" && (cd "$VARNEL_ROOT" && ctest --preset "$1" -j "$(nproc)" "${@:2}")
 }
 
-# colorjs.io, the second reader of the page's oklch() copies in the browser
-# tests, into build/judge, exactly as tests/window/web/judge's lockfile pins
-# it. A machine whose Node.js came without npm gets Debian's.
+# The tests' outside readers (colorjs.io, the second reader of the page's
+# oklch() copies and of the .txt palettes; ase-utils, of the .ase ones), into
+# build/judge, exactly as tests/window/web/judge's lockfile pins them. A
+# machine whose Node.js came without npm gets Debian's.
 varnel_install_judge() {
     local into="$VARNEL_ROOT/build/judge"
     command -v npm >/dev/null 2>&1 || varnel_install_packages npm || return 1

@@ -2,6 +2,7 @@
 // the tests written in Python and shell compare against, the very figures
 // the desktop programs are built from instead of copies of them.
 #include "Design.h"
+#include "PaletteFile.h"
 
 #include <cstdio>
 #include <string>
@@ -88,6 +89,35 @@ std::string labelMenu()
     return "[" + entries + "]";
 }
 
+// The kept colours' part of the menu, the entries that end its submenus,
+// its messages and the palette files' kinds with their extensions.
+std::string keptMenu()
+{
+    std::string entries;
+    for (const KeptEntry& entry : kKeptColoursMenu)
+        entries += (entries.empty() ? "" : ", ") + std::string("{\"name\": ") + quoted(entry.name) +
+                   ", \"text\": " + quoted(entry.text) + "}";
+    std::string kinds;
+    for (std::size_t i = 0; i < kPaletteFileKinds.size(); ++i)
+        kinds +=
+            (i ? ", " : "") + std::string("{\"text\": ") + quoted(kPaletteFileKinds[i]) +
+            ", \"extension\": " + quoted(varnel::PaletteExtension(static_cast<varnel::PaletteFormat>(i))) +
+            "}";
+    const auto entry = [](std::string_view name, std::string_view text) {
+        return "{\"name\": " + quoted(name) + ", \"text\": " + quoted(text) + "}";
+    };
+    return "{\"entries\": [" + entries + "], \"clear_recent\": " + entry(kClearRecentName, kClearRecent) +
+           ", \"remove_from_palette\": " + entry(kRemoveFromPaletteName, kRemoveFromPalette) +
+           ", \"store_unreadable\": " + quoted(kStoreUnreadable) +
+           ", \"store_not_saved\": " + quoted(kStoreNotSaved) +
+           ", \"palette_full\": " + quoted(kPaletteFull) + ", \"export_title\": " + quoted(kExportTitle) +
+           ", \"import_title\": " + quoted(kImportTitle) + ", \"file_kinds\": [" + kinds +
+           "], \"import_failed\": " + quoted(kImportFailed) +
+           ", \"import_unknown_kind\": " + quoted(kImportUnknownKind) +
+           ", \"export_failed\": " + quoted(kExportFailed) + ", \"palette_name\": " + quoted(kPaletteName) +
+           "}";
+}
+
 } // namespace
 
 int main()
@@ -122,6 +152,7 @@ int main()
                 "  \"label_description\": %s,\n"
                 "  \"named_label_description\": %s,\n"
                 "  \"label_menu\": %s,\n"
+                "  \"kept_menu\": %s,\n"
                 "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
                 "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
                 "}\n",
@@ -133,6 +164,6 @@ int main()
                 font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
                 quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
                 quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
-                labelMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
+                labelMenu().c_str(), keptMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
                 point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
 }

@@ -9,7 +9,7 @@ namespace varnel {
 
 // What --help says, in English; each program shows it in the user's
 // language: the usage line, the program's own lines, then the lines about
-// COLOUR and --pick that both share.
+// COLOUR and --pick, and about --contrast, that both share.
 inline constexpr const char* kCommandLineContext = "varnel::CommandLine";
 inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE(
     "varnel::CommandLine",
@@ -26,5 +26,11 @@ inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
                            "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
                            "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
                            "can be picked, 4 when the colour cannot be written.\n");
+// The last lines of --help, after kColourHelp.
+inline constexpr const char* kContrastHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "--contrast COLOUR COLOUR opens no window: it prints the two colours' WCAG 2\n"
+                           "contrast ratio, cut to two decimals (4.47:1), then on a line of its own\n"
+                           "WCAG 2's verdict for text, in English (such as \"AA for large text only\").\n"
+                           "Status 0, or 2 when a text is no colour.\n");
 
 } // namespace varnel

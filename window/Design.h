@@ -95,6 +95,21 @@ inline constexpr std::string_view kLabelDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Colour code. Contrast %1 with white, %2 with black");
 inline constexpr std::string_view kNamedLabelDescription = VARNEL_TRANSLATABLE(
     "varnel::design", "Colour code, named %3 in CSS. Contrast %1 with white, %2 with black");
+// With a reference colour kept (Set as Reference), the description and the
+// tooltip go on with the mix's contrast with it: %1 is the description
+// above, %2 the ratio, %3 the reference's code and %4 WCAG 2's verdict, one
+// of kContrastVerdicts, as LabelDescription fills them in.
+inline constexpr std::string_view kReferenceDescription =
+    VARNEL_TRANSLATABLE("varnel::design", "%1. Contrast %2 with the reference %3: %4");
+// In ContrastVerdict's order: 7:1 and more, 4.5:1, 3:1, less.
+inline constexpr std::array<std::string_view, 4> kContrastVerdicts{
+    VARNEL_TRANSLATABLE("varnel::design", "AAA"),
+    VARNEL_TRANSLATABLE("varnel::design", "AA, and AAA for large text"),
+    VARNEL_TRANSLATABLE("varnel::design", "AA for large text only"),
+    VARNEL_TRANSLATABLE("varnel::design", "fails AA")};
+// --contrast prints the core's English, which must be these.
+static_assert(kContrastVerdicts == varnel::kContrastVerdicts,
+              "the verdicts' English differs from --contrast's");
 
 // Where the tests read the colours: spots clear of every glyph, caret,
 // selection and frame. The band's and the label's are relative to the
@@ -130,6 +145,11 @@ inline constexpr int kPickShiftStep = 10;
 
 inline constexpr std::string_view kMagnifierAccessibleDescription =
     VARNEL_TRANSLATABLE("varnel::design", "Colour under the pointer");
+// What a screen reader hears with the code when a pick takes more than one
+// pixel: %1 the sample's side, %2 the code, as SampleAnnouncement fills
+// them in.
+inline constexpr std::string_view kSampleAnnouncement =
+    VARNEL_TRANSLATABLE("varnel::design", "%1 by %1 average, %2");
 // %1 is the code taken.
 inline constexpr std::string_view kPickTaken = VARNEL_TRANSLATABLE("varnel::design", "Picked %1");
 inline constexpr std::string_view kPickCancelled = VARNEL_TRANSLATABLE("varnel::design", "Pick cancelled");
@@ -254,6 +274,10 @@ inline constexpr std::array kPaletteFileKinds{
 // %2 where in it and why, as the palette reader says it.
 inline constexpr std::string_view kImportFailed =
     VARNEL_TRANSLATABLE("varnel::design", "%1 was not imported: %2");
+// kImportFailed's %2 for a file whose name gives no palette kind: the page
+// takes any file dropped on the label.
+inline constexpr std::string_view kImportUnknownKind =
+    VARNEL_TRANSLATABLE("varnel::design", "its name ends in none of .gpl, .ase, .css, .txt");
 // What follows the file's name in kImportFailed: the palette reader's
 // reasons, one for each PaletteProblem but None, in its order, as
 // PaletteProblemText fills them in: %1 the line or byte, %2 the text that is

@@ -3,6 +3,8 @@
 
 #include <objbase.h>
 
+#include <cstdlib>
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
     if (const auto status = varnel::win32::exitBeforeStart())
@@ -31,3 +33,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         CoUninitialize();
     return result;
 }
+
+// libstdc++'s default handler for an exception nobody catches prints the
+// exception's type, demangled, to a console this program has not got, and
+// the demangler is an eighth of the executable. Ending at once is all that
+// handler does for a window program.
+namespace __gnu_cxx {
+void __verbose_terminate_handler()
+{
+    std::abort();
+}
+} // namespace __gnu_cxx

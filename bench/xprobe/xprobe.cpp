@@ -8,6 +8,8 @@
 //   --paint X,Y,RRGGBB     first pixels: wait until the window's pixel (X,Y) has this colour
 //   --key KEYSYM           once idle, press this key (an X keysym name, e.g. 9); repeatable,
 //                          the keys go in turn, each once the one before is answered and idle
+//   --click X,Y            a step like --key: a left click at the window's pixel (X,Y); the steps'
+//                          times are printed as keyN_ms, N counting clicks too
 //   --expect X,Y,RRGGBB    the last key is answered once pixel (X,Y) has this colour (repeatable)
 //   --change X,Y,W,H,N     the last key is answered once N pixels of the rectangle differ from before
 //   --soak N               after the keys, N edits of every kind (keys, clicks and drags in the
@@ -59,7 +61,8 @@ struct Rect {
 };
 
 struct KeyStep {
-    std::string key;
+    std::string key; // empty for a click
+    std::optional<Pixel> click;
     std::vector<Pixel> expect;
     std::optional<Rect> change;
 };
@@ -115,10 +118,13 @@ Options parse(int argc, char* argv[])
         } else if (arg == "--soak") {
             options.soak = std::strtol(value().c_str(), nullptr, 10);
         } else if (arg == "--key") {
-            options.keys.push_back({value(), {}, {}});
+            options.keys.push_back({value(), {}, {}, {}});
+        } else if (arg == "--click") {
+            const std::vector<long> n = numbers(value(), 2);
+            options.keys.push_back({{}, Pixel{static_cast<int>(n[0]), static_cast<int>(n[1]), 0}, {}, {}});
         } else if (arg == "--expect" || arg == "--change") {
             if (options.keys.empty())
-                fail(arg + " before any --key");
+                fail(arg + " before any --key or --click");
             KeyStep& step = options.keys.back();
             if (arg == "--expect") {
                 step.expect.push_back(parsePixel(value()));
@@ -621,13 +627,23 @@ int main(int argc, char* argv[])
 
     for (std::size_t n = 0; n < options.keys.size(); ++n) {
         const KeyStep& step = options.keys[n];
-        const KeyCode code = keyCode(dpy, step.key);
+        const KeyCode code = step.click ? 0 : keyCode(dpy, step.key);
         std::vector<unsigned long> before;
         if (step.change)
             before = grab(dpy, window, step.change->x, step.change->y, step.change->w, step.change->h);
 
         const auto pressed = Clock::now();
-        XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+        if (step.click) {
+            Window unused = 0;
+            int x = 0;
+            int y = 0;
+            XTranslateCoordinates(dpy, window, DefaultRootWindow(dpy), step.click->x, step.click->y, &x, &y,
+                                  &unused);
+            XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        } else {
+            XTestFakeKeyEvent(dpy, code, True, CurrentTime);
+        }
         XFlush(dpy);
         const double keyMs = waitForPixels(pressed, [&] {
             for (const Pixel& p : step.expect)
@@ -645,7 +661,10 @@ int main(int argc, char* argv[])
             }
             return true;
         });
-        XTestFakeKeyEvent(dpy, code, False, CurrentTime);
+        if (step.click)
+            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        else
+            XTestFakeKeyEvent(dpy, code, False, CurrentTime);
         XSync(dpy, False);
         std::printf(" key%zu_ms=%.3f", n + 1, keyMs);
         waitForIdle(child);

@@ -57,6 +57,24 @@ TEST(ReadCommandLine, TheFirstArgumentThatDecidesWins)
         {"two lists", {"--recent", "--palette"}, Unknown, "--palette"},
         {"a list and a pick", {"--palette", "--pick"}, Unknown, "--pick"},
         {"a list and a colour", {"red", "--recent"}, Unknown, "--recent"},
+        {"a contrast", {"--contrast", "#777777", "white"}, Contrast, ""},
+        {"a contrast of CSS forms", {"--contrast", "hsl(30 100% 50%)", "rgb(0 0 0)"}, Contrast, ""},
+        {"a contrast's first text no colour", {"--contrast", "whyte", "white"}, NotAColour, "whyte"},
+        {"a contrast's second text no colour",
+         {"--contrast", "white", "transparent"},
+         NotAColour,
+         "transparent"},
+        {"a contrast's empty colour", {"--contrast", "white", ""}, NotAColour, ""},
+        {"a contrast with one colour", {"--contrast", "white"}, NotAColour, ""},
+        {"a contrast with none", {"--contrast"}, NotAColour, ""},
+        {"help in a contrast", {"--contrast", "--help"}, Help, ""},
+        {"an option in a contrast", {"--contrast", "white", "-x", "black"}, Unknown, "-x"},
+        {"a third colour", {"--contrast", "white", "black", "red"}, Unknown, "red"},
+        {"a colour before a contrast", {"red", "--contrast", "white", "black"}, Unknown, "--contrast"},
+        {"no form for a contrast", {"--contrast", "white", "black", "--format=hex"}, Unknown, "--format=hex"},
+        {"a contrast and a pick", {"--contrast", "white", "black", "--pick"}, Unknown, "--pick"},
+        {"a pick and a contrast", {"--pick", "--contrast", "white", "black"}, Unknown, "--contrast"},
+        {"two contrasts", {"--contrast", "white", "black", "--contrast"}, Unknown, "--contrast"},
     };
     for (const Decision& row : rows) {
         const CommandLine command = ReadCommandLine(row.arguments);
@@ -122,8 +140,33 @@ TEST(KeptColoursListing, PrintsTheListAskedFor)
     for (const auto& row : rows)
         EXPECT_EQ(KeptColoursListing(ReadCommandLine(row.arguments), kept), row.printed)
             << ::testing::PrintToString(row.arguments);
-    EXPECT_TRUE(KeptColoursListing(ReadCommandLine({"--palette", "--format=gpl"}), kept).starts_with("GIMP Palette\n"));
+    EXPECT_TRUE(KeptColoursListing(ReadCommandLine({"--palette", "--format=gpl"}), kept)
+                    .starts_with("GIMP Palette\n"));
     EXPECT_EQ(KeptColoursListing(ReadCommandLine({"--recent"}), KeptColours{}), "");
+}
+
+// The ratio as the label shows it, then WCAG 2's verdict; the ratios worked
+// out by hand from WCAG 2's relative luminance, 008580 on white just short
+// of 4.5:1 (4.49995).
+TEST(ContrastListing, TheRatioThenTheVerdict)
+{
+    const struct {
+        Arguments arguments;
+        std::string printed;
+    } rows[] = {
+        {{"--contrast", "#777777", "white"}, "4.47:1\nAA for large text only\n"},
+        {{"--contrast", "white", "#777777"}, "4.47:1\nAA for large text only\n"},
+        {{"--contrast", "#000", "FFFFFF"}, "21.00:1\nAAA\n"},
+        {{"--contrast", "#767676", "white"}, "4.54:1\nAA, and AAA for large text\n"},
+        {{"--contrast", "008580", "#fff"}, "4.49:1\nAA for large text only\n"},
+        {{"--contrast", "rgb(255 128 0)", "white"}, "2.51:1\nfails AA\n"},
+        {{"--contrast", "red", "red"}, "1.00:1\nfails AA\n"},
+        {{"--recent"}, ""},
+        {{"white"}, ""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ContrastListing(ReadCommandLine(row.arguments)), row.printed)
+            << ::testing::PrintToString(row.arguments);
 }
 
 TEST(UnreadableStoreLine, NamesThePathWholeOnOneLine)

@@ -55,6 +55,99 @@ TEST(LabelDescription, FillsTheFactsIntoThePatternForTheColour)
     EXPECT_EQ(LabelDescription({255, 128, 0}, u"%2 / %1 (100%)", u"%3"), u"8.33:1 / 2.51:1 (100%)");
 }
 
+// At and either side of each threshold; the ratios worked out apart from
+// this code from WCAG 2's formula.
+TEST(JudgeContrast, WcagTwosThresholdsNeverRounded)
+{
+    using enum ContrastVerdict;
+    const std::pair<double, ContrastVerdict> rows[] = {
+        {21, Aaa},
+        {7, Aaa},
+        {6.9999, AaAndAaaLarge},
+        {4.5, AaAndAaaLarge},
+        {4.4999, AaLargeOnly},
+        {3, AaLargeOnly},
+        {2.9999, Fails},
+        {1, Fails},
+    };
+    for (const auto& [ratio, verdict] : rows)
+        EXPECT_EQ(JudgeContrast(ratio), verdict) << ratio;
+}
+
+// The ratios worked out by hand from WCAG 2's relative luminance, found
+// just either side of each threshold with white; the verdict is the
+// ratio's, not the two decimals': 008580 is 4.49995:1.
+TEST(LabelDescription, GoesOnWithTheContrastWithTheReference)
+{
+    const Text plain = u"Colour code. Contrast %1 with white, %2 with black";
+    const Text named = u"Colour code, named %3 in CSS. Contrast %1 with white, %2 with black";
+    const ReferenceTexts english{
+        u"%1. Contrast %2 with the reference %3: %4",
+        {u"AAA", u"AA, and AAA for large text", u"AA for large text only", u"fails AA"}};
+    constexpr Colour kWhite{255, 255, 255};
+    const struct {
+        const char* name;
+        Colour colour;
+        Colour reference;
+        const char16_t* added;
+    } rows[] = {
+        {"777777 on white",
+         {119, 119, 119},
+         kWhite,
+         u"Contrast 4.47:1 with the reference FFFFFF: AA for large text only"},
+        {"4.49995",
+         {0, 133, 128},
+         kWhite,
+         u"Contrast 4.49:1 with the reference FFFFFF: AA for large text only"},
+        {"4.50013",
+         {11, 137, 64},
+         kWhite,
+         u"Contrast 4.50:1 with the reference FFFFFF: AA, and AAA for large text"},
+        {"6.99960",
+         {33, 101, 64},
+         kWhite,
+         u"Contrast 6.99:1 with the reference FFFFFF: AA, and AAA for large text"},
+        {"7.00037", {27, 53, 255}, kWhite, u"Contrast 7.00:1 with the reference FFFFFF: AAA"},
+        {"3.00009",
+         {10, 169, 128},
+         kWhite,
+         u"Contrast 3.00:1 with the reference FFFFFF: AA for large text only"},
+        {"2.99979", {0, 153, 255}, kWhite, u"Contrast 2.99:1 with the reference FFFFFF: fails AA"},
+        {"a reference not white, the mix lighter",
+         {255, 128, 0},
+         {0, 0, 255},
+         u"Contrast 3.41:1 with the reference 0000FF: AA for large text only"},
+        {"the mix itself",
+         {255, 128, 0},
+         {255, 128, 0},
+         u"Contrast 1.00:1 with the reference FF8000: fails AA"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(LabelDescription(row.colour, plain, named, row.reference, english),
+                  LabelDescription(row.colour, plain, named) + u". " + row.added)
+            << row.name;
+    EXPECT_EQ(LabelDescription({102, 51, 153}, plain, named, {0, 0, 0}, english),
+              u"Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with black. "
+              u"Contrast 2.49:1 with the reference 000000: fails AA");
+    // A language that puts the verdict first and the description last.
+    const ReferenceTexts reordered{u"[%4] %3 %2 / %1", {u"3", u"2", u"1", u"0"}};
+    EXPECT_EQ(LabelDescription({119, 119, 119}, u"%1", u"%1", kWhite, reordered),
+              u"[1] FFFFFF 4.47:1 / 4.47:1");
+}
+
+// The code as the label shows it; the side given where more than a pixel is
+// taken, in any order a language puts them.
+TEST(SampleAnnouncement, TheSizeWithTheCode)
+{
+    const Text english = u"%1 by %1 average, %2";
+    const Colour colour{122, 92, 62};
+    EXPECT_EQ(SampleAnnouncement(SampleSize::One, colour, english), u"7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Three, colour, english), u"3 by 3 average, 7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Five, colour, english), u"5 by 5 average, 7A5C3E");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Fifteen, {0, 0, 0}, english), u"15 by 15 average, 000000");
+    EXPECT_EQ(SampleAnnouncement(SampleSize::Nine, colour, u"%2 (%1×%1)"), u"7A5C3E (9×9)");
+}
+
 TEST(PasteColourEnabled, OfferedUnlessTheClipboardIsKnownToHoldNoColour)
 {
     EXPECT_TRUE(PasteColourEnabled(std::nullopt));

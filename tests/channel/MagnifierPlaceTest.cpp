@@ -80,5 +80,144 @@ TEST(MagnifierPlace, BesideTheSquareItShowsAndWholeOnItsMonitor)
     }
 }
 
+TEST(LensZoom, StepsInAndOutAndStopsAtEitherEnd)
+{
+    using enum LensZoom;
+    EXPECT_EQ(kDefaultLensZoom, Eight);
+    const struct {
+        LensZoom zoom;
+        LensZoom in;
+        LensZoom out;
+    } rows[] = {{Four, Eight, Four},
+                {Eight, Sixteen, Four},
+                {Sixteen, ThirtyTwo, Eight},
+                {ThirtyTwo, ThirtyTwo, Sixteen}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(ZoomIn(row.zoom), row.in) << static_cast<int>(row.zoom);
+        EXPECT_EQ(ZoomOut(row.zoom), row.out) << static_cast<int>(row.zoom);
+    }
+}
+
+// Worked out by hand. The blocks' square is the magnifier's (88 pixels at
+// 1, 110, 132, 176); a block is the zoom times the scale, rounded down; the
+// hotspot's block is centred, a pixel up and left where the margins cannot
+// be even; the lens reaches as many pixels each side as it takes to fill
+// the wider margin. The region framed is a 9 x 9 sample's, cut to the lens.
+TEST(LensLayout, EveryZoomAtEveryScale)
+{
+    using enum LensZoom;
+    const struct {
+        const char* name;
+        LensZoom zoom;
+        int dpi;
+        LensLayout layout;
+        int across;
+        Rect nineByNine;
+    } rows[] = {
+        {"1, 4", Four, 96, {4, 42, 11}, 23, {26, 26, 36, 36}},
+        {"1, 8: the magnifier as it was", Eight, 96, {8, 40, 5}, 11, {8, 8, 72, 72}},
+        {"1, 16", Sixteen, 96, {16, 36, 3}, 7, {0, 0, 88, 88}},
+        {"1, 32", ThirtyTwo, 96, {32, 28, 1}, 3, {0, 0, 88, 88}},
+        {"1.25, 4: an odd block in an even square", Four, 120, {5, 52, 11}, 23, {32, 32, 45, 45}},
+        {"1.25, 8", Eight, 120, {10, 50, 5}, 11, {10, 10, 90, 90}},
+        {"1.25, 16", Sixteen, 120, {20, 45, 3}, 7, {0, 0, 110, 110}},
+        {"1.25, 32", ThirtyTwo, 120, {40, 35, 1}, 3, {0, 0, 110, 110}},
+        {"1.5, 4", Four, 144, {6, 63, 11}, 23, {39, 39, 54, 54}},
+        {"1.5, 8", Eight, 144, {12, 60, 5}, 11, {12, 12, 108, 108}},
+        {"1.5, 16", Sixteen, 144, {24, 54, 3}, 7, {0, 0, 132, 132}},
+        {"1.5, 32", ThirtyTwo, 144, {48, 42, 1}, 3, {0, 0, 132, 132}},
+        {"2, 4", Four, 192, {8, 84, 11}, 23, {52, 52, 72, 72}},
+        {"2, 8", Eight, 192, {16, 80, 5}, 11, {16, 16, 144, 144}},
+        {"2, 16", Sixteen, 192, {32, 72, 3}, 7, {0, 0, 176, 176}},
+        {"2, 32", ThirtyTwo, 192, {64, 56, 1}, 3, {0, 0, 176, 176}},
+    };
+    for (const auto& row : rows) {
+        const LensLayout layout = LensLayoutFor(row.zoom, row.dpi);
+        EXPECT_EQ(layout.block, row.layout.block) << row.name;
+        EXPECT_EQ(layout.at, row.layout.at) << row.name;
+        EXPECT_EQ(layout.reach, row.layout.reach) << row.name;
+        EXPECT_EQ(LensShows(100, 50, row.zoom, row.dpi),
+                  (Rect{100 - row.across / 2, 50 - row.across / 2, row.across, row.across}))
+            << row.name;
+        EXPECT_EQ(LensFrame(row.zoom, row.dpi, 1),
+                  (Rect{row.layout.at, row.layout.at, row.layout.block, row.layout.block}))
+            << row.name;
+        EXPECT_EQ(LensFrame(row.zoom, row.dpi, 9), row.nineByNine) << row.name;
+    }
+    // Cut on both sides, and whole with a margin left: 3 x 3 at 32, 5 x 5
+    // at 16.
+    EXPECT_EQ(LensFrame(ThirtyTwo, 96, 3), (Rect{0, 0, 88, 88}));
+    EXPECT_EQ(LensFrame(Sixteen, 96, 5), (Rect{4, 4, 80, 80}));
+}
+
+// Worked out by hand as above: beside the larger of the square shown and
+// the region taken, the gap of 16 kept.
+TEST(LensPlace, BesideWhatItShowsAndWhatIsTakenAtEveryZoom)
+{
+    using enum LensZoom;
+    constexpr Rect kFullHd{0, 0, 1920, 1080};
+    const struct {
+        const char* name;
+        int x;
+        int y;
+        Rect monitor;
+        LensZoom zoom;
+        SampleSize sample;
+        int dpi;
+        int placedX;
+        int placedY;
+    } rows[] = {
+        {"the magnifier as it was", 100, 100, kFullHd, Eight, SampleSize::One, 96, 122, 122},
+        {"farther at 4, which shows 23 pixels", 100, 100, kFullHd, Four, SampleSize::One, 96, 128, 128},
+        {"nearer at 32, which shows 3", 100, 100, kFullHd, ThirtyTwo, SampleSize::One, 96, 118, 118},
+        {"at 32 the 15 x 15 region decides", 100, 100, kFullHd, ThirtyTwo, SampleSize::Fifteen, 96, 124, 124},
+        {"at 4 the square shown decides", 100, 100, kFullHd, Four, SampleSize::Fifteen, 96, 128, 128},
+        {"at 4, the right edge flips it", 1900, 500, kFullHd, Four, SampleSize::One, 96, 1785, 528},
+        {"at 2 and 16, the bottom-right corner, the 9 x 9 region decides", 3839, 2159, Rect{0, 0, 3840, 2160},
+         Sixteen, SampleSize::Nine, 192, 3643, 1927},
+        {"15 x 15 at the top-left corner", 0, 0, kFullHd, ThirtyTwo, SampleSize::Fifteen, 96, 24, 24},
+    };
+    for (const auto& row : rows) {
+        const Size size = MagnifierSize(row.dpi);
+        EXPECT_EQ(LensPlace(row.x, row.y, row.monitor, row.zoom, row.sample, row.dpi),
+                  (Rect{row.placedX, row.placedY, size.width, size.height}))
+            << row.name;
+    }
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// The rules that hold at every zoom and sample size, across two monitors
+// side by side (the strides reach into every corner's band where the lens
+// must flip): whole on the monitor, the same size, over neither what it
+// shows nor what is taken.
+TEST(LensPlace, WholeAndClearOfItsPixelsEverywhere)
+{
+    const Rect monitors[] = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+    for (const int dpi : {96, 120, 144, 192})
+        for (const LensZoom zoom : kLensZooms)
+            for (const SampleSize sample : kSampleSizes)
+                for (const Rect& monitor : monitors)
+                    for (int x = monitor.x; x < monitor.x + monitor.width; x += 61)
+                        for (int y = monitor.y; y < monitor.y + monitor.height; y += 59) {
+                            const Rect placed = LensPlace(x, y, monitor, zoom, sample, dpi);
+                            const Size size = MagnifierSize(dpi);
+                            const auto where = ::testing::Message()
+                                               << x << "," << y << " at " << dpi << ", zoom "
+                                               << static_cast<int>(zoom) << ", sample " << SampleSide(sample);
+                            ASSERT_EQ(placed.width, size.width) << where;
+                            ASSERT_EQ(placed.height, size.height) << where;
+                            ASSERT_TRUE(placed.x >= monitor.x && placed.y >= monitor.y &&
+                                        placed.x + placed.width <= monitor.x + monitor.width &&
+                                        placed.y + placed.height <= monitor.y + monitor.height)
+                                << where;
+                            ASSERT_FALSE(overlap(placed, LensShows(x, y, zoom, dpi))) << where;
+                            ASSERT_FALSE(overlap(placed, SampleRegion(x, y, sample))) << where;
+                        }
+}
+
 } // namespace
 } // namespace varnel

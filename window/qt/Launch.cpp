@@ -96,7 +96,8 @@ std::string localText(const char* english)
 
 std::string usage()
 {
-    return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp);
+    return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp) +
+           localText(kContrastHelp);
 }
 
 // A server that takes the connection and never answers would leave the
@@ -336,6 +337,8 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
     case CommandLine::NotAColour:
         std::fprintf(stderr, "%s\n", NotAColourLine(command.unknown).c_str());
         return 2;
+    case CommandLine::Contrast:
+        return writeOut(ContrastListing(command).c_str()) ? 0 : 1;
     case CommandLine::Pick:
     case CommandLine::Start:
     case CommandLine::Recent:

@@ -1,7 +1,9 @@
 // The colour-code label, where colours go out and come in. The code can be
 // selected with the mouse and copied, also in the forms CSS wants; a code
-// pasted, dropped or picked from the screen becomes the mix. It takes the
-// focus only by a click: Tab never lands on it.
+// pasted, dropped or picked from the screen becomes the mix. Every colour
+// that goes out or comes in is kept among the recent colours; the palette
+// is kept from here too, and goes out and comes in as palette files. It
+// takes the focus only by a click: Tab never lands on it.
 "use strict";
 
 class CodeLabel {
@@ -11,8 +13,11 @@ class CodeLabel {
     // the current colour; pasteColourEnabled(holds) whether Paste Colour is
     // offered when the clipboard holds a colour (true, false or null: not
     // known); chosen([r, g, b]) makes a colour that came in the mix; picker
-    // is a ScreenPicker, or null.
-    constructor(element, { readColour, current, formatColour, description, pasteColourEnabled, chosen, picker }) {
+    // is a ScreenPicker, or null; kept the module's kept colours, store the
+    // KeptStore that saves them, entryText([r, g, b]) a kept colour's entry,
+    // largestFile the most bytes of a palette file the module reads.
+    constructor(element, { readColour, current, formatColour, description, pasteColourEnabled, chosen, picker,
+                           kept, store, entryText, largestFile }) {
         this.element = element;
         this.readColour = readColour;
         this.current = current;
@@ -21,7 +26,30 @@ class CodeLabel {
         this.pasteColourEnabled = pasteColourEnabled;
         this.chosen = chosen;
         this.picker = picker;
+        this.kept = kept;
+        this.store = store;
+        this.entryText = entryText;
+        this.largestFile = largestFile;
         this.menu = null;
+        // Where an import's, or a full palette's, one message is shown and
+        // read out.
+        this.message = document.createElement("div");
+        this.message.id = "varnel-message";
+        this.message.setAttribute("role", "alert");
+        element.parentElement.after(this.message);
+        this.fileInput = document.createElement("input");
+        this.fileInput.type = "file";
+        this.fileInput.id = "import-palette-file";
+        this.fileInput.hidden = true;
+        this.fileInput.accept = design.kept_menu.file_kinds.map((kind) => kind.extension).join(",");
+        this.fileInput.setAttribute("aria-label", texts.tr(design.kept_menu.import_title));
+        this.fileInput.addEventListener("change", () => {
+            const file = this.fileInput.files[0];
+            this.fileInput.value = "";
+            if (file)
+                this.pending = this.importFile(file);
+        });
+        this.message.after(this.fileInput);
         // What the last menu entry chose is still doing (the clipboard and
         // the picker answer later): whoever waits on it, waits here.
         this.pending = Promise.resolve();
@@ -48,16 +76,23 @@ class CodeLabel {
         element.addEventListener("copy", (event) => {
             event.preventDefault();
             event.clipboardData.setData("text/plain", this.copiedText());
+            this.keep(this.current());
         });
         // A page cannot read a dragged text before the drop, only its kind,
         // so any text may land; one that is no colour changes nothing.
+        // A file dropped is a palette file to import.
         element.addEventListener("dragover", (event) => {
-            if (event.dataTransfer?.types.includes("text/plain"))
+            const types = event.dataTransfer?.types ?? [];
+            if (types.includes("text/plain") || types.includes("Files"))
                 event.preventDefault();
         });
         element.addEventListener("drop", (event) => {
             event.preventDefault();
-            this.takeColour(event.dataTransfer?.getData("text/plain"));
+            const file = event.dataTransfer?.files?.[0];
+            if (file)
+                this.pending = this.importFile(file);
+            else
+                this.takeColour(event.dataTransfer?.getData("text/plain"));
         });
     }
 
@@ -88,12 +123,14 @@ class CodeLabel {
     }
 
     copy() {
-        return navigator.clipboard.writeText(this.copiedText());
+        const colour = this.current();
+        return navigator.clipboard.writeText(this.copiedText()).then(() => this.keep(colour));
     }
 
     // The shown colour in one of the forms the module writes.
     copyAs(form) {
-        return navigator.clipboard.writeText(this.formatColour(form, ...this.current()));
+        const colour = this.current();
+        return navigator.clipboard.writeText(this.formatColour(form, ...colour)).then(() => this.keep(colour));
     }
 
     // The clipboard's text, when it reads as a colour; else nothing happens.
@@ -117,7 +154,79 @@ class CodeLabel {
     takeColour(text) {
         const colour = text == null ? null : this.readColour(text);
         if (colour)
-            this.chosen(colour);
+            this.takeKept(colour);
+    }
+
+    // A colour that came in, or was chosen from the kept ones: the mix, as
+    // Paste Colour makes it, and the newest recent colour.
+    takeKept(colour) {
+        this.chosen(colour);
+        this.keep(colour);
+    }
+
+    keep(colour) {
+        this.kept.keepRecent(...colour);
+        this.store.save();
+    }
+
+    say(text) {
+        this.message.textContent = text;
+    }
+
+    addToPalette() {
+        if (this.kept.addToPalette(...this.current()) === "full")
+            this.say(texts.tr(design.kept_menu.palette_full));
+        else
+            this.store.save();
+    }
+
+    removeFromPalette() {
+        if (this.kept.removeFromPalette(...this.current()))
+            this.store.save();
+    }
+
+    clearRecent() {
+        this.kept.clearRecent();
+        this.store.save();
+    }
+
+    // The palette as a download, named after the palette with the kind's
+    // extension.
+    exportPalette(extension) {
+        const name = design.kept_menu.palette_name;
+        const bytes = this.kept.exportPalette(name + extension, name);
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+        link.download = name + extension;
+        link.click();
+        // The download has its own copy by the time this runs.
+        setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    }
+
+    // A palette file's colours added to the palette; one that cannot be
+    // read changes nothing and says why, with its name. Only as much as the
+    // reader takes is read: past that the file is refused for its size.
+    async importFile(file) {
+        const tell = (why) => this.say(texts.tr(design.kept_menu.import_failed).replace("%1", file.name)
+            .replace("%2", why));
+        let bytes;
+        try {
+            bytes = new Uint8Array(await file.slice(0, this.largestFile + 1).arrayBuffer());
+        } catch (error) {
+            tell(String(error?.message ?? error));
+            return;
+        }
+        const result = this.kept.importPalette(file.name, bytes);
+        if (result.unknownKind) {
+            tell(texts.tr(design.kept_menu.import_unknown_kind));
+        } else if (result.error) {
+            tell(result.error);
+        } else if (result.full) {
+            this.say(texts.tr(design.kept_menu.palette_full));
+        } else {
+            this.say("");
+            this.store.save();
+        }
     }
 
     // Whether the clipboard holds a colour: true or false where the page may
@@ -175,6 +284,8 @@ class CodeLabel {
                 });
             }
         }
+        entries.push(null, ...this.keptEntries());
+        this.say("");
         this.menu = new LabelMenu(entries, x, y, () => {
             this.menu = null;
             this.element.focus();
@@ -184,14 +295,59 @@ class CodeLabel {
         this.clipboardHoldsColour().then((holds) => this.menu?.settle(this.pasteColourEnabled(holds)));
         return this.menu;
     }
+
+    // The kept colours' part of the menu, as the design orders it.
+    keptEntries() {
+        const menu = design.kept_menu;
+        const mix = this.current();
+        const recent = this.kept.recent();
+        const palette = this.kept.palette();
+        const problem = this.store.problem;
+        const run = (action) => () => (this.pending = Promise.resolve(action()).catch(() => {}));
+        const colours = (list, prefix) => list.map((colour) => ({
+            id: `${prefix}-${this.formatColour("code", ...colour)}`, literal: this.entryText(colour), swatch: colour,
+            run: run(() => this.takeKept(colour)),
+        }));
+        const ending = (list, prefix, last) => [...colours(list, prefix),
+            ...(problem ? [{ id: `${prefix}-problem`, literal: problem, disabled: true }] : []), null, last];
+        const actions = {
+            "recent-colours": {
+                disabled: recent.length === 0 && !problem,
+                submenu: () => ending(recent, "recent", {
+                    id: menu.clear_recent.name, text: menu.clear_recent.text, run: run(() => this.clearRecent()) }),
+            },
+            "palette": {
+                disabled: palette.length === 0 && !problem,
+                submenu: () => ending(palette, "palette", {
+                    id: menu.remove_from_palette.name, text: menu.remove_from_palette.text,
+                    disabled: !this.kept.paletteHas(...mix), run: run(() => this.removeFromPalette()) }),
+            },
+            "add-to-palette": { run: run(() => this.addToPalette()) },
+            "export-palette": {
+                disabled: palette.length === 0, label: texts.tr(menu.export_title),
+                submenu: () => menu.file_kinds.map((kind) => ({
+                    id: `export-${kind.extension.slice(1)}`, literal: `${texts.tr(kind.text)} (${kind.extension})`,
+                    run: run(() => this.exportPalette(kind.extension)) })),
+            },
+            "import-palette": { run: () => this.fileInput.click() },
+        };
+        return menu.entries.map((entry) => ({ id: entry.name, text: entry.text, ...actions[entry.name] }));
+    }
 }
 
 // A popup menu of the page's own, as the desktop's: arrows move, Enter or a
 // click takes an entry, its underlined letter takes it at once, Escape or a
-// click elsewhere closes it.
+// click elsewhere closes it. An entry with a submenu opens it by the same
+// means and by the right arrow; the left arrow or Escape closes it again.
 class LabelMenu {
-    constructor(entries, x, y, closed) {
+    // entries: {id, text (English, with its mnemonic) or literal (shown as
+    // it is), shortcut, swatch [r, g, b], disabled, needsColour, run or
+    // submenu() giving the submenu's entries}, null for a separator. parent
+    // is the menu a submenu opens from.
+    constructor(entries, x, y, closed, parent = null) {
         this.closed = closed;
+        this.parent = parent;
+        this.submenu = null;
         this.element = document.createElement("div");
         this.element.className = "menu";
         this.element.setAttribute("role", "menu");
@@ -208,8 +364,23 @@ class LabelMenu {
             item.setAttribute("role", "menuitem");
             item.id = entry.id;
             item.tabIndex = -1;
-            const wording = texts.mnemonic(texts.tr(entry.text));
+            if (entry.disabled)
+                item.setAttribute("aria-disabled", "true");
+            if (entry.submenu) {
+                item.setAttribute("aria-haspopup", "menu");
+                item.setAttribute("aria-expanded", "false");
+            }
+            if (entry.swatch) {
+                const swatch = document.createElement("span");
+                swatch.className = "swatch";
+                swatch.setAttribute("aria-hidden", "true");
+                swatch.style.backgroundColor = `rgb(${entry.swatch.join(", ")})`;
+                item.append(swatch);
+            }
+            const wording = entry.literal !== undefined ? { text: entry.literal, letter: "", at: -1 }
+                : texts.mnemonic(texts.tr(entry.text));
             const name = document.createElement("span");
+            name.className = "name";
             if (wording.at >= 0) {
                 const letter = document.createElement("u");
                 letter.textContent = wording.text[wording.at];
@@ -225,18 +396,28 @@ class LabelMenu {
                 item.append(shortcut);
             }
             item.addEventListener("click", () => this.take(item));
-            item.addEventListener("mousemove", () => this.highlight(item));
+            item.addEventListener("mousemove", () => {
+                if (document.activeElement !== item)
+                    this.highlight(item);
+            });
             this.items.push({ item, entry, letter: wording.letter });
             this.element.append(item);
         }
         this.element.addEventListener("keydown", (event) => this.keyDown(event));
         this.element.addEventListener("contextmenu", (event) => event.preventDefault());
-        this.outside = (event) => {
-            if (!this.element.contains(event.target))
-                this.close();
-        };
-        document.addEventListener("mousedown", this.outside, true);
-        document.body.append(this.element);
+        if (parent) {
+            // Inside its parent's element: a click on it is no click
+            // outside the menu, and its keys stop there.
+            this.element.setAttribute("aria-label", entries.label ?? "");
+            parent.element.append(this.element);
+        } else {
+            this.outside = (event) => {
+                if (!this.element.contains(event.target))
+                    this.close();
+            };
+            document.addEventListener("mousedown", this.outside, true);
+            document.body.append(this.element);
+        }
         // Inside the page, as near the point as the menu fits.
         const width = this.element.offsetWidth;
         const height = this.element.offsetHeight;
@@ -262,6 +443,8 @@ class LabelMenu {
     highlight(item) {
         for (const { item: other } of this.items)
             other.classList.toggle("highlighted", other === item);
+        if (this.submenu && this.submenu.opener !== item)
+            this.closeSubmenu();
         item.focus();
     }
 
@@ -269,16 +452,66 @@ class LabelMenu {
         const found = this.items.find((candidate) => candidate.item === item);
         if (!found || item.getAttribute("aria-disabled") === "true")
             return;
-        this.close();
+        if (found.entry.submenu) {
+            this.openSubmenu(found);
+            return;
+        }
+        this.root().close();
         found.entry.run();
+    }
+
+    root() {
+        return this.parent ? this.parent.root() : this;
+    }
+
+    // Beside its entry, its first entry highlighted.
+    openSubmenu({ item, entry }) {
+        if (this.submenu?.opener === item) {
+            this.submenu.highlightFirst();
+            return;
+        }
+        this.closeSubmenu();
+        const rect = item.getBoundingClientRect();
+        const entries = entry.submenu();
+        entries.label = entry.label ?? item.querySelector(".name").textContent;
+        this.submenu = new LabelMenu(entries, rect.right, rect.top, () => {}, this);
+        this.submenu.opener = item;
+        this.submenu.settle(true);
+        item.setAttribute("aria-expanded", "true");
+        this.submenu.highlightFirst();
+    }
+
+    closeSubmenu() {
+        if (!this.submenu)
+            return;
+        this.submenu.opener.setAttribute("aria-expanded", "false");
+        this.submenu.closeSubmenu();
+        this.submenu.element.remove();
+        this.submenu = null;
+    }
+
+    highlightFirst() {
+        const first = this.enabledItems()[0];
+        if (first)
+            this.highlight(first.item);
+        else
+            this.element.focus();
     }
 
     keyDown(event) {
         event.stopPropagation();
         const enabled = this.enabledItems();
         const at = enabled.findIndex(({ item }) => item === document.activeElement);
-        if (event.key === "Escape") {
-            this.close();
+        if (event.key === "Escape" || (event.key === "ArrowLeft" && this.parent)) {
+            if (this.parent) {
+                const opener = this.opener;
+                this.parent.closeSubmenu();
+                this.parent.highlight(opener);
+            } else {
+                this.close();
+            }
+        } else if (event.key === "ArrowRight" && at >= 0 && enabled[at].entry.submenu) {
+            this.openSubmenu(enabled[at]);
         } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
             const step = event.key === "ArrowDown" ? 1 : -1;
             const next = enabled[(at + step + enabled.length + (at < 0 && step < 0 ? 1 : 0)) % enabled.length];
@@ -300,6 +533,7 @@ class LabelMenu {
     close() {
         if (!this.element.isConnected)
             return;
+        this.closeSubmenu();
         document.removeEventListener("mousedown", this.outside, true);
         this.element.remove();
         this.closed();

@@ -9,6 +9,10 @@ class Form1 {
         // The channel logic, for whoever needs its colour texts.
         this.module = module;
 
+        // The kept colours, as the browser's storage holds them; another
+        // tab's changes show in the next menu opened.
+        this.kept = new module.Kept();
+        this.store = new KeptStore(module, this.kept, () => {});
         // A colour that comes in through the label is typed into the boxes,
         // as the user would: the rules alone set the mix.
         this.label = new CodeLabel(document.getElementById(design.label), {
@@ -20,6 +24,10 @@ class Form1 {
             pasteColourEnabled: (holds) => module.pasteColourEnabled(holds),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
+            kept: this.kept,
+            store: this.store,
+            entryText: ([r, g, b]) => module.keptEntryText(r, g, b),
+            largestFile: module.largestPaletteFile,
         });
         this.boxes = design.boxes.map((name) => new ChannelBox(document.getElementById(name),
             (text, start, end, addition) => Form1.incomingEdit(module, text, start, end, addition)));

@@ -6,7 +6,9 @@
 #include "ColourCode.h"
 #include "ColourForm.h"
 #include "Incoming.h"
+#include "KeptColours.h"
 #include "LabelFacts.h"
+#include "PaletteFile.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -16,7 +18,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace varnel::web {
 
@@ -160,6 +164,196 @@ class IncomingText {
     IncomingPieces pieces_;
 };
 
+val coloursValue(const std::vector<Colour>& colours)
+{
+    val list = val::array();
+    for (const Colour colour : colours)
+        list.call<void>("push", colourValue(colour));
+    return list;
+}
+
+// Bytes for the page: a copy the page keeps, not a view of the module's
+// memory, which moves as it grows.
+val bytesValue(std::string_view bytes)
+{
+    return val::global("Uint8Array")
+        .new_(
+            emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data())))
+        .call<val>("slice");
+}
+
+const char* problemName(StoreProblem problem)
+{
+    switch (problem) {
+    case StoreProblem::None:
+        return "";
+    case StoreProblem::Truncated:
+        return "truncated";
+    case StoreProblem::NewerVersion:
+        return "newer-version";
+    case StoreProblem::Corrupt:
+        return "corrupt";
+    case StoreProblem::Nonsense:
+        return "nonsense";
+    case StoreProblem::TooLarge:
+        return "too-large";
+    case StoreProblem::TooManyColours:
+        return "too-many-colours";
+    }
+    return "corrupt";
+}
+
+// The colours this page keeps, under the core's rules for both lists, and
+// their store's text. The page holds the text in the browser's storage and
+// hands each version it reads back here; which text to write is decided
+// here, from the core's merge.
+class Kept {
+  public:
+    val recent() const { return coloursValue(kept_.Recent); }
+    val palette() const { return coloursValue(kept_.Palette); }
+    void keepRecent(int r, int g, int b) { KeepRecent(kept_, Colour{r, g, b}); }
+    void clearRecent() { ClearRecent(kept_); }
+    // "added", "already-there" or "full".
+    std::string addToPalette(int r, int g, int b)
+    {
+        switch (AddToPalette(kept_, Colour{r, g, b})) {
+        case PaletteAdding::Added:
+            return "added";
+        case PaletteAdding::AlreadyThere:
+            return "already-there";
+        case PaletteAdding::Full:
+            break;
+        }
+        return "full";
+    }
+    bool removeFromPalette(int r, int g, int b) { return RemoveFromPalette(kept_, Colour{r, g, b}); }
+    bool paletteHas(int r, int g, int b) const { return PaletteHas(kept_, Colour{r, g, b}); }
+
+    // Replays this page's unsaved changes on a version of the store (null:
+    // there is none) and gives {text, problem, line, changed}: the text to
+    // write, what was wrong with the version read ("" for nothing), and
+    // whether the text differs from it. Nothing changes here until the
+    // page says the text was written (written()) or it takes the version
+    // without writing (taken()). now is the page's clock in milliseconds.
+    val merge(const val& stored, double now)
+    {
+        ReadStore read;
+        const bool none = stored.isNull() || stored.isUndefined();
+        if (!none)
+            read = ReadStoreText(stored.as<std::string>());
+        // What this page wrote in the last moments goes again: a tab that
+        // had not yet seen it may have written over it. Only the palette's
+        // changes, which replay on a store that has them as they were; the
+        // recent colours' would reorder another tab's newer ones. Older
+        // writes were seen by then, and a colour another tab took out of
+        // the palette since stays out.
+        std::erase_if(sent_, [now](const Sent& sent) { return now - sent.at > kUnseenMs; });
+        KeptColours mine = kept_;
+        mine.Unsaved.PaletteAdded.clear();
+        mine.Unsaved.PaletteRemoved.clear();
+        for (const Sent& sent : sent_)
+            accumulate(mine.Unsaved, sent.changes);
+        accumulate(mine.Unsaved, kept_.Unsaved);
+        merged_ = MergeKeptColours(mine, read.Kept).Kept;
+        const std::string text = WriteStore(merged_);
+        val result = val::object();
+        result.set("text", text);
+        result.set("problem", std::string(problemName(read.Problem)));
+        result.set("line", static_cast<int>(read.Line));
+        result.set("changed", none || stored.as<std::string>() != text);
+        return result;
+    }
+    // The merged text is in the store.
+    void written(double now)
+    {
+        sent_.push_back(Sent{now, kept_.Unsaved});
+        kept_ = merged_;
+    }
+    // Another tab's version held all this page wrote: nothing to go again.
+    void answered() { sent_.clear(); }
+    // The version read, taken as it is: nothing of this page's was unsaved.
+    void taken() { kept_ = merged_; }
+    // The whole of what this page keeps, for a store that was removed.
+    std::string storeText() const { return WriteStore(kept_); }
+
+    // A palette file's colours added in order, each once: {added} or
+    // {error}, and nothing added where the file cannot be read or its new
+    // colours do not fit ({full: true}).
+    val importPalette(const std::string& fileName, const std::string& bytes)
+    {
+        val result = val::object();
+        const std::optional<PaletteFormat> format = PaletteFormatFor(fileName);
+        if (!format) {
+            result.set("unknownKind", true);
+            return result;
+        }
+        const PaletteRead read = ReadPalette(*format, bytes);
+        if (!read.error.empty()) {
+            result.set("error", read.error);
+            return result;
+        }
+        KeptColours trial = kept_;
+        int added = 0;
+        for (const Colour colour : read.colours) {
+            const PaletteAdding adding = AddToPalette(trial, colour);
+            if (adding == PaletteAdding::Full) {
+                result.set("full", true);
+                return result;
+            }
+            added += adding == PaletteAdding::Added;
+        }
+        kept_ = std::move(trial);
+        result.set("added", added);
+        return result;
+    }
+    // The palette as the bytes of a file with this name ("Varnel.gpl"),
+    // which carries name inside; null for a name of no palette kind.
+    val exportPalette(const std::string& fileName, const std::string& name) const
+    {
+        const std::optional<PaletteFormat> format = PaletteFormatFor(fileName);
+        return format ? bytesValue(WritePalette(*format, kept_.Palette, name)) : val::null();
+    }
+
+  private:
+    // The palette's changes of more, made after those of into, as one
+    // record: removals replay first, so a colour's last change is the one
+    // kept.
+    static void accumulate(KeptChanges& into, const KeptChanges& more)
+    {
+        const auto once = [](std::vector<Colour>& list, Colour colour) {
+            if (std::find(list.begin(), list.end(), colour) == list.end())
+                list.push_back(colour);
+        };
+        for (const Colour colour : more.PaletteRemoved) {
+            std::erase(into.PaletteAdded, colour);
+            once(into.PaletteRemoved, colour);
+        }
+        for (const Colour colour : more.PaletteAdded) {
+            std::erase(into.PaletteRemoved, colour);
+            once(into.PaletteAdded, colour);
+        }
+    }
+
+    // Longer than a write takes to reach the other tabs of a busy browser,
+    // shorter than a person takes to go to another tab and change the
+    // palette there.
+    static constexpr double kUnseenMs = 1000;
+    struct Sent {
+        double at;
+        KeptChanges changes;
+    };
+
+    KeptColours kept_;
+    KeptColours merged_;
+    std::vector<Sent> sent_;
+};
+
+// The entry text of a kept colour, as a screen reader hears it too.
+std::string keptEntryText(int r, int g, int b)
+{
+    return KeptEntryText(Colour{r, g, b});
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(varnel)
@@ -174,12 +368,31 @@ EMSCRIPTEN_BINDINGS(varnel)
         .constructor<Text, int, int>()
         .function("append", &IncomingText::append)
         .function("finish", &IncomingText::finish);
+    emscripten::class_<Kept>("Kept")
+        .constructor<>()
+        .function("recent", &Kept::recent)
+        .function("palette", &Kept::palette)
+        .function("keepRecent", &Kept::keepRecent)
+        .function("clearRecent", &Kept::clearRecent)
+        .function("addToPalette", &Kept::addToPalette)
+        .function("removeFromPalette", &Kept::removeFromPalette)
+        .function("paletteHas", &Kept::paletteHas)
+        .function("merge", &Kept::merge)
+        .function("written", &Kept::written)
+        .function("answered", &Kept::answered)
+        .function("taken", &Kept::taken)
+        .function("storeText", &Kept::storeText)
+        .function("importPalette", &Kept::importPalette)
+        .function("exportPalette", &Kept::exportPalette);
+    emscripten::function("keptEntryText", &keptEntryText);
     emscripten::function("readColour", &readColour);
     emscripten::function("formatColour", &formatColour);
     emscripten::function("labelDescription", &labelDescription);
     emscripten::function("pasteColourEnabled", &pasteColourEnabled);
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));
+    emscripten::constant("largestStore", static_cast<int>(kLargestStore));
+    emscripten::constant("largestPaletteFile", static_cast<int>(kLargestPaletteFile));
 }
 
 } // namespace varnel::web

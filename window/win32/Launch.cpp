@@ -23,16 +23,23 @@ std::string toUtf8(std::wstring_view text)
     return utf8;
 }
 
-// In the user's language, each line ended as Windows ends them.
-std::string usage()
+// Each line ended as Windows ends them.
+std::string windowsLines(const std::string& lines)
 {
-    const std::string lines = toUtf8(localText(textId(kUsageLine))) + "\n" +
-                              toUtf8(localText(textId(kWindowsHelp))) + "\n" +
-                              toUtf8(localText(textId(kColourHelp)));
     std::string text;
     for (const char c : lines)
         text += c == '\n' ? std::string("\r\n") : std::string(1, c);
     return text;
+}
+
+// In the user's language.
+std::string usage()
+{
+    constexpr UINT contrastHelp = textIdOrNone(kContrastHelp);
+    return windowsLines(toUtf8(localText(textId(kUsageLine))) + "\n" +
+                        toUtf8(localText(textId(kWindowsHelp))) + "\n" +
+                        toUtf8(localText(textId(kColourHelp))) +
+                        (contrastHelp != 0 ? toUtf8(localText(contrastHelp)) : std::string(kContrastHelp)));
 }
 
 std::wstring fromUtf8(const std::string& text)
@@ -113,6 +120,8 @@ std::optional<int> exitBeforeStart()
     case CommandLine::NotAColour:
         write(STD_ERROR_HANDLE, NotAColourLine(command.unknown) + "\r\n");
         return 2;
+    case CommandLine::Contrast:
+        return writeOut(windowsLines(ContrastListing(command)));
     // Picking here needs a window of the program's to take the keys.
     case CommandLine::Pick:
         write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");

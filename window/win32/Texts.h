@@ -25,6 +25,16 @@ consteval UINT textId(std::string_view english)
     throw "not in the translations";
 }
 
+// The same for a text new enough that the translations may not hold it
+// yet: 0 where they do not, and the program shows it in English.
+consteval UINT textIdOrNone(std::string_view english)
+{
+    for (std::size_t i = 0; i < kEnglishTexts.size(); ++i)
+        if (kEnglishTexts[i] == english)
+            return static_cast<UINT>(kFirstTextId + i);
+    return 0;
+}
+
 template <std::size_t N> consteval std::array<UINT, N> textIds(const std::array<std::string_view, N>& english)
 {
     std::array<UINT, N> ids{};

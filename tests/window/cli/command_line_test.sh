@@ -46,6 +46,8 @@ mute="127.0.0.1:$(head -n1 "$work/mute")"
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
 # goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
+# An argument not understood: its line, then the usage's 13 lines.
+unknown=14
 usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
     "x server gone|DISPLAY=$gone|||1||1|\"$gone\""
@@ -57,18 +59,18 @@ rows=(
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
-    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||10|unknown option \"-platform\""
-    "an unknown long option|DISPLAY=$gone|--bogus||2||10|unknown option \"--bogus\""
-    "-h is not --help|DISPLAY=$gone|-h||2||10|unknown option \"-h\""
+    "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||$unknown|unknown option \"-platform\""
+    "an unknown long option|DISPLAY=$gone|--bogus||2||$unknown|unknown option \"--bogus\""
+    "-h is not --help|DISPLAY=$gone|-h||2||$unknown|unknown option \"-h\""
     "a plain argument that is no colour|DISPLAY=$gone|not-a-colour||2||1|\"not-a-colour\" is not a colour"
     "a colour that is not opaque|DISPLAY=$gone|transparent||2||1|\"transparent\" is not a colour"
     "a colour without a display|DISPLAY=$gone|ff8000||1||1|\"$gone\""
-    "two colours|DISPLAY=$gone|red blue||2||10|unexpected argument \"blue\""
-    "a pick format not known|DISPLAY=$gone|--pick --format=cmyk||2||10|unknown option \"--format=cmyk\""
-    "a pick format without --pick|DISPLAY=$gone|--format=hex||2||10|unknown option \"--format=hex\""
-    "a pick and a colour|DISPLAY=$gone|red --pick||2||10|unknown option \"--pick\""
+    "two colours|DISPLAY=$gone|red blue||2||$unknown|unexpected argument \"blue\""
+    "a pick format not known|DISPLAY=$gone|--pick --format=cmyk||2||$unknown|unknown option \"--format=cmyk\""
+    "a pick format without --pick|DISPLAY=$gone|--format=hex||2||$unknown|unknown option \"--format=hex\""
+    "a pick and a colour|DISPLAY=$gone|red --pick||2||$unknown|unknown option \"--pick\""
     "a pick without a display|DISPLAY=$gone|--pick||1||1|\"$gone\""
-    "the first argument decides|DISPLAY=$gone|-x --help||2||10|unknown option \"-x\""
+    "the first argument decides|DISPLAY=$gone|-x --help||2||$unknown|unknown option \"-x\""
     "version|DISPLAY=$gone|--version||0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
     "help|DISPLAY=$gone|--help||0|$usage|0|"
     "help before the rest|DISPLAY=$gone|--help --bogus||0|$usage|0|"
@@ -78,6 +80,10 @@ rows=(
     "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
+    "a contrast's text that is no colour|DISPLAY=$gone|--contrast #777777 whyte||2||1|\"whyte\" is not a colour"
+    "a contrast with one colour|DISPLAY=$gone|--contrast #777777||2||1|\"\" is not a colour"
+    "a contrast in a form|DISPLAY=$gone|--contrast #777777 white --format=hex||2||$unknown|unknown option \"--format=hex\""
+    "a contrast to a full disk|DISPLAY=$gone|--contrast #777777 white|/dev/full|1||1|cannot write to standard output"
 )
 
 failures=0
@@ -104,9 +110,35 @@ for row in "${rows[@]}"; do
     if [ -n "$word" ] && ! grep -q -F -- "$word" "$work/err"; then
         problems+=("stderr does not name $word: $(head -c 400 "$work/err")")
     fi
-    if [ "$lines" = 10 ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
+    if [ "$lines" = "$unknown" ] && ! sed -n 2p "$work/err" | grep -q -E "$usage"; then
         problems+=("the usage does not follow the line: $(head -c 400 "$work/err")")
     fi
+    if [ ${#problems[@]} -eq 0 ]; then
+        echo "PASS $name"
+    else
+        failures=$((failures + 1))
+        (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
+    fi
+done
+# What --contrast prints, whole, without a display: name | arguments |
+# stdout. The ratios worked out by hand from WCAG 2's relative luminance.
+contrasts=(
+    "grey on white, short of 4.5:1|#777777 white|4.47:1"$'\n'"AA for large text only"
+    "black on white|black #FFFFFF|21.00:1"$'\n'"AAA"
+    "orange on white|hsl(30,100%,50%) white|2.51:1"$'\n'"fails AA"
+)
+for row in "${contrasts[@]}"; do
+    IFS='|' read -r -d '' name arguments printed <<<"$row" || true
+    printed=${printed%$'\n'}
+    actual=0
+    # shellcheck disable=SC2086
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u DISPLAY timeout 30 "$program" \
+        --contrast $arguments >"$work/out" 2>"$work/err") || actual=$?
+    problems=()
+    [ "$actual" = 0 ] || problems+=("status $actual, expected 0")
+    [ "$(cat "$work/out")" = "$printed" ] || problems+=("stdout $(head -c 200 "$work/out" | od -c | head -n 4)")
+    [ "$(tail -c 1 "$work/out" | od -An -c | tr -d ' ')" = '\n' ] || problems+=("no line break at the end")
+    [ ! -s "$work/err" ] || problems+=("stderr: $(head -c 200 "$work/err")")
     if [ ${#problems[@]} -eq 0 ]; then
         echo "PASS $name"
     else
@@ -134,7 +166,7 @@ for row in "${hostile[@]}"; do
     [ ! -s "$work/out" ] || problems+=("unexpected stdout: $(head -c 200 "$work/out")")
     [ "$(head -n1 "$work/err")" = "$line" ] || problems+=("stderr starts $(head -c 200 "$work/err" | od -c | head -n 4)")
     got_lines=$(wc -l <"$work/err")
-    [ "$got_lines" = 10 ] || problems+=("$got_lines lines on stderr, expected 10")
+    [ "$got_lines" = "$unknown" ] || problems+=("$got_lines lines on stderr, expected $unknown")
     sed -n 2p "$work/err" | grep -q -E "$usage" || problems+=("the usage does not follow the line")
     if [ ${#problems[@]} -eq 0 ]; then
         echo "PASS $name"
@@ -143,5 +175,5 @@ for row in "${hostile[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
-echo "$((${#rows[@]} + ${#hostile[@]})) rows, $failures failed"
+echo "$((${#rows[@]} + ${#contrasts[@]} + ${#hostile[@]})) rows, $failures failed"
 [ "$failures" -eq 0 ]

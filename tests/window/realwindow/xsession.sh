@@ -1,5 +1,5 @@
 # The program on the X server of the session a script runs in, for the
-# real-window tests, the screenshot and the benchmarks. Sourced, not run, by
+# real-window tests and the benchmarks. Sourced, not run, by
 # a script that tests/window/common/xsession.py --x started, which owns the
 # X server (x_in_session starts it so). Every program started here is ended
 # by its pid in x_stop_all.

@@ -21,7 +21,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
-BUDGET = 200 * 1000  # bytes: the page, module and all
+# Bytes: the page, module and all. Raised from 200 kB when the module took
+# in the kept colours and the four palette files' readers and writers.
+BUDGET = 240 * 1000
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
 # Seconds a paste of hundreds of megabytes may take on a slow, busy machine
@@ -146,7 +148,8 @@ class Checks:
 
     def expected_menu(self, language, picker):
         """The design's menu, [(name, text)] ("-" a separator), in a
-        language; Pick from Screen only where the browser can pick."""
+        language; Pick from Screen only where the browser can pick; the
+        kept colours' part after a separator."""
         table = self.translations.get(language, {})
         out = []
         for entry in self.design["label_menu"]:
@@ -154,6 +157,9 @@ class Checks:
                 out.append(("-", ""))
             elif entry["name"] != "pick-from-screen" or picker:
                 out.append((entry["name"], table.get(entry["text"], entry["text"]).replace("&", "")))
+        out.append(("-", ""))
+        for entry in self.design["kept_menu"]["entries"]:
+            out.append((entry["name"], table.get(entry["text"], entry["text"]).replace("&", "")))
         return out
 
     def open_menu(self, how):

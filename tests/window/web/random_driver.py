@@ -2,7 +2,8 @@
 kind (the keypad with Num Lock on and off, modifiers alone, the Menu key,
 dead and compose keys), clicks in the boxes and on the label, clipboard
 texts, pastes, drops, input-method text, assistive writes and the label's
-menu, in episodes of freshly opened pages. After every event:
+menu with its kept colours (Add to Palette, a recent or palette colour
+chosen), in episodes of freshly opened pages. After every event:
   - every box holds a text the rules leave as it is;
   - the label, and every tenth event the tints and the window colour in
     the pixels, follow from the three texts (computed here from the texts
@@ -34,7 +35,10 @@ UNPREDICTED = ["ctrl+z", "Tab", "shift+Tab", "Num_Lock"]
 TEXTS = ["12", "7", "5\n9", "300", "abc", "101.5", "100.5", "#102030", "rgb(1, 2, 3)", "0" * 1500 + "7",
          "\uff11\uff12", "", " 12", "\r\n7", "255.0000000000001", "0." + "0" * 400 + "1", "0" * 999 + "12",
          "1" * 1200, "ABCDEF", "2.5.5"]
-LABEL_ENTRIES = ["edit-copy", "copy-css-hex", "copy-css-rgb", "paste-colour", "select-all"]
+LABEL_ENTRIES = ["edit-copy", "copy-css-hex", "copy-css-rgb", "paste-colour", "select-all", "add-to-palette",
+                 "recent-colours", "palette"]
+# Entries that open a submenu: the driver takes its first colour, if any.
+SUBMENUS = {"recent-colours", "palette"}
 
 STATE = """(() => {
     const form = window.varnelForm, focused = document.activeElement;
@@ -108,6 +112,12 @@ class Driver:
         if roll < 0.55 or box < 0 and roll < 0.7:
             key = self.rng.choice(DIGITS * 8 + RESETTING + UNPREDICTED)
             self.page.key(key)
+            # F10 alone puts the browser itself in its menu-bar mode, which
+            # swallows the next keys without text, in this page and the next
+            # one opened; Escape leaves it, as a user would, and resets the
+            # box as F10 did.
+            if key == "F10":
+                self.page.key("Escape")
             return f"key {key}", box, self.key_effect(key, before, selection) if box >= 0 else None
         if roll < 0.62:
             text = self.rng.choice(TEXTS)
@@ -141,11 +151,20 @@ class Driver:
         if self.page.menu() is None:
             return "right click on the label opened no menu", -2, None
         self.page.click_element(entry)
+        taken = entry
+        if entry in SUBMENUS:
+            first = self.page.evaluate("document.querySelector('.menu .menu [role=menuitem]"
+                                       ":not([aria-disabled=true]):not([id$=\"-problem\"])')?.id ?? null")
+            if first and first not in ("clear-recent-colours", "remove-from-palette"):
+                self.page.click_element(first)
+                taken = f"{entry} > {first}"
         self.page.evaluate("varnelForm.label.pending")
-        # A disabled entry leaves the menu open, as on the desktop.
-        if self.page.menu() is not None:
-            self.page.key("Escape")
-        return f"label menu {entry}", -1, None
+        # A disabled entry leaves the menu open, as on the desktop; so does
+        # an empty submenu, which the first Escape closes.
+        for _ in range(2):
+            if self.page.menu() is not None:
+                self.page.key("Escape")
+        return f"label menu {taken}", -1, None
 
     def check(self, pixels):
         s = self.state()

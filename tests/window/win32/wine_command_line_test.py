@@ -16,7 +16,8 @@ USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|
 VERSION = r"varnel \d+\.\d+\.\d+"
 
 # name, arguments, stdout to /dev/full, status, stdout's first line (a
-# pattern; "" for none), stderr's first line (or "")
+# pattern; "" for none; a pattern over two lines reads two), stderr's first
+# line (or "")
 ROWS = [
     ("version", ["--version"], False, 0, VERSION, ""),
     ("help", ["--help"], False, 0, re.escape(USAGE), ""),
@@ -35,6 +36,14 @@ ROWS = [
     ("a pick", ["--pick"], False, 3, "",
      "varnel: --pick needs the window here: open it and use Pick from Screen"),
     ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
+    # The ratios worked out by hand from WCAG 2's relative luminance.
+    ("a contrast short of 4.5:1", ["--contrast", "#777777", "white"], False, 0,
+     "4\\.47:1\nAA for large text only", ""),
+    ("a contrast of 21:1", ["--contrast", "black", "#FFF"], False, 0, "21\\.00:1\nAAA", ""),
+    ("a contrast's text that is no colour", ["--contrast", "#777777", "whyte"], False, 2, "",
+     'varnel: "whyte" is not a colour (try FF8000, #ff8000 or "hsl(30 100% 50%)")'),
+    ("a contrast to a full disk", ["--contrast", "#777777", "white"], True, 1, "",
+     "varnel: cannot write to standard output"),
     # One line whatever the option holds. A Windows command line ends at
     # 32,767 characters, so the long one is cut short of that.
     ("an option over two lines", ["--bogus\nsecond line"], False, 2, "",
@@ -85,7 +94,7 @@ def row(session, arguments, full, status, out, err):
     problems = []
     if result.returncode != status:
         problems.append(f"status {result.returncode}, expected {status}")
-    if not re.fullmatch(out, (got_out[:1] or [""])[0]):
+    if not re.fullmatch(out, "\n".join(got_out[:out.count("\n") + 1])):
         problems.append(f"stdout {got_out[:3]}, expected it to start with {out!r}")
     if (got_err[:1] or [""])[0] != err:
         problems.append(f"stderr {got_err[:5]}, expected it to start with {err!r}")

@@ -2,12 +2,15 @@
 """Long and multi-line texts into varnel.exe's boxes under Wine.
 
 Ctrl+V in Text2 (Ctrl and V reset the box first, so the paste lands in
-front of its "0") of a text put on X's CLIPBOARD with xclip, which Wine
-hands to the program. A megabyte of digits must leave the value's own
-digits at once, a text of two lines its first line only; each window must
-close when asked. The only clock is the harness's ordinary time-out for a
-state to show: the edit control's own insertion of a megabyte took minutes
-under Wine, far past it.
+front of its "0") of a text another program (varnel_probe) put on the
+clipboard. A megabyte of digits must leave the value's own digits at once,
+a text of two lines its first line only; each window must close when
+asked. The only clock is the harness's ordinary time-out for a state to
+show: the edit control's own insertion of a megabyte took minutes under
+Wine, far past it. The text does not come through X's CLIPBOARD: Wine
+gives up on a selection that takes it more than half a second to read, and
+a megabyte from xclip on a busy machine can, which left the box as it was.
+Short pastes through X are tested with the menu's Paste Colour.
 
 Another program's EM_SETSEL and EM_REPLACESEL, and its WM_SETTEXT (sent
 by varnel_probe), into Text1 follow the same rule as a paste, whatever the
@@ -23,22 +26,24 @@ from winesession import TIMEOUT, design, hex_text, probe_act, run_checks, run_ma
 
 MIB = 1 << 20
 
-# name, clipboard text, Text2 afterwards
-CASES = [
-    ("1 MiB of zeros then 7", "0" * MIB + "7", "70"),
-    ("1 MiB of nines", "9" * MIB, "255"),
-    ("1 MiB of zeros", "0" * MIB, "0"),
-    ("two lines", "12\n34", "120"),
-    ("two lines, CR LF", "3\r\n45", "30"),
-    ("a short line, then 1 MiB", "5\n" + "x" * MIB, "50"),
-]
-
-
 class Repeated(NamedTuple):
-    """A text that is `unit` `times` over, built by varnel_probe itself:
-    megabytes cross no command line."""
+    """A text that is `unit` `times` over, between `head` and `tail`, built
+    by varnel_probe itself: megabytes cross no command line."""
     unit: str
     times: int
+    head: str = ""
+    tail: str = ""
+
+
+# name, clipboard text, Text2 afterwards
+CASES = [
+    ("1 MiB of zeros then 7", Repeated("0", MIB, tail="7"), "70"),
+    ("1 MiB of nines", Repeated("9", MIB), "255"),
+    ("1 MiB of zeros", Repeated("0", MIB), "0"),
+    ("two lines", Repeated("12\n34", 1), "120"),
+    ("two lines, CR LF", Repeated("3\r\n45", 1), "30"),
+    ("a short line, then 1 MiB", Repeated("x", MIB, head="5\n"), "50"),
+]
 
 
 # name, the message ("replace": EM_REPLACESEL, "write": WM_SETTEXT), the
@@ -59,28 +64,10 @@ MESSAGES = [
 ]
 
 
-def set_clipboard(session, text):
-    # xclip stays up to serve the selection; it is ended by its pid.
-    xclip = subprocess.Popen(["xclip", "-selection", "clipboard", "-loops", "0", "-quiet"],
-                             stdin=subprocess.PIPE, env=session.env,
-                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    xclip.stdin.write(text.encode("utf-8"))
-    xclip.stdin.close()
-    session.processes.append(xclip)
-    # Read back as bytes: a text read would turn CR LF into LF.
-    def served():
-        out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=session.env,
-                             capture_output=True, timeout=TIMEOUT).stdout
-        return True if out == text.encode("utf-8") else None
-
-    wait_for("the clipboard", served)
-    return xclip
-
-
 def run_case(session, text, shown):
-    xclip = set_clipboard(session, text)
     window = session.launch()
     try:
+        probe_act(session, "clip", hex_text(text.head), hex_text(text.unit), str(text.times), hex_text(text.tail))
         # Tab first, until the focus has moved: on a loaded machine a key
         # sent while Wine is still giving the window the keyboard is lost.
         second = design().box_names[1]
@@ -96,8 +83,8 @@ def run_case(session, text, shown):
         window.keys(["ctrl+v"])
         expected = (("0", shown, "0"), "00%02X00" % int(shown))
         try:
-            # A megabyte through X's clipboard into Wine takes seconds more
-            # on a loaded machine.
+            # A megabyte into the edit control takes seconds more on a
+            # loaded machine.
             wait_for("the pasted text", lambda: True if window.texts() == expected else None, timeout=3 * TIMEOUT)
         except AssertionError:
             found = window.texts()
@@ -105,9 +92,6 @@ def run_case(session, text, shown):
         return []
     finally:
         window.close()
-        xclip.terminate()
-        xclip.wait(timeout=TIMEOUT)
-        session.processes.remove(xclip)
 
 
 def run_message(session, message, selection, text, shown):

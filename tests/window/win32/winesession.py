@@ -317,8 +317,21 @@ class Session(xsession.Session):
         language from LC_ALL, which it reads even where the locale is not
         generated (LANG it reads only where it is)."""
         env = dict(self.env, LC_ALL=locale) if locale else self.env
-        return Window(self, self.spawn([WINE, self.program, *arguments], env=env, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL))
+        # Once in a few hundred launches on a loaded machine, a Wine process
+        # shows no window for minutes; a second launch has always shown one.
+        # Said in the output, so that a launch that keeps failing is seen.
+        for attempt in (1, 2):
+            process = self.spawn([WINE, self.program, *arguments], env=env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+            try:
+                return Window(self, process)
+            except AssertionError:
+                process.kill()
+                process.wait(timeout=TIMEOUT)
+                self.processes.remove(process)
+                if attempt == 2:
+                    raise
+                print(f"note: no window after {6 * TIMEOUT:.0f} s; the program is started again", flush=True)
 
 
 class Window:

@@ -423,8 +423,15 @@ bool setClipboard(const std::wstring& text)
 int act(HWND form, int argc, wchar_t** argv)
 {
     const std::wstring command = argv[1];
-    if (command == L"clip" && argc == 3) {
-        const auto text = fromHex(argv[2]);
+    // clip TEXT, or clip HEAD UNIT TIMES TAIL for a text no command line
+    // could carry.
+    if (command == L"clip" && (argc == 3 || argc == 6)) {
+        std::optional<std::wstring> text = fromHex(argv[2]);
+        if (argc == 6) {
+            const auto middle = repeated(argv[3], argv[4]);
+            const auto tail = fromHex(argv[5]);
+            text = text && middle && tail ? std::optional(*text + *middle + *tail) : std::nullopt;
+        }
         return text && setClipboard(*text) ? 0 : 2;
     }
     HWND box = argc >= 3 ? childNamed(form, argv[2]) : nullptr;

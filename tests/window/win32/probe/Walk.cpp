@@ -445,9 +445,27 @@ class Run {
             return "the label shows " + narrow(label) + ", the texts make " + code;
         if (!grab)
             return {};
-        HDC screen = GetDC(nullptr);
         POINT origin{0, 0};
         ClientToScreen(form_, &origin);
+        // The program paints before its handler returns, but Wine copies
+        // the window's pixels to the X screen on its own schedule, later
+        // still on a loaded machine: the screen is read again for a while
+        // before it counts as wrong. A window that was never repainted
+        // stays wrong through all of it, since no step comes meanwhile.
+        std::string wrong;
+        const ULONGLONG giveUpAt = GetTickCount64() + 3000;
+        do {
+            if (!wrong.empty())
+                Sleep(50);
+            wrong = screenDiffers(origin, expected);
+        } while (!wrong.empty() && GetTickCount64() < giveUpAt);
+        ++grabs_;
+        return wrong;
+    }
+
+    static std::string screenDiffers(POINT origin, const varnel::MixState& expected)
+    {
+        HDC screen = GetDC(nullptr);
         std::string wrong;
         const auto sample = [&](int x, int y, varnel::Colour c, const char* what) {
             const COLORREF seen = GetPixel(screen, origin.x + x, origin.y + y);
@@ -469,7 +487,6 @@ class Run {
                             : "Text3");
         }
         ReleaseDC(nullptr, screen);
-        ++grabs_;
         return wrong;
     }
 
@@ -483,6 +500,10 @@ class Run {
 };
 
 } // namespace
+
+// The time shrinking a failed walk may take, well under what the runner
+// leaves after a full walk on a loaded machine.
+constexpr ULONGLONG kShrinkMs = 120000;
 
 int walk(int argc, wchar_t** argv)
 {
@@ -522,12 +543,27 @@ int walk(int argc, wchar_t** argv)
                 static_cast<unsigned long long>(seed), failure.what.c_str());
     std::fflush(stdout);
     steps.resize(static_cast<std::size_t>(failure.step) + 1);
-    const std::vector<Step> shortest =
-        varnel::testing::shrinkFailure(steps, [&](const std::vector<Step>& list) {
-            Run run(program);
-            return run.ok() && static_cast<bool>(run.run(list, 1));
-        });
-    std::printf("shortest failing walk, %zu steps from a fresh window:\n", shortest.size());
+    // Shrinking replays the walk many times; it has its own time so that
+    // what it found is printed well inside the runner's budget. Past it,
+    // every replay counts as passing, which ends the search at once.
+    const ULONGLONG stopShrinkingAt = GetTickCount64() + kShrinkMs;
+    bool cut = false;
+    const auto stillFails = [&](const std::vector<Step>& list) {
+        if (GetTickCount64() >= stopShrinkingAt) {
+            cut = true;
+            return false;
+        }
+        Run run(program);
+        return run.ok() && static_cast<bool>(run.run(list, 1));
+    };
+    if (!stillFails(steps)) {
+        std::printf("walk: the same %zu steps from a fresh window %s\n", steps.size(),
+                    cut ? "were not replayed in time" : "did not fail again");
+        return 1;
+    }
+    const std::vector<Step> shortest = varnel::testing::shrinkFailure(steps, stillFails);
+    std::printf("shortest failing walk%s, %zu steps from a fresh window:\n",
+                cut ? " found before the time for shrinking ran out" : "", shortest.size());
     for (std::size_t i = 0; i < shortest.size(); ++i)
         std::printf("  %zu. %s\n", i + 1, describe(shortest[i]).c_str());
     return 1;
