@@ -35,6 +35,19 @@ Aufnahme, 1 nach Abbruch, 3, wo nichts aufgenommen werden kann, 4, wenn
 die Farbe nicht ausgegeben werden kann.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast FARBE FARBE öffnet kein Fenster: Es gibt das Kontrastverhältnis
+der beiden Farben nach WCAG 2 aus, auf zwei Nachkommastellen abgeschnitten
+(4.47:1), dann auf einer eigenen Zeile das Urteil von WCAG 2 für Text, auf
+Englisch (etwa „AA for large text only“). Status 0, oder 2, wenn ein Text
+keine Farbe ist.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +262,30 @@ die Farbe nicht ausgegeben werden kann.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>der Name endet nicht auf .gpl, .ase, .css oder .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Kontrast %2 mit der Referenz %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, und AAA für großen Text</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA nur für großen Text</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Mittelwert aus %1 mal %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@ se escribe en el --format indicado (código FF8000 si no se indica; hex
 donde no se puede capturar nada y 4 si el color no se puede escribir.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COLOR COLOR no abre ninguna ventana: escribe la relación de
+contraste WCAG 2 de los dos colores, truncada a dos decimales (4.47:1), y
+después, en una línea aparte, el veredicto de WCAG 2 para texto, en inglés
+(como «AA for large text only»). Estado 0, o 2 si un texto no es un color.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +261,30 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>su nombre no termina en .gpl, .ase, .css ni .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contraste %2 con la referencia %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, y AAA para texto grande</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA solo para texto grande</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>no cumple AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Promedio de %1 por %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,19 @@ d&apos;annulation, 3 là où rien ne peut être prélevé, 4 si la couleur ne pe
 pas être écrite.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COULEUR COULEUR n&apos;ouvre aucune fenêtre : il écrit le rapport de
+contraste WCAG 2 des deux couleurs, tronqué à deux décimales (4.47:1), puis,
+sur une ligne à part, le verdict de WCAG 2 pour le texte, en anglais (par
+exemple « AA for large text only »). État 0, ou 2 si un texte n&apos;est pas une
+couleur.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -250,6 +263,30 @@ pas être écrite.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>son nom ne se termine pas par .gpl, .ase, .css ou .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contraste %2 avec la référence %3 : %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, et AAA pour les grands caractères</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA pour les grands caractères seulement</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>non conforme à AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Moyenne sur %1 par %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@ se non specificato; hex #FF8000, rgb, hsl o oklch). Stato 0 se prelevato,
 può scrivere.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COLORE COLORE non apre alcuna finestra: scrive il rapporto di
+contrasto WCAG 2 dei due colori, troncato a due decimali (4.47:1), poi su
+una riga a sé il verdetto di WCAG 2 per il testo, in inglese (ad esempio «AA
+for large text only»). Stato 0, oppure 2 se un testo non è un colore.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +261,30 @@ può scrivere.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>il nome non termina con .gpl, .ase, .css o .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contrasto %2 con il riferimento %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, e AAA per testo grande</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA solo per testo grande</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>non supera AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Media su %1 per %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,18 @@ can be picked, 4 when the colour cannot be written.
 色を出力できないときは 4 です。
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast 色 色 はウィンドウを開かずに、2 つの色の WCAG 2 のコントラスト比を
+小数点以下 2 桁に切り捨てて出力し (4.47:1)、続く行に WCAG 2 によるテキストの
+判定を英語で出力します (「AA for large text only」など)。
+終了ステータスは 0、テキストが色でないときは 2 です。
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -250,6 +262,30 @@ can be picked, 4 when the colour cannot be written.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>ファイル名の末尾が .gpl、.ase、.css、.txt のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1。基準色 %3 とのコントラスト %2 (%4)</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA (大きな文字では AAA)</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>大きな文字でのみ AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA 不適合</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>%1×%1 の平均、%2</translation>
     </message>
 </context>
 </TS>

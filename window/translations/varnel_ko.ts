@@ -33,6 +33,18 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
 선택할 수 없는 환경에서는 3, 색상을 출력할 수 없으면 4입니다.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast 색상 색상은 창을 열지 않고 두 색상의 WCAG 2 대비율을 소수점 둘째
+자리까지 잘라서 출력하고(4.47:1), 다음 줄에 텍스트에 대한 WCAG 2 판정을
+영어로 출력합니다(예: &quot;AA for large text only&quot;). 상태는 0이며, 텍스트가
+색상이 아니면 2입니다.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -247,6 +259,30 @@ rebeccapurple 등). --pick은 창을 열지 않고 화면의 픽셀 하나를 �
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>파일 이름이 .gpl, .ase, .css, .txt 중 어느 것으로도 끝나지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. 기준 색(%3)과의 대비 %2: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, 큰 텍스트는 AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>큰 텍스트에서만 AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA 미달</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>%1×%1 평균, %2</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,19 @@ niets is opgegeven; hex #FF8000, rgb, hsl of oklch). Status 0 na het kiezen,
 geschreven kan worden.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast KLEUR KLEUR opent geen venster: het schrijft de
+contrastverhouding van de twee kleuren volgens WCAG 2, afgekapt op twee
+decimalen (4.47:1), en daarna op een eigen regel het oordeel van WCAG 2 voor
+tekst, in het Engels (zoals ‘AA for large text only’). Status 0, of 2 als
+een tekst geen kleur is.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -250,6 +263,30 @@ geschreven kan worden.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>de naam eindigt niet op .gpl, .ase, .css of .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contrast %2 met de referentie %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, en AAA voor grote tekst</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>alleen AA voor grote tekst</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>voldoet niet aan AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Gemiddelde van %1 bij %1, %2</translation>
     </message>
 </context>
 </TS>

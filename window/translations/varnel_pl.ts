@@ -35,6 +35,18 @@ kolor zostanie wypisany w podanym --format (domyślnie kod FF8000; hex
 gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast KOLOR KOLOR nie otwiera okna: wypisuje współczynnik kontrastu
+WCAG 2 obu kolorów, obcięty do dwóch miejsc po przecinku (4.47:1), a potem w
+osobnym wierszu ocenę WCAG 2 dla tekstu, po angielsku (np. „AA for large
+text only”). Status 0 albo 2, gdy tekst nie jest kolorem.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +261,30 @@ gdzie nie da się nic pobrać, 4, gdy nie da się wypisać koloru.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>nazwa nie kończy się na .gpl, .ase, .css ani .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Kontrast %2 z kolorem odniesienia %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, a AAA dla dużego tekstu</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA tylko dla dużego tekstu</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>nie spełnia AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Średnia z %1 na %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@ rgb, hsl ou oklch). Status 0 quando capturada, 1 quando cancelada, 3 onde
 nada pode ser capturado, 4 quando a cor não pode ser escrita.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COR COR não abre janela: escreve a razão de contraste WCAG 2 das
+duas cores, truncada em duas casas decimais (4.47:1), e depois, numa linha
+própria, o veredito da WCAG 2 para texto, em inglês (como “AA for large text
+only”). Status 0, ou 2 quando um texto não é uma cor.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +261,30 @@ nada pode ser capturado, 4 quando a cor não pode ser escrita.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>o nome não termina em .gpl, .ase, .css nem .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contraste %2 com a referência %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, e AAA para texto grande</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA só para texto grande</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>não atende AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Média de %1 por %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -36,6 +36,18 @@ rebeccapurple. --pick не открывает окно: выберите пик�
 не удаётся вывести.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast ЦВЕТ ЦВЕТ не открывает окно: выводит коэффициент контрастности
+двух цветов по WCAG 2, усечённый до двух знаков после точки (4.47:1), затем
+отдельной строкой оценку WCAG 2 для текста, по-английски (например, «AA for
+large text only»). Код возврата 0 или 2, если текст не является цветом.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -250,6 +262,30 @@ rebeccapurple. --pick не открывает окно: выберите пик�
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>имя не оканчивается на .gpl, .ase, .css или .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Контраст %2 с опорным цветом %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, а для крупного текста AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA только для крупного текста</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>не соответствует AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Среднее по %1 на %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,18 @@ oklch). Renk alındığında durum 0, iptal edildiğinde 1, hiçbir şeyin
 alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast RENK RENK pencere açmaz: iki rengin WCAG 2 kontrast oranını iki
+ondalığa kesilmiş olarak (4.47:1), ardından ayrı bir satırda WCAG 2&apos;nin
+metin için kararını İngilizce olarak (örneğin “AA for large text only”)
+yazdırır. Durum 0, bir metin renk değilse 2&apos;dir.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -249,6 +261,30 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>adı .gpl, .ase, .css veya .txt ile bitmiyor</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Referans %3 ile kontrast %2: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, büyük metin için AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>yalnızca büyük metin için AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA&apos;yı karşılamıyor</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>%1×%1 ortalaması, %2</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,17 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
 取色成功时退出状态为 0，取消时为 1，无法取色时为 3，无法输出颜色时为 4。
 </translation>
     </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast 颜色 颜色 不打开窗口：输出两种颜色的 WCAG 2 对比度，截断到两位小数
+（4.47:1），然后另起一行，用英文输出 WCAG 2 对文本的评定（例如
+“AA for large text only”）。退出状态为 0，有文本不是颜色时为 2。
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
@@ -246,6 +257,30 @@ CSS 颜色，例如 FF8000、&apos;#ff8000&apos;、&apos;hsl(30 100% 50%)&apos; 
     <message>
         <source>its name ends in none of .gpl, .ase, .css, .txt</source>
         <translation>文件名不以 .gpl、.ase、.css 或 .txt 结尾</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1。与参考色 %3 的对比度 %2：%4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA，大号文本为 AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>仅大号文本达到 AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>未达到 AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>%1×%1 平均值，%2</translation>
     </message>
 </context>
 </TS>
