@@ -285,7 +285,9 @@ void TranslationTest::everyTextInEveryLanguage()
     designTexts.insert(designTexts.end(),
                        {design::kClearRecent, design::kRemoveFromPalette, design::kStoreUnreadable,
                         design::kStoreNotSaved, design::kPaletteFull, design::kExportTitle,
-                        design::kImportTitle, design::kImportFailed, design::kExportFailed});
+                        design::kImportTitle, design::kImportFailed, design::kImportUnknownKind,
+                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement});
+    designTexts.insert(designTexts.end(), design::kContrastVerdicts.begin(), design::kContrastVerdicts.end());
     for (const design::MenuEntry& entry : design::kLabelMenu)
         if (!entry.text.empty())
             designTexts.push_back(entry.text);
