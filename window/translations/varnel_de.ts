@@ -48,6 +48,17 @@ Englisch (etwa „AA for large text only“). Status 0, oder 2, wenn ein Text
 keine Farbe ist.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent gibt die zuletzt verwendeten Farben aus, die neueste zuerst, und
+--palette die Palette, eine pro Zeile in einem --format wie bei --pick;
+--palette --format=gpl, ase, css oder txt gibt die Palette als solche Datei
+aus. Status 1, wenn sie nicht gelesen werden können.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -47,6 +47,17 @@ después, en una línea aparte, el veredicto de WCAG 2 para texto, en inglés
 (como «AA for large text only»). Estado 0, o 2 si un texto no es un color.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent escribe los colores recientes, el más reciente primero, y --palette
+la paleta, uno por línea en un --format como el de --pick; --palette
+--format=gpl, ase, css o txt escribe la paleta como ese archivo. Estado 1 si
+no se pueden leer.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -49,6 +49,17 @@ exemple « AA for large text only »). État 0, ou 2 si un texte n&apos;est pas 
 couleur.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent écrit les couleurs récentes, la plus récente en premier, et
+--palette la palette, une par ligne dans un --format comme pour --pick ;
+--palette --format=gpl, ase, css ou txt écrit la palette sous la forme de ce
+fichier. État 1 si elles ne peuvent pas être lues.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -47,6 +47,17 @@ una riga a sé il verdetto di WCAG 2 per il testo, in inglese (ad esempio «AA
 for large text only»). Stato 0, oppure 2 se un testo non è un colore.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent scrive i colori recenti, dal più recente, e --palette la tavolozza,
+uno per riga in un --format come per --pick; --palette --format=gpl, ase,
+css o txt scrive la tavolozza come quel file. Stato 1 se non si possono
+leggere.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

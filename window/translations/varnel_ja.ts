@@ -48,6 +48,17 @@ Status 0, or 2 when a text is no colour.
 終了ステータスは 0、テキストが色でないときは 2 です。
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent は最近使用した色を新しい順に、--palette はパレットを、--pick と同じ
+--format で 1 行に 1 色ずつ出力します。--palette --format=gpl、ase、css、txt
+はパレットをそのファイル形式で出力します。
+読み込めないときの終了ステータスは 1 です。
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -45,6 +45,16 @@ Status 0, or 2 when a text is no colour.
 색상이 아니면 2입니다.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent는 최근 색상을 최신 순으로, --palette는 팔레트를 --pick과 같은
+--format으로 한 줄에 하나씩 출력합니다. --palette --format=gpl, ase, css,
+txt는 팔레트를 그 파일 형식으로 출력합니다. 읽을 수 없으면 상태는 1입니다.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -49,6 +49,17 @@ tekst, in het Engels (zoals ‘AA for large text only’). Status 0, of 2 als
 een tekst geen kleur is.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent schrijft de recente kleuren, de nieuwste eerst, en --palette het
+palet, één per regel in een --format zoals bij --pick; --palette
+--format=gpl, ase, css of txt schrijft het palet als zo&apos;n bestand. Status 1
+als ze niet gelezen kunnen worden.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -47,6 +47,17 @@ osobnym wierszu ocenę WCAG 2 dla tekstu, po angielsku (np. „AA for large
 text only”). Status 0 albo 2, gdy tekst nie jest kolorem.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent wypisuje ostatnie kolory, od najnowszego, a --palette paletę, po
+jednym w wierszu, w formacie --format jak dla --pick; --palette
+--format=gpl, ase, css lub txt wypisuje paletę jako taki plik. Status 1, gdy
+nie da się ich odczytać.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

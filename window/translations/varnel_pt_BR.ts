@@ -47,6 +47,17 @@ própria, o veredito da WCAG 2 para texto, em inglês (como “AA for large text
 only”). Status 0, ou 2 quando um texto não é uma cor.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent escreve as cores recentes, a mais nova primeiro, e --palette a
+paleta, uma por linha num --format como o de --pick; --palette --format=gpl,
+ase, css ou txt escreve a paleta como esse arquivo. Status 1 quando não
+podem ser lidas.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -48,6 +48,17 @@ Status 0, or 2 when a text is no colour.
 large text only»). Код возврата 0 или 2, если текст не является цветом.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent выводит последние цвета, начиная с самого нового, а --palette —
+палитру, по одному цвету в строке в --format, как у --pick; --palette
+--format=gpl, ase, css или txt выводит палитру в виде такого файла. Код
+возврата 1, если их не удаётся прочитать.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

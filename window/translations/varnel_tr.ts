@@ -47,6 +47,17 @@ metin için kararını İngilizce olarak (örneğin “AA for large text only”
 yazdırır. Durum 0, bir metin renk değilse 2&apos;dir.
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent son renkleri en yenisi önce olmak üzere, --palette ise paleti,
+--pick&apos;teki gibi bir --format ile her satırda bir renk olarak yazdırır;
+--palette --format=gpl, ase, css ya da txt paleti o dosya olarak yazdırır.
+Okunamadıklarında durum 1&apos;dir.
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>

@@ -43,6 +43,16 @@ Status 0, or 2 when a text is no colour.
 “AA for large text only”）。退出状态为 0，有文本不是颜色时为 2。
 </translation>
     </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent 按从新到旧的顺序输出最近使用的颜色，--palette 输出调色板，每行一种，
+格式与 --pick 的 --format 相同；--palette --format=gpl、ase、css 或 txt
+以该文件格式输出调色板。无法读取时退出状态为 1。
+</translation>
+    </message>
 </context>
 <context>
     <name>varnel::design</name>
