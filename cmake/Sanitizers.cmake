@@ -41,7 +41,7 @@ if(VARNEL_SANITIZE)
   set(environment
       "ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1${log}"
       "UBSAN_OPTIONS=abort_on_error=1:halt_on_error=1:print_stacktrace=1${log}"
-      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
 
   # The same settings twice: for ctest, which reads the first file before it
   # runs any test of this build, and for the scripts that run a sanitized

@@ -33,4 +33,10 @@ inline constexpr const char* kContrastHelp = VARNEL_TRANSLATABLE(
                            "WCAG 2's verdict for text, in English (such as \"AA for large text only\").\n"
                            "Status 0, or 2 when a text is no colour.\n");
 
+// The desktop programs' lines about the kept colours, after kContrastHelp.
+inline constexpr const char* kKeptColoursHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "--recent prints the recent colours, newest first, and --palette the palette,\n"
+                           "one a line in a --format as for --pick; --palette --format=gpl, ase, css or\n"
+                           "txt prints the palette as that file. Status 1 when they cannot be read.\n");
+
 } // namespace varnel

@@ -19,6 +19,6 @@ int main(int argc, char* argv[])
     varnel::qt::Form1 window;
     window.show();
     if (command.colour)
-        window.takeColour(*command.colour);
+        window.openWith(*command.colour);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "Channel.h"
 #include "ColourForm.h"
+#include "PaletteFile.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -14,6 +15,7 @@ class QMenu;
 namespace varnel::qt {
 
 class ClipboardText;
+class KeptStore;
 class ScreenPicker;
 
 // The colour-code label, where colours go out and come in. The code can be
@@ -39,6 +41,24 @@ class CodeLabel : public QLabel {
     // Lets the user point at a pixel, where this desktop allows it.
     void pickFromScreen();
 
+    // The recent colours and the palette, read from the store when first
+    // asked for.
+    KeptStore& keptColours() const { return *kept_; }
+    // A colour that left or came in by another way than the label's own.
+    void keepRecent(Colour colour);
+    // The mix, once; where the palette is full, a message says so.
+    void addToPalette();
+    // The whole palette as that file, written whole or not at all; a
+    // failure is shown. The file dialog's choice.
+    bool exportPalette(const QString& fileName, PaletteFormat format);
+    // The file's colours added to the palette in order, or, where the file
+    // cannot be read, nothing and one message. The format is the name's
+    // where its extension names one.
+    bool importPalette(const QString& fileName, PaletteFormat chosen);
+    // The platform's file dialogs, which end in the two above.
+    void openExportDialog();
+    void openImportDialog();
+
     // Shows a new code, and says in the tooltip and to screen readers how
     // the current colour reads against white and black, and its CSS name.
     void showCode(const QString& code);
@@ -61,9 +81,14 @@ class CodeLabel : public QLabel {
 
   private:
     ScreenPicker* picker();
+    // A colour in through the label: the mix, then the recent colours.
+    void bringIn(Colour colour);
+    void addKeptPart(QMenu* menu);
+    void showProblem(const QString& title, const QString& text);
 
     std::function<Colour()> current_;
     ClipboardText* clipboard_;
+    std::unique_ptr<KeptStore> kept_;
     QPointer<QMenu> menu_;
     std::unique_ptr<ScreenPicker> picker_;
     bool pickerLooked_ = false;

@@ -182,6 +182,9 @@ struct Current {
     bool ok = true;
     KeptColours kept;
     std::string message;
+    // Where the unreadable store is now: its new name, or its own where it
+    // stayed.
+    std::string unreadable;
 };
 
 Current ReadCurrent(const std::string& folder, bool mayMoveAside)
@@ -209,6 +212,7 @@ Current ReadCurrent(const std::string& folder, bool mayMoveAside)
     std::optional<std::string> aside;
     if (mayMoveAside)
         aside = SetAside(folder, error);
+    current.unreadable = aside.value_or(path);
     if (!mayMoveAside) {
         // Another window holds the store: the next save, under the lock,
         // moves it aside.
@@ -312,6 +316,26 @@ std::string StoreFolder(const char* xdgDataHome, const char* home)
     return {};
 }
 
+StoreReading ReadStoreOnly(const std::string& folder)
+{
+    StoreReading reading;
+    if (folder.empty())
+        return reading;
+    StoreBytes bytes = ReadStoreBytes(folder + "/" + kStoreName);
+    if (!bytes.exists)
+        return reading;
+    if (bytes.error != 0 || bytes.tooLarge) {
+        reading.readable = false;
+        reading.problem = bytes.tooLarge ? StoreProblem::TooLarge : StoreProblem::None;
+        return reading;
+    }
+    ReadStore read = ReadStoreText(bytes.bytes);
+    reading.kept = std::move(read.Kept);
+    reading.problem = read.Problem;
+    reading.readable = read.Problem == StoreProblem::None;
+    return reading;
+}
+
 ColourStore::ColourStore(std::string folder) : folder_(std::move(folder)) {}
 
 std::string ColourStore::storePath() const
@@ -341,6 +365,7 @@ StoreOutcome ColourStore::load()
     }
     outcome.saved = current.ok;
     outcome.message = std::move(current.message);
+    outcome.unreadable = std::move(current.unreadable);
     return outcome;
 }
 
@@ -349,28 +374,29 @@ StoreOutcome ColourStore::save()
     if (folder_.empty())
         return {false,
                 "Varnel: the kept colours are not saved: neither XDG_DATA_HOME nor HOME names a folder; "
-                "they are kept until Varnel closes."};
+                "they are kept until Varnel closes.",
+                {}};
     int error = 0;
     if (!MakeFolders(folder_, error))
-        return {false, NotSaved(folder_, ErrorText(error))};
+        return {false, NotSaved(folder_, ErrorText(error)), {}};
     Lock lock;
     TakeLock(lock, folder_);
     if (lock.error == EWOULDBLOCK)
-        return {false, NotSaved(folder_, "another Varnel held the store too long")};
+        return {false, NotSaved(folder_, "another Varnel held the store too long"), {}};
     if (lock.error != 0)
-        return {false, NotSaved(folder_, ErrorText(lock.error))};
+        return {false, NotSaved(folder_, ErrorText(lock.error)), {}};
     Current current = ReadCurrent(folder_, true);
     if (!current.ok)
-        return {false, current.message};
+        return {false, current.message, current.unreadable};
     MergedColours merged = MergeKeptColours(kept, current.kept);
     if (int writeError = ReplaceStore(folder_, WriteStore(merged.Kept)); writeError != 0) {
         std::string message = NotSaved(folder_, ErrorText(writeError));
         if (!current.message.empty())
             message = current.message + "\n" + message;
-        return {false, message};
+        return {false, message, current.unreadable};
     }
     kept = std::move(merged.Kept);
-    StoreOutcome outcome{true, std::move(current.message)};
+    StoreOutcome outcome{true, std::move(current.message), std::move(current.unreadable)};
     if (merged.LeftOut > 0) {
         if (!outcome.message.empty())
             outcome.message += "\n";

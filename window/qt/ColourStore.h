@@ -19,7 +19,22 @@ struct StoreOutcome {
     bool saved = true;
     // One line for the user, empty when there is nothing to say.
     std::string message;
+    // The unreadable store's path as it is now, kept aside or left where it
+    // was; empty when the store read well.
+    std::string unreadable;
 };
+
+// The store as it is, for a look that changes nothing: nothing is moved
+// aside and nothing locked, which the whole-file writes make safe. Where
+// the store cannot be read, readable is false and problem says why (None
+// where the file could not be opened at all); an absent store is an empty
+// one.
+struct StoreReading {
+    KeptColours kept;
+    bool readable = true;
+    StoreProblem problem = StoreProblem::None;
+};
+StoreReading ReadStoreOnly(const std::string& folder);
 
 class ColourStore {
   public:

@@ -99,6 +99,12 @@ void Form1::takeColour(Colour colour)
     runRules([&] { SetMixColour(mixState_, *this, colour); });
 }
 
+void Form1::openWith(Colour colour)
+{
+    takeColour(colour);
+    label_->keepRecent(colour);
+}
+
 ChannelBox* Form1::box(Channel channel) const
 {
     return boxes_[static_cast<std::size_t>(channel)];

@@ -31,6 +31,8 @@ class Form1 : public QWidget, private Display {
     // A colour that came in, pasted or from elsewhere: typed into the boxes
     // as the user would, and painted before this returns.
     void takeColour(Colour colour);
+    // The colour the program was started with: the mix, and a recent colour.
+    void openWith(Colour colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

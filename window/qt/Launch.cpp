@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ColourStore.h"
 #include "CommandLineTexts.h"
 #include "Icon.h"
 #include "ScreenPicker.h"
@@ -97,7 +98,7 @@ std::string localText(const char* english)
 std::string usage()
 {
     return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp) +
-           localText(kContrastHelp);
+           localText(kContrastHelp) + localText(kKeptColoursHelp);
 }
 
 // A server that takes the connection and never answers would leave the
@@ -166,6 +167,25 @@ bool writeOut(const char* text)
         return true;
     std::fprintf(stderr, "varnel: cannot write to standard output: %s\n", std::strerror(errno));
     return false;
+}
+
+std::string storeFolder()
+{
+    return StoreFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+// --recent and --palette: the store as it is, nothing moved aside, so a
+// look from a script never changes what the window will find.
+int printKeptColours(const CommandLine& command)
+{
+    const std::string folder = storeFolder();
+    const StoreReading reading = ReadStoreOnly(folder);
+    if (!reading.readable) {
+        std::fprintf(stderr, "%s\n",
+                     UnreadableStoreLine(ColourStore(folder).storePath(), reading.problem).c_str());
+        return 1;
+    }
+    return writeOut(KeptColoursListing(command, reading.kept).c_str()) ? 0 : 1;
 }
 
 } // namespace
@@ -309,6 +329,12 @@ int pickToStandardOutput(ColourForm format)
     int status = 1;
     QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
         status = writeOut((FormatColour(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
+        // A pick taken is a recent colour. The store's say is a line on
+        // stderr and no more: the pick has been answered.
+        ColourStore store(storeFolder());
+        KeepRecent(store.kept, colour);
+        if (const StoreOutcome saved = store.save(); !saved.message.empty())
+            std::fprintf(stderr, "%s\n", saved.message.c_str());
         QCoreApplication::quit();
     });
     QObject::connect(picker.get(), &ScreenPicker::cancelled, [] { QCoreApplication::quit(); });
@@ -339,10 +365,11 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
         return 2;
     case CommandLine::Contrast:
         return writeOut(ContrastListing(command).c_str()) ? 0 : 1;
-    case CommandLine::Pick:
-    case CommandLine::Start:
     case CommandLine::Recent:
     case CommandLine::Palette:
+        return printKeptColours(command);
+    case CommandLine::Pick:
+    case CommandLine::Start:
         break;
     }
     if (const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens)) {

@@ -53,8 +53,11 @@ void takeClosedStandardDescriptors();
 
 // --help and --version answer and exit, 0 when their text was written and 1
 // when it could not be; an argument not understood, one line and the usage
-// on stderr, status 2; a plain argument that is no colour, one line, 2. Then, without a display, one line and
-// status 1, before Qt is asked. An exit status means: do not start.
+// on stderr, status 2; a plain argument that is no colour, one line, 2;
+// --recent and --palette print the kept colours, 0, or one line when the
+// store cannot be read, 1, with no display needed. Then, without a display,
+// one line and status 1, before Qt is asked. An exit status means: do not
+// start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
 
 // What the command line asks for: a colour to open the window with, or a

@@ -1,6 +1,8 @@
 #include "Launch.h"
 
+#include "ColourForm.h"
 #include "CommandLineTexts.h"
+#include "ScreenPicker.h"
 #include "Texts.h"
 
 #include <windows.h>
@@ -122,10 +124,20 @@ std::optional<int> exitBeforeStart()
         return 2;
     case CommandLine::Contrast:
         return writeOut(windowsLines(ContrastListing(command)));
-    // Picking here needs a window of the program's to take the keys.
-    case CommandLine::Pick:
-        write(STD_ERROR_HANDLE, "varnel: --pick needs the window here: open it and use Pick from Screen\r\n");
-        return 3;
+    case CommandLine::Pick: {
+        const LonePick pick = PickWithoutWindow();
+        if (pick.outcome == LonePick::Outcome::Refused) {
+            write(STD_ERROR_HANDLE, "varnel: cannot pick from the screen: no window for the picker\r\n");
+            return 3;
+        }
+        if (pick.outcome == LonePick::Outcome::Cancelled)
+            return 1;
+        // As on Linux: a colour picked and lost must not read as a cancel.
+        if (write(STD_OUTPUT_HANDLE, FormatColour(pick.colour, command.format) + "\r\n"))
+            return 0;
+        write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
+        return 4;
+    }
     case CommandLine::Start:
     case CommandLine::Recent:
     case CommandLine::Palette:

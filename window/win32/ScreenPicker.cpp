@@ -12,25 +12,10 @@
 
 namespace varnel::win32 {
 
-namespace {
-
-// The screen's pixel at a point in physical pixels: the window is per-monitor
-// aware, so its coordinates are the screen's own.
-std::optional<Colour> screenPixel(POINT at)
-{
-    HDC screen = GetDC(nullptr);
-    const COLORREF pixel = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    if (pixel == CLR_INVALID)
-        return std::nullopt;
-    return Colour{GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)};
-}
-
-} // namespace
-
 ScreenPicker* ScreenPicker::picking_ = nullptr;
 
-void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked, std::function<void()> cancelled)
+void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked, std::function<void()> cancelled,
+                         bool takeKeys)
 {
     stop();
     owner_ = owner;
@@ -43,6 +28,8 @@ void ScreenPicker::start(HWND owner, std::function<void(Colour)> picked, std::fu
     // own clicks in spite of it; the low-level hook sees every click first,
     // wherever it lands, and keeps it from that window.
     mouseHook_ = SetWindowsHookExW(WH_MOUSE_LL, mouseHook, GetModuleHandleW(nullptr), 0);
+    if (takeKeys)
+        keyboardHook_ = SetWindowsHookExW(WH_KEYBOARD_LL, keyboardHook, GetModuleHandleW(nullptr), 0);
     SetCapture(owner_);
     SetCursor(LoadCursorW(nullptr, IDC_CROSS));
     movePosted_ = false;
@@ -59,6 +46,10 @@ void ScreenPicker::stop()
         UnhookWindowsHookEx(mouseHook_);
         mouseHook_ = nullptr;
     }
+    if (keyboardHook_) {
+        UnhookWindowsHookEx(keyboardHook_);
+        keyboardHook_ = nullptr;
+    }
     magnifier_.hide();
     if (owner_ && GetCapture() == owner_)
         ReleaseCapture();
@@ -69,7 +60,84 @@ void ScreenPicker::follow(bool atOnce)
     POINT at;
     if (!GetCursorPos(&at))
         return;
-    magnifier_.showAround(owner_, at, GetDpiForWindow(owner_), atOnce);
+    const UINT dpi = GetDpiForWindow(owner_);
+    zoom_ = FittingZoom(zoom_, sample_, int(dpi));
+    magnifier_.showAround(owner_, at, dpi, zoom_, sample_, atOnce);
+}
+
+void ScreenPicker::keyDown(WPARAM key, bool shift)
+{
+    const int step = shift ? design::kPickShiftStep : design::kPickStep;
+    switch (key) {
+    case VK_LEFT:
+        nudge(-step, 0);
+        break;
+    case VK_RIGHT:
+        nudge(step, 0);
+        break;
+    case VK_UP:
+        nudge(0, -step);
+        break;
+    case VK_DOWN:
+        nudge(0, step);
+        break;
+    case VK_RETURN:
+    case VK_SPACE: {
+        POINT at;
+        const std::optional<Colour> colour = GetCursorPos(&at) ? take(at) : std::nullopt;
+        sayEnd(colour);
+        stop();
+        if (colour)
+            picked_(*colour);
+        break;
+    }
+    case VK_ESCAPE:
+        sayEnd(std::nullopt);
+        stop();
+        break;
+    }
+}
+
+bool ScreenPicker::lensKey(wchar_t typed)
+{
+    switch (typed) {
+    case L']':
+        sample_ = LargerSample(sample_);
+        break;
+    case L'[':
+        sample_ = SmallerSample(sample_);
+        break;
+    // = is + without Shift on many keyboards.
+    case L'+':
+    case L'=':
+        // Closer only while the lens still frames the whole sample.
+        if (const LensZoom closer = ZoomIn(zoom_);
+            FittingZoom(closer, sample_, int(GetDpiForWindow(owner_))) == closer)
+            zoom_ = closer;
+        break;
+    case L'-':
+        zoom_ = ZoomOut(zoom_);
+        break;
+    default:
+        return false;
+    }
+    follow(true);
+    return true;
+}
+
+void ScreenPicker::turnWheel(int delta, bool shift)
+{
+    // Away from the user: larger, closer; a notch a step, and finer wheels
+    // add up to one.
+    wheel_ += delta;
+    while (wheel_ >= WHEEL_DELTA) {
+        wheel_ -= WHEEL_DELTA;
+        lensKey(shift ? L']' : L'+');
+    }
+    while (wheel_ <= -WHEEL_DELTA) {
+        wheel_ += WHEEL_DELTA;
+        lensKey(shift ? L'[' : L'-');
+    }
 }
 
 void ScreenPicker::nudge(int dx, int dy)
@@ -84,9 +152,9 @@ void ScreenPicker::nudge(int dx, int dy)
 
 std::optional<Colour> ScreenPicker::take(POINT at)
 {
-    if (magnifier_.covers(at))
+    if (magnifier_.covers(SampleRegion(at.x, at.y, sample_)))
         magnifier_.hide();
-    return screenPixel(at);
+    return TakeSample(at, sample_);
 }
 
 void ScreenPicker::sayEnd(std::optional<Colour> taken)
@@ -113,10 +181,29 @@ LRESULT CALLBACK ScreenPicker::mouseHook(int code, WPARAM message, LPARAM info)
             picking_->movePosted_ = true;
             PostMessageW(picking_->owner_, kPickMouseMessage, message, 0);
         }
+    } else if (code == HC_ACTION && picking_ && message == WM_MOUSEWHEEL) {
+        const auto turn =
+            static_cast<short>(HIWORD(reinterpret_cast<const MSLLHOOKSTRUCT*>(info)->mouseData));
+        PostMessageW(picking_->owner_, kPickWheelMessage, WPARAM(LONG_PTR(turn)),
+                     GetAsyncKeyState(VK_SHIFT) < 0);
+        return 1;
     } else if (code == HC_ACTION && picking_) {
         // Handled from the owner's queue: a hook must answer at once.
         const POINT at = reinterpret_cast<const MSLLHOOKSTRUCT*>(info)->pt;
         PostMessageW(picking_->owner_, kPickMouseMessage, message, MAKELPARAM(at.x, at.y));
+        return 1;
+    }
+    return CallNextHookEx(nullptr, code, message, info);
+}
+
+LRESULT CALLBACK ScreenPicker::keyboardHook(int code, WPARAM message, LPARAM info)
+{
+    if (code == HC_ACTION && picking_) {
+        // Every key is the pick's while it lasts, wherever the focus is.
+        if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN)
+            PostMessageW(picking_->owner_, kPickKeyMessage,
+                         reinterpret_cast<const KBDLLHOOKSTRUCT*>(info)->vkCode,
+                         GetAsyncKeyState(VK_SHIFT) < 0);
         return 1;
     }
     return CallNextHookEx(nullptr, code, message, info);
@@ -163,6 +250,23 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             pickMouse(static_cast<UINT>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return true;
     }
+    if (message == kPickKeyMessage) {
+        if (pick_ == Pick::Picking) {
+            // The key's own character, unshifted: = for +, as the keys'
+            // characters are read above.
+            const auto typed = wchar_t(MapVirtualKeyW(UINT(wParam), MAPVK_VK_TO_CHAR) & 0xFFFF);
+            if (wParam == VK_ADD || wParam == VK_SUBTRACT)
+                lensKey(wParam == VK_ADD ? L'+' : L'-');
+            else if (!lensKey(typed))
+                keyDown(wParam, lParam != 0);
+        }
+        return true;
+    }
+    if (message == kPickWheelMessage) {
+        if (pick_ == Pick::Picking)
+            turnWheel(int(LONG_PTR(wParam)), lParam != 0);
+        return true;
+    }
     if (!picking())
         return false;
     switch (message) {
@@ -178,6 +282,10 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         pickMouse(message, at);
         return true;
     }
+    case WM_MOUSEWHEEL:
+        if (pick_ == Pick::Picking)
+            turnWheel(GET_WHEEL_DELTA_WPARAM(wParam), (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0);
+        return true;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
@@ -188,42 +296,16 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         SetCursor(LoadCursorW(nullptr, IDC_CROSS));
         result = TRUE;
         return true;
-    case WM_KEYDOWN: {
-        if (pick_ != Pick::Picking)
-            return true;
-        const int step = GetKeyState(VK_SHIFT) < 0 ? design::kPickShiftStep : design::kPickStep;
-        switch (wParam) {
-        case VK_LEFT:
-            nudge(-step, 0);
-            break;
-        case VK_RIGHT:
-            nudge(step, 0);
-            break;
-        case VK_UP:
-            nudge(0, -step);
-            break;
-        case VK_DOWN:
-            nudge(0, step);
-            break;
-        case VK_RETURN:
-        case VK_SPACE: {
-            POINT at;
-            const std::optional<Colour> colour = GetCursorPos(&at) ? take(at) : std::nullopt;
-            sayEnd(colour);
-            stop();
-            if (colour)
-                picked_(*colour);
-            break;
-        }
-        case VK_ESCAPE:
-            sayEnd(std::nullopt);
-            stop();
-            break;
-        }
+    case WM_KEYDOWN:
+        if (pick_ == Pick::Picking)
+            keyDown(wParam, GetKeyState(VK_SHIFT) < 0);
         return true;
-    }
-    // Keys while picking move the pointer or end the pick, and type nothing.
+    // Keys while picking move the pointer, change the lens or end the pick,
+    // and type nothing.
     case WM_CHAR:
+        if (pick_ == Pick::Picking)
+            lensKey(static_cast<wchar_t>(wParam));
+        return true;
     case WM_KEYUP:
         return true;
     // The dialog loop would take Escape for a Cancel button.
@@ -240,6 +322,68 @@ bool ScreenPicker::onOwnerMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         break;
     }
     return false;
+}
+
+namespace {
+
+LRESULT CALLBACK lonePickerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto* picker = reinterpret_cast<ScreenPicker*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (LRESULT result = 0; picker && picker->onOwnerMessage(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+} // namespace
+
+LonePick PickWithoutWindow()
+{
+    // The magnifier's accessible object is reached through COM.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    LonePick pick;
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = lonePickerProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_CROSS);
+    windowClass.lpszClassName = L"VarnelPicker";
+    // The keys go to the focus, so the picker has a window that can hold
+    // it: one pixel, above everything, beyond the right edge of every
+    // monitor, where it covers nothing that is read. Wine gives such a
+    // window no keys where the X server's focus is elsewhere: the keyboard
+    // hook takes them wherever they go.
+    const int beyond = GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN) + 8;
+    HWND window = RegisterClassW(&windowClass)
+                      ? CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName,
+                                        L"Varnel", WS_POPUP, beyond, GetSystemMetrics(SM_YVIRTUALSCREEN), 1,
+                                        1, nullptr, nullptr, windowClass.hInstance, nullptr)
+                      : nullptr;
+    if (window) {
+        ScreenPicker picker;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&picker));
+        ShowWindow(window, SW_SHOW);
+        SetForegroundWindow(window);
+        SetFocus(window);
+        pick.outcome = LonePick::Outcome::Cancelled;
+        picker.start(
+            window,
+            [&pick](Colour colour) {
+                pick.outcome = LonePick::Outcome::Taken;
+                pick.colour = colour;
+            },
+            {}, true);
+        // Until the pick is over, its release of a button too.
+        MSG message;
+        while (picker.picking() && GetMessageW(&message, nullptr, 0, 0) > 0) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        picker.stop();
+        DestroyWindow(window);
+    }
+    if (com)
+        CoUninitialize();
+    return pick;
 }
 
 } // namespace varnel::win32

@@ -43,11 +43,17 @@ trap 'kill "$mute_pid" 2>/dev/null; wait "$mute_pid" 2>/dev/null || true; rm -rf
 for _ in $(seq 100); do [ -s "$work/mute" ] && break; sleep 0.05; done
 mute="127.0.0.1:$(head -n1 "$work/mute")"
 
+# Kept colours as a window leaves them, and a store edited into nonsense.
+mkdir -p "$work/kept/varnel" "$work/bad/varnel"
+printf 'varnel-colours 1\nrecent FF8000\nrecent 336699\npalette 112233\npalette FF0000\nend\n' \
+    >"$work/kept/varnel/colours.txt"
+printf 'my colours:\nred, green\n' >"$work/bad/varnel/colours.txt"
+
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
 # goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
-# An argument not understood: its line, then the usage's 13 lines.
-unknown=14
+# An argument not understood: its line, then the usage's 16 lines.
+unknown=17
 usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
     "x server gone|DISPLAY=$gone|||1||1|\"$gone\""
@@ -79,6 +85,13 @@ rows=(
     "help to a closed stdout|DISPLAY=$gone|--help|closed|1||1|cannot write to standard output"
     "help in the user's language|DISPLAY=$gone LANG=fr_FR.UTF-8|--help||0|^Utilisation : varnel \[--help . --version . COULEUR . --pick|0|"
     "help in a language of a country|DISPLAY=$gone LANGUAGE=pt_BR|--help||0|^Uso: varnel \[--help|0|"
+    "recent colours with no store yet|DISPLAY=$gone|--recent||0||0|"
+    "recent colours newest first, no display needed|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent||0|^FF8000$|0|"
+    "recent colours as css hex|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=hex||0|^#FF8000$|0|"
+    "the palette newest first|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette||0|^FF0000$|0|"
+    "the palette as a gimp palette|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette --format=gpl||0|^GIMP Palette$|0|"
+    "recent colours as a file is unknown|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--recent --format=gpl||2||$unknown|unknown option \"--format=gpl\""
+    "an unreadable store|DISPLAY=$gone XDG_DATA_HOME=$work/bad|--palette||1||1|could not be read from \"$work/bad/varnel/colours.txt\": it is not a store"
     "help in another country's Portuguese is English|DISPLAY=$gone LANG=pt_PT.UTF-8|--help||0|$usage|0|"
     "a contrast's text that is no colour|DISPLAY=$gone|--contrast #777777 whyte||2||1|\"whyte\" is not a colour"
     "a contrast with one colour|DISPLAY=$gone|--contrast #777777||2||1|\"\" is not a colour"
@@ -94,7 +107,7 @@ for row in "${rows[@]}"; do
     # a start that hangs fails the row.
     # shellcheck disable=SC2086
     (cd "$work" && ulimit -c 0 && if [ "$to" = closed ]; then exec >&-; else exec >"${to:-$work/out}"; fi &&
-        LANG=C.UTF-8 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        LANG=C.UTF-8 XDG_DATA_HOME=$work/data env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LC_ALL -u LC_MESSAGES -u LANGUAGE $environment \
         timeout 30 "$program" $arguments 2>"$work/err") || actual=$?
     [ -z "$to" ] || : >"$work/out"
@@ -146,6 +159,30 @@ for row in "${contrasts[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
+# Whole listings, as written by hand from the store above: the lists newest
+# first, and GIMP's published layout (R G B right-aligned in three columns,
+# a tab, the name).
+listings=(
+    "--recent|FF8000"$'\n'"336699"
+    "--palette|FF0000"$'\n'"112233"
+    "--palette --format=gpl|GIMP Palette"$'\n'"Name: Varnel"$'\n'"#"$'\n'" 17  34  51"$'\t'"#112233"$'\n'"255   0   0"$'\t'"red"
+)
+for row in "${listings[@]}"; do
+    arguments=${row%%|*}
+    # shellcheck disable=SC2086
+    got=$(XDG_DATA_HOME=$work/kept DISPLAY=$gone timeout 30 "$program" $arguments 2>&1) || true
+    if [ "$got" = "${row#*|}" ]; then
+        echo "PASS the whole of varnel $arguments"
+    else
+        failures=$((failures + 1))
+        echo "FAIL varnel $arguments printed: $got" >&2
+    fi
+done
+# A look from the command line moves nothing aside, whatever it finds.
+if [ "$(ls "$work/bad/varnel")" != colours.txt ]; then
+    failures=$((failures + 1))
+    echo "FAIL the unreadable store was touched: $(ls "$work/bad/varnel")" >&2
+fi
 # Options no row above can carry, as a hostile caller passes them: the one
 # line about each, exactly, then the usage. name | option | the line
 hostile=(
@@ -159,7 +196,7 @@ for row in "${hostile[@]}"; do
     option=${rest%|*}
     line=${rest##*|}
     actual=0
-    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 DISPLAY=$gone timeout 30 "$program" "$option" \
+    (cd "$work" && ulimit -c 0 && LANG=C.UTF-8 XDG_DATA_HOME=$work/data DISPLAY=$gone timeout 30 "$program" "$option" \
         >"$work/out" 2>"$work/err") || actual=$?
     problems=()
     [ "$actual" = 2 ] || problems+=("status $actual, expected 2")
@@ -175,5 +212,5 @@ for row in "${hostile[@]}"; do
         (IFS=';' && echo "FAIL $name: ${problems[*]}" >&2)
     fi
 done
-echo "$((${#rows[@]} + ${#contrasts[@]} + ${#hostile[@]})) rows, $failures failed"
+echo "$((${#rows[@]} + ${#contrasts[@]} + ${#listings[@]} + ${#hostile[@]})) rows, $failures failed"
 [ "$failures" -eq 0 ]

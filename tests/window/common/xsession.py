@@ -1,7 +1,8 @@
 """The world a scripted test runs the program in, and nothing of the machine's
 desktop: an X server of its own (Xvfb, which picks a free display), a
-runtime folder of its own, and where the test asks for one a session bus of
-its own.
+runtime folder of its own, a data folder of its own (XDG_DATA_HOME, where
+the kept colours are stored), and where the test asks for one a session bus
+of its own.
 
 That bus runs on a configuration written here whose only service folder is
 the test's own, empty unless the test puts a service there, so nothing
@@ -84,6 +85,8 @@ class Session:
         runtime = os.path.join(self.folder, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
+        # The kept colours of the user who runs the tests stay theirs.
+        self.env["XDG_DATA_HOME"] = os.path.join(self.folder, "data")
         # Until the test starts a bus of its own, a program finds none,
         # rather than the desktop's the test was started from.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.folder, "no-bus")

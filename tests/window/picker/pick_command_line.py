@@ -2,7 +2,9 @@
 once, the colour taken on stdout in the form asked for, nothing after a
 cancel, status 4 with one line where the colour cannot be written (stdout
 full or closed, as a daemon may leave it), and status 3 with one line where
-another program holds the pointer.
+another program holds the pointer. A colour picked is a recent colour, and
+a store that cannot be written changes nothing of the pick but a line on
+stderr.
 The root is painted one known colour, in a world of the test's own
 (tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL"""
 
@@ -44,13 +46,13 @@ def magnifier_shown(session, program):
     return bool(found.stdout.split())
 
 
-def pick(session, arguments, ending, stdout=None):
+def pick(session, arguments, ending, stdout=None, env=None):
     """Picks, ended so; stdout to a pipe the test reads, or as the shell's
     redirection `stdout` sends it."""
     command = [sys.argv[1], "--pick", *arguments]
     if stdout:
         command = ["sh", "-c", f'exec "$0" "$@" {stdout}', *command]
-    program = subprocess.Popen(command, env=session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    program = subprocess.Popen(command, env=env or session.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
         problems = []
         for _ in range(100):
@@ -98,6 +100,27 @@ def main():
             failures += [f"{name}: {p}" for p in problems]
             print(("FAIL " if problems else "ok   ") + name)
 
+        # Every colour picked, none cancelled: the same one, once.
+        recent = subprocess.run([sys.argv[1], "--recent"], env=session.env, capture_output=True, text=True,
+                                timeout=20)
+        if (recent.returncode, recent.stdout) != (0, "4080C0\n"):
+            failures.append(f"--recent after the picks: status {recent.returncode}, stdout {recent.stdout!r}, "
+                            f"stderr {recent.stderr!r}; expected 0 and 4080C0 once")
+        print(("ok   " if recent.stdout == "4080C0\n" else "FAIL ") + "the picks are the recent colours")
+
+        # A file where the store's folder should be.
+        blocked = os.path.join(session.folder, "blocked")
+        os.makedirs(blocked)
+        with open(os.path.join(blocked, "varnel"), "w", encoding="utf-8") as file:
+            file.write("not a folder")
+        problems, got_status, got_out, err = pick(session, [], ["Return"],
+                                                  env=dict(session.env, XDG_DATA_HOME=blocked))
+        if got_status != 0 or got_out != "4080C0\n" or len(err.splitlines()) != 1 or "not saved" not in err:
+            problems.append(f"status {got_status}, stdout {got_out!r}, stderr {err!r}; expected 0, the colour "
+                            f"and one line saying it is not saved")
+        failures += [f"--pick with a store that cannot be written: {p}" for p in problems]
+        print(("FAIL " if problems else "ok   ") + "--pick with a store that cannot be written")
+
         for name, stdout in NOT_WRITTEN:
             problems, got_status, got_out, err = pick(session, [], ["Return"], stdout)
             # The reason after the colon is the system's, in the user's language.
@@ -125,7 +148,7 @@ def main():
         session.stop()
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(ROWS) + len(NOT_WRITTEN) + 1} picks from the command line as expected")
+    print(f"{len(ROWS) + len(NOT_WRITTEN) + 3} picks from the command line as expected")
 
 
 if __name__ == "__main__":

@@ -182,12 +182,12 @@ class Program:
         time.sleep(0.2)
 
     def start_pick(self):
-        """The label's menu by a right click, its second to last entry, Pick
-        from Screen, by the keyboard."""
+        """The label's menu by a right click, and Pick from Screen by its
+        letter, S."""
         self.click(*self.at(LABEL_SPOT), button=3)
         # The keys go to the menu once it is shown.
         poll(lambda: len(self.shown_windows()) > 1, True)
-        self.keys("Up", "Up", "Return")
+        self.keys("s")
         poll(lambda: self.magnifier() is not None, True)
 
     def shown_windows(self):
@@ -475,7 +475,7 @@ def run(program_path, setup_name):
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         check("the other program's pointer grab", holder.stdout.readline().strip(), "grabbed")
         program.keys("Menu")
-        program.keys("Up", "Up", "Return")
+        program.keys("s")
         time.sleep(0.3)
         check("while another program holds the pointer: magnifier", program.magnifier(), None)
         check_note(program, "while another program holds the pointer", monitors)
@@ -486,8 +486,10 @@ def run(program_path, setup_name):
         check("after the refused pick, the click: the note", poll(program.note, None), None)
 
         # Another program holds the keyboard: the keys are its own, but a
-        # right click opens the menu, and its Pick from Screen (second to
-        # last, above a separator and Select All) says that no pick started.
+        # right click opens the menu, and its Pick from Screen (the seventh
+        # entry: below five copies, a separator and Paste Colour, each entry
+        # 22 px high under Fusion, a separator 2 px) says that no pick
+        # started.
         holder = session.start([sys.executable, os.path.join(HERE, "xgrab.py"), "keyboard"], env=session.env,
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         check("the other program's keyboard grab", holder.stdout.readline().strip(), "grabbed")
@@ -496,7 +498,7 @@ def run(program_path, setup_name):
         menus = poll(lambda: [w for w in program.shown_windows() if w not in before], [], tries=40) or []
         if check("while another program holds the keyboard: a right click opens one menu", len(menus), 1):
             m_left, m_top, m_width, m_height = geometry(session, menus[0])[:4]
-            program.click(m_left + m_width // 4, m_top + m_height - round(40 * program.scale))
+            program.click(m_left + m_width // 4, m_top + round((6 * 22 + 2 + 11) * program.scale))
             check("while another program holds the keyboard: magnifier", program.magnifier(), None)
             check_note(program, "while another program holds the keyboard", monitors)
         holder.stdin.close()

@@ -144,9 +144,11 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
 // The order people find the entries in, whatever the design table says.
 void LabelColourTest::menuOrderIsTheAgreedOne()
 {
-    QCOMPARE(designedEntries(true), (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()",
-                                                 "Copy as CSS hsl()", "Copy as CSS oklch()", "-",
-                                                 "Paste Colour", "Pick from Screen", "-", "Select All"}));
+    QCOMPARE(
+        designedEntries(true),
+        (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Copy as CSS hsl()",
+                     "Copy as CSS oklch()", "-", "Paste Colour", "Pick from Screen", "-", "Select All", "-",
+                     "Recent Colours", "Palette", "Add to Palette", "Export Palette…", "Import Palette…"}));
 }
 
 void LabelColourTest::copiesInEachForm_data()

@@ -1,5 +1,6 @@
 // The label's menu as it shows and as the design lists it: the entries in
-// order, in English without their "&", a separator as "-".
+// order, in English without their "&", a separator as "-"; a submenu is
+// its entry.
 #pragma once
 
 #include "Design.h"
@@ -27,5 +28,10 @@ inline QStringList designedEntries(bool pickOffered)
         else if (entry.action != varnel::design::MenuAction::PickFromScreen || pickOffered)
             entries << varnel::qt::toQString(entry.text).remove(QLatin1Char('&'));
     }
+    // The kept colours' part, after a separator.
+    entries << QStringLiteral("-");
+    for (const varnel::design::KeptEntry& entry : varnel::design::kKeptColoursMenu)
+        entries
+            << QString::fromUtf8(entry.text.data(), qsizetype(entry.text.size())).remove(QLatin1Char('&'));
     return entries;
 }

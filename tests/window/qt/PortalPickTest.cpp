@@ -4,8 +4,15 @@
 // and the colour it answers with becomes the mix; a cancel or a colour out of
 // range changes nothing. A portal that misbehaves never blocks the next pick
 // nor changes the mix after its first answer.
+//
+// DesktopPortalPickTest plays the same rules through Debian's real frontend.
+// This stand-in stays for what that frontend never does and other portals
+// may: answering before the call's reply (every answer here comes first),
+// answering one request twice, answering on a path not named after the
+// token, reporting version 1 or a Screenshot interface without PickColor.
 #include "CodeLabel.h"
 #include "Form1.h"
+#include "KeptStore.h"
 #include "LabelMenu.h"
 #include "OpenWindow.h"
 #include "PortalPicker.h"
@@ -171,6 +178,12 @@ void PortalPickTest::pickThroughThePortal()
                                           .arg(boxes[1].toInt(), 2, 16, QLatin1Char('0'))
                                           .arg(boxes[2].toInt(), 2, 16, QLatin1Char('0'))
                                           .toUpper());
+    // A pick taken is the newest recent colour.
+    if (boxes != QStringList{"255", "128", "0"}) {
+        const std::vector<varnel::Colour>& recent = label->keptColours().kept().Recent;
+        QVERIFY(!recent.empty());
+        QCOMPARE(recent.front(), (varnel::Colour{boxes[0].toInt(), boxes[1].toInt(), boxes[2].toInt()}));
+    }
 }
 
 // A window picks as often as asked: each answer ends its request, and the

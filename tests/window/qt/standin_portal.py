@@ -15,7 +15,12 @@ seen to:
   late       the answer comes after the reply, then once more with black;
   leave      the portal leaves the bus on the first request, unanswered.
 Prints "ready" once the name is taken and one line per call, "answered ..."
-or "ignored ..."."""
+or "ignored ...".
+
+Where Debian's own frontend can play a case, the tests play it there
+(tests/window/common/desktop_portal.py); this stand-in replaces the whole
+portal only for what that frontend never does: an answer before the call's
+reply, a second answer, an answer on a path of its own, version 1."""
 
 import sys
 

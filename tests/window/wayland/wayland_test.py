@@ -2,7 +2,12 @@
 only WAYLAND_DISPLAY, keys from wtype, pixels from grim. One fresh window per
 row of the shared table; the band and the tints must show the code each row
 ends with, and the window must carry its desktop entry's id, its title and
-its fixed size. Usage: wayland_test.py VARNEL_BINARY CASES_TSV DESIGN_JSON
+its fixed size. Usage: wayland_test.py [--portal] VARNEL_BINARY CASES_TSV DESIGN_JSON
+
+With --portal, instead of the table: `varnel --pick` through Debian's desktop
+portal frontend and a backend of the test's own
+(tests/window/common/desktop_portal.py), on a session bus of the test's own
+whose configuration (tests/window/common/xsession.py's) activates nothing.
 
 sway refuses to run as root: as root, the test runs the compositor, the
 program and the tools as a dedicated unprivileged user it creates."""
@@ -12,6 +17,7 @@ import json
 import os
 import pwd
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -21,7 +27,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from design import Design  # noqa: E402
+from desktop_portal import Portal  # noqa: E402
+from xsession import BUS_CONFIG  # noqa: E402
 
+PORTAL = sys.argv[1:2] == ["--portal"]
+if PORTAL:
+    sys.argv.pop(1)
 PROGRAM, CASES, DESIGN = os.path.abspath(sys.argv[1]), sys.argv[2], Design(sys.argv[3])
 USER = "varnel-wayland"
 APP_ID = "org.varnel.Varnel"
@@ -234,6 +245,8 @@ def main():
         if shutil.which(tool) is None:
             sys.exit(f"{tool} is missing")
     session = start_sway()
+    if PORTAL:
+        return portal_picks(session)
     failures, rows, skipped = [], 0, []
     with open(CASES, encoding="utf-8") as table:
         lines = [line.rstrip("\n").split("\t") for line in table if line.strip() and not line.startswith("#")]
@@ -309,6 +322,88 @@ def run_row(session, keys, code):
         return "; ".join(wrong)
     finally:
         stop(app)
+
+
+# `varnel --pick` arguments, the backend's answers, what the test does once
+# the pick reached the backend, and the status and stdout the pick ends
+# with. 64, 128 and 192 of 255 are sent as the desktop sends them.
+BLUE = "colour:0.250980392,0.501960784,0.752941176"
+PORTAL_ROWS = [
+    ("a colour picked", ["--format=hex"], [BLUE], None, 0, "#4080C0\n"),
+    ("in the form asked for", ["--format=rgb"], [BLUE], None, 0, "rgb(64, 128, 192)\n"),
+    ("cancelled by the user", ["--format=hex"], ["cancel"], None, 1, ""),
+    ("the desktop's picker failed", ["--format=hex"], ["error"], None, 1, ""),
+    ("the desktop's side leaves the bus", ["--format=hex"], ["leave"], None, 1, ""),
+    ("the portal leaves the bus", ["--format=hex"], ["never"], "frontend stop", 1, ""),
+]
+
+
+def start_bus():
+    """A session bus of the test's user, on the harness's configuration."""
+    folder = os.path.join(work, "bus")
+    services = os.path.join(folder, "services")
+    os.makedirs(services)
+    for path in (folder, services):
+        os.chown(path, UID, GID)
+    config = os.path.join(work, "bus.conf")
+    with open(config, "w", encoding="utf-8") as file:
+        file.write(BUS_CONFIG.format(folder=folder, services=services))
+    os.chmod(config, 0o644)
+    bus = subprocess.Popen(PREFIX + ["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address=1"],
+                           env=BASE_ENV, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, cwd=RUNTIME)
+    processes.append(bus)
+    ready, _, _ = select.select([bus.stdout], [], [], 10)
+    address = bus.stdout.readline().decode().strip() if ready else ""
+    if not address:
+        sys.exit("the session bus did not start")
+    return address
+
+
+def portal_picks(session):
+    address = start_bus()
+    env = {"WAYLAND_DISPLAY": session["WAYLAND_DISPLAY"], "DBUS_SESSION_BUS_ADDRESS": address}
+
+    def spawn(command, more_env=None, **options):
+        process = subprocess.Popen(PREFIX + command, env={**BASE_ENV, **env, **(more_env or {})}, cwd=RUNTIME,
+                                   **options)
+        processes.append(process)
+        return process
+
+    failures = []
+    for name, arguments, answers, then, status, out in PORTAL_ROWS:
+        try:
+            portal = Portal(spawn, answers)
+        except AssertionError as error:
+            failures.append(f"FAIL {name}: {error}")
+            print(failures[-1], file=sys.stderr)
+            continue
+        pick = spawn([PROGRAM, "--pick", *arguments], SANITIZERS, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        try:
+            problems = []
+            if not portal.wait_for("pick 1 "):
+                problems.append(f"the pick never reached the desktop: {portal.lines}")
+            elif then:
+                portal.send(then)
+            try:
+                stdout, stderr = pick.communicate(timeout=30)
+            except subprocess.TimeoutExpired:
+                pick.kill()
+                stdout, stderr = pick.communicate()
+                problems.append("the pick did not end within 30 s")
+            if (pick.returncode, stdout.decode()) != (status, out):
+                problems.append(f"ended with {pick.returncode} and {stdout.decode()!r}, expected {status} and {out!r}"
+                                f" ({stderr.decode().strip()!r})")
+        finally:
+            stop(pick)
+            portal.stop()
+            stop(portal.process)
+        if problems:
+            failures.append(f"FAIL {name}: {'; '.join(problems)}")
+            print(failures[-1], file=sys.stderr)
+        else:
+            print(f"PASS {name} (varnel --pick {' '.join(arguments)}, the desktop: {' '.join(answers)})")
+    print(f"{len(PORTAL_ROWS)} picks, {len(failures)} failed")
+    return 1 if failures else 0
 
 
 try:

@@ -33,8 +33,6 @@ ROWS = [
     ("two colours", ["red", "blue"], False, 2, "", 'varnel: unexpected argument "blue"'),
     ("help after a colour", ["red", "--help"], False, 0, re.escape(USAGE), ""),
     ("a pick format not known", ["--pick", "--format=cmyk"], False, 2, "", 'varnel: unknown option "--format=cmyk"'),
-    ("a pick", ["--pick"], False, 3, "",
-     "varnel: --pick needs the window here: open it and use Pick from Screen"),
     ("the first argument decides", ["-x", "--help"], False, 2, "", 'varnel: unknown option "-x"'),
     # The ratios worked out by hand from WCAG 2's relative luminance.
     ("a contrast short of 4.5:1", ["--contrast", "#777777", "white"], False, 0,

@@ -10,9 +10,19 @@ bits of both): a pick one pixel off fails loudly.
   every corner, a block of at least 6 x 6 of its pixels in exactly the
   hotspot's colour in its middle, and its accessible name the code.
 - Escape and a right click give up and leave the mix.
+- A sample of 3 x 3 to 15 x 15 (`]` and `[`) takes the mean of its pixels
+  that are on the screen in linear light, which the test computes from the
+  pattern itself; the magnifier is named "9 by 9 average, CODE".
+- The lens at each zoom (`+` and `-`) in every corner: the hotspot's block
+  at the zoom's size in the middle, every pixel of the sample shown whole,
+  and a zoom that would cut the sample stepping down to one that frames it.
+- Shift with the wheel changes the sample, the wheel alone the zoom.
+- `varnel.exe --pick` with no window: by keys and by a click it prints the
+  colour taken (status 0), Escape prints nothing (status 1).
 
 Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144
 """
+import os
 import subprocess
 import sys
 import time
@@ -24,6 +34,26 @@ SCREEN = (1024, 768)
 
 def pattern(x, y):
     return (x % 256, y % 256, ((x >> 8) << 4 | (y >> 8)) & 0x7F)
+
+
+def linear(channel):
+    c = channel / 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+def encoded(light):
+    c = 12.92 * light if light <= 0.0031308 else 1.055 * light ** (1 / 2.4) - 0.055
+    return int(min(max(c, 0.0), 1.0) * 255 + 0.5)
+
+
+def mean_of(hotspot, side):
+    """The pattern's mean in light over the side x side pixels around the
+    hotspot that are on the screen."""
+    half = side // 2
+    pixels = [pattern(x, y) for y in range(hotspot[1] - half, hotspot[1] + half + 1)
+              for x in range(hotspot[0] - half, hotspot[0] + half + 1)
+              if 0 <= x < SCREEN[0] and 0 <= y < SCREEN[1]]
+    return tuple(encoded(sum(linear(p[i]) for p in pixels) / len(pixels)) for i in range(3))
 
 
 def code(colour):
@@ -188,6 +218,201 @@ def corners_and_cancels(session):
         window.close()
 
 
+SIZES = (1, 3, 5, 9, 15)
+
+
+def sample_keys(side):
+    """From any size down to one pixel, then up to side."""
+    return ["bracketleft"] * 4 + ["bracketright"] * SIZES.index(side)
+
+
+def heard(side, colour):
+    return code(colour) if side == 1 else f"{side} by {side} average, {code(colour)}"
+
+
+def sample_picks(session):
+    """Each row: where the pointer is, the sample's side; Return takes the
+    mean the test computes. The size stays from one pick to the next. The
+    regions cross a wrap of the pattern (255 beside 0), where the mean in
+    light is far from both the hotspot and the mean of the stored values."""
+    rows = [("9 x 9 in the open", (258, 300), 9),
+            ("15 x 15 past the top-left corner", (3, 2), 15),
+            ("3 x 3 in the bottom-right corner", (SCREEN[0] - 1, SCREEN[1] - 1), 3),
+            ("5 x 5 on the right edge", (SCREEN[0] - 2, 254), 5)]
+    problems = []
+    window = session.launch()
+    try:
+        for what, hotspot, side in rows:
+            if not start_pick(window):
+                problems.append(f"{what}: Pick from Screen did not take the mouse")
+                continue
+            move(session, *hotspot)
+            window.keys(sample_keys(side))
+            want = mean_of(hotspot, side)
+            try:
+                wait_for(f"{what}: the magnifier named {heard(side, want)!r}",
+                         lambda: True if (m := magnifier(session)) and m[0] == heard(side, want) else None)
+            except AssertionError:
+                problems.append(f"{what}: magnifier {magnifier(session)}, expected {heard(side, want)!r}")
+            window.keys(["Return"])
+            expect_mix(problems, window, want, what)
+        # Kept for the next pick: 5 x 5 without a key.
+        if start_pick(window):
+            move(session, 256, 512)
+            window.keys(["Return"])
+            expect_mix(problems, window, mean_of((256, 512), 5), "the next pick, with the size kept")
+        return problems
+    finally:
+        window.close()
+
+
+def check_lens(problems, session, hotspot, zoom, side, what):
+    """The hotspot's block at the zoom's size in the middle of the lens, and
+    the corners of the sample's region whole in it."""
+    dpi = session.dpi
+    block = max(zoom, zoom * dpi // 96)
+    lens = 11 * max(8, 8 * dpi // 96)
+    at = (lens - block) // 2
+    want = heard(side, mean_of(hotspot, side))
+    try:
+        _, place = wait_for(f"{what}: the magnifier named {want!r}",
+                            lambda: (m if (m := magnifier(session)) and m[0] == want else None))
+    except AssertionError:
+        problems.append(f"{what}: magnifier {magnifier(session)}, expected one named {want!r}")
+        return
+    left, top, width, height = place
+    if left < 0 or top < 0 or left + width > SCREEN[0] or top + height > SCREEN[1]:
+        problems.append(f"{what}: the lens at {place} is not whole on the screen")
+    half = side // 2
+    region = (hotspot[0] - half, hotspot[1] - half, hotspot[0] + half, hotspot[1] + half)
+    if left <= region[2] and region[0] < left + width and top <= region[3] and region[1] < top + height:
+        problems.append(f"{what}: the lens at {place} covers the region {region}")
+    shot = session.screenshot()
+    block_seen = solid_block(shot, left, top, lens, pattern(*hotspot))
+    if block_seen != (at, at, at + block - 1, at + block - 1):
+        problems.append(f"{what}: the hotspot's block is at {block_seen}, not {block} square at {at},{at}")
+    for dx, dy in [(-half, -half), (half, -half), (-half, half), (half, half)]:
+        x, y = hotspot[0] + dx, hotspot[1] + dy
+        if not (0 <= x < SCREEN[0] and 0 <= y < SCREEN[1]):
+            continue
+        bx, by = left + at + dx * block, top + at + dy * block
+        if bx < left or by < top or bx + block > left + lens or by + block > top + lens:
+            problems.append(f"{what}: the sample's pixel {x},{y} is cut by the lens's edge")
+            continue
+        # The hotspot's frame may lie on a neighbour's edge: its middle is whole.
+        if shot(bx + block // 2, by + block // 2) != pattern(x, y):
+            problems.append(f"{what}: the sample's pixel {x},{y} shows {shot(bx + block // 2, by + block // 2)} "
+                            f"in its block's middle, not {pattern(x, y)}")
+
+
+def lens_zooms(session):
+    """In each corner: each zoom with the largest sample it frames, `+`
+    stopping where the next would cut the sample, and a larger sample at
+    the closest zoom stepping the zoom down."""
+    width, height = SCREEN
+    steps = [("zoom 4, 15 x 15", sample_keys(15) + ["minus"] * 3, 4, 15),
+             ("+ refused for 15 x 15", ["plus"], 4, 15),
+             ("zoom 8, 9 x 9", ["bracketleft", "plus"], 8, 9),
+             ("zoom 16, 5 x 5", ["bracketleft", "plus"], 16, 5),
+             ("zoom 32, one pixel", ["bracketleft", "bracketleft", "plus"], 32, 1),
+             ("3 x 3 at zoom 32 steps down to 16", ["bracketright"], 16, 3)]
+    problems = []
+    window = session.launch()
+    try:
+        for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
+            if not start_pick(window):
+                problems.append(f"corner {corner}: Pick from Screen did not take the mouse")
+                continue
+            move(session, *corner)
+            for what, keys, zoom, side in steps:
+                window.keys(keys)
+                check_lens(problems, session, corner, zoom, side, f"corner {corner}, {what}")
+            window.keys(["Escape"])
+            wait_for("the pick to end", lambda: True if (session.probe() or {}).get("capture") == "none" else None)
+        return problems
+    finally:
+        window.close()
+
+
+def wheel_turns(session):
+    """Shift with the wheel changes the sample, the wheel alone the zoom:
+    away from the user larger and closer, towards smaller and farther."""
+    problems = []
+    window = session.launch()
+    try:
+        hotspot = (258, 300)
+        if not start_pick(window):
+            return ["Pick from Screen did not take the mouse"]
+        move(session, *hotspot)
+        window.keys(sample_keys(1))
+        # Three notches away with Shift: 3, 5, then 9 x 9; one towards
+        # without it: zoom 4.
+        window.keys([])
+        session.run("xdotool", "keydown", "shift", "click", "--repeat", "3", "--delay", "100", "4", "keyup",
+                    "shift")
+        check_lens(problems, session, hotspot, 8, 9, "three notches away with Shift")
+        session.run("xdotool", "click", "5")
+        check_lens(problems, session, hotspot, 4, 9, "a notch towards")
+        window.keys(["Return"])
+        expect_mix(problems, window, mean_of(hotspot, 9), "the pick after the wheel")
+        return problems
+    finally:
+        window.close()
+
+
+def lone_picks(session):
+    """varnel.exe --pick: the pointer starts at a point; keys go to the
+    picker's own window (found by its name, focused as a user's click
+    would), or a click takes the pixel."""
+    full = "varnel: cannot write to standard output"
+    # name, arguments, start, keys, click, stdout to /dev/full, status, stdout, stderr's first line
+    rows = [("by keys", [], (200, 150), ["Right", "Right", "Down", "Return"], None, False, 0,
+             code(pattern(202, 151)), ""),
+            ("by keys, 5 x 5 as hex", ["--format=hex"], (510, 300), sample_keys(5) + ["Return"], None, False, 0,
+             "#" + code(mean_of((510, 300), 5)), ""),
+            ("by a click", [], (640, 480), [], (700, 500), False, 0, code(pattern(700, 500)), ""),
+            ("cancelled by Escape", [], (300, 300), ["Escape"], None, False, 1, "", ""),
+            ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full)]
+    problems = []
+    for what, arguments, start, keys, click, to_full, status, out, err in rows:
+        move(session, *start)
+        target = "/dev/full" if to_full else os.path.join(session.folder, "picked")
+        with open(target, "wb") as stdout:
+            process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env,
+                                    stdout=stdout, stderr=subprocess.PIPE)
+        try:
+            try:
+                wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
+                found = wait_for(f"{what}: the picker's window", lambda: session.run(
+                    "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
+            except AssertionError as error:
+                problems.append(str(error))
+                continue
+            if keys:
+                session.run("xdotool", "windowfocus", "--sync", found[0])
+                session.run("xdotool", "key", "--delay", "40", *keys)
+            if click:
+                move(session, *click)
+                session.run("xdotool", "click", "1")
+            try:
+                _, errors = process.communicate(timeout=20.0)
+            except subprocess.TimeoutExpired:
+                problems.append(f"{what}: varnel.exe --pick did not end")
+                continue
+            said = "" if to_full else open(target, "rb").read().decode("utf-8", "replace")
+            first_error = (errors.decode("utf-8", "replace").splitlines() or [""])[0].rstrip("\r")
+            result = (process.returncode, said, first_error)
+            if result != (status, out + "\r\n" if out else "", err):
+                problems.append(f"{what}: status {result[0]}, stdout {result[1]!r}, stderr {result[2]!r}; "
+                                f"expected {status}, {out!r} and {err!r}")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait(timeout=20.0)
+            session.processes.remove(process)
+    return problems
+
+
 def main(session, args):
     session.dpi = args.dpi
     if args.dpi != 96:
@@ -203,7 +428,11 @@ def main(session, args):
         if at(*spot) != pattern(*spot):
             raise AssertionError(f"the pattern shows {at(*spot)} at {spot}, not {pattern(*spot)}")
     return run_checks([(f"keyboard picks at {args.dpi} dpi", lambda: keyboard_picks(session)),
-                       (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session))])
+                       (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session)),
+                       (f"samples at {args.dpi} dpi", lambda: sample_picks(session)),
+                       (f"the lens's zoom at {args.dpi} dpi", lambda: lens_zooms(session)),
+                       (f"the wheel at {args.dpi} dpi", lambda: wheel_turns(session)),
+                       (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session))])
 
 
 if __name__ == "__main__":

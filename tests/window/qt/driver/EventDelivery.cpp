@@ -1,6 +1,8 @@
 #include "EventDelivery.h"
 
+#include "CodeLabel.h"
 #include "Coverage.h"
+#include "KeptStore.h"
 #include "Listener.h"
 
 #include <QAccessible>
@@ -8,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
@@ -43,6 +46,14 @@ EventDelivery::EventDelivery(unsigned groups) : groups_(groups)
     QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
     if (QGuiApplication::clipboard()->supportsSelection())
         QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    // In memory where the machine has it: a run saves the store thousands
+    // of times.
+    data_ = std::make_unique<QTemporaryDir>(
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath()) +
+        QStringLiteral("/varnel-driver-XXXXXX"));
+    if (!data_->isValid())
+        qFatal("no folder for the window's kept colours");
+    qputenv("XDG_DATA_HOME", data_->path().toUtf8());
     window_ = std::make_unique<Form1>();
     window_->show();
     window_->activateWindow();
@@ -236,14 +247,22 @@ void EventDelivery::answer(const QPointer<QWidget>& shown)
             return;
     }
     QList<QAction*> usable;
-    for (QAction* a : menu->actions()) {
-        if (a->isSeparator() || !a->isEnabled() || !a->isVisible() || a->menu())
-            continue;
-        const QString name = actionName(a);
-        if (!(groups_ & UndoRedoEvents) && (name == u"edit-undo" || name == u"edit-redo"))
-            continue;
-        usable.append(a);
-    }
+    // The kept colours' submenus offer their entries as the menu's own.
+    const auto collect = [&](const QMenu* from, const auto& self) -> void {
+        for (QAction* a : from->actions()) {
+            if (a->isSeparator() || !a->isEnabled() || !a->isVisible())
+                continue;
+            if (a->menu()) {
+                self(a->menu(), self);
+                continue;
+            }
+            const QString name = actionName(a);
+            if (!(groups_ & UndoRedoEvents) && (name == u"edit-undo" || name == u"edit-redo"))
+                continue;
+            usable.append(a);
+        }
+    };
+    collect(menu, collect);
     MenuNote note{current_, QString(), menu->parent()};
     QPointer<QAction> chosen;
     if (choice_ >= 0 && !usable.isEmpty())
@@ -253,8 +272,28 @@ void EventDelivery::answer(const QPointer<QWidget>& shown)
         note.action = actionName(chosen);
         ++coverage.menuActions;
         chosen->trigger();
+        foretellKept(note.action);
     }
     menuNotes_.push_back(note);
+}
+
+void EventDelivery::foretellKept(const QString& action)
+{
+    auto* label = static_cast<qt::CodeLabel*>(window_->label());
+    const KeptColours& kept = label->keptColours().kept();
+    const Colour mix = SwatchColour(window_->mixState());
+    const QString code = QString::fromStdString(FormatColour(mix, ColourForm::Code));
+    if (action.startsWith(u"kept-") && code != action.mid(5))
+        keptMiss_ = QStringLiteral("%1 was chosen and the mix is %2").arg(action, code);
+    else if (action.startsWith(u"kept-") && (kept.Recent.empty() || kept.Recent.front() != mix))
+        keptMiss_ = QStringLiteral("%1 was chosen and is not the newest recent colour").arg(action);
+    else if (action == u"add-to-palette" && !PaletteHas(kept, mix) &&
+             kept.Palette.size() < kMostPaletteColours)
+        keptMiss_ = QStringLiteral("Add to Palette left %1 out of the palette").arg(code);
+    else if (action == u"remove-from-palette" && PaletteHas(kept, mix))
+        keptMiss_ = QStringLiteral("Remove from Palette left %1 in the palette").arg(code);
+    else if (action == u"clear-recent-colours" && !kept.Recent.empty())
+        keptMiss_ = QStringLiteral("Clear Recent Colours left %1 colours").arg(kept.Recent.size());
 }
 
 void EventDelivery::sendKey(QWindow* window, bool press, const Event& e)

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -44,6 +45,9 @@ class EventDelivery : public QObject {
     QLineEdit* focusedBox() const;
     qt::Form1& window() const { return *window_; }
     const std::vector<MenuNote>& menuNotes() const { return menuNotes_; }
+    // What the kept colours' entry chosen last did, where it did not do
+    // what it says.
+    const QString& keptMiss() const { return keptMiss_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,8 +70,17 @@ class EventDelivery : public QObject {
 
     void applyAccessible(const Event& e);
 
+    // What the kept colours' entries do, foretold: the colour chosen is the
+    // mix, Add puts the mix in the palette, Remove takes it out, Clear
+    // empties the recent colours.
+    void foretellKept(const QString& action);
+
     unsigned groups_;
+    // Each window with a store of its own, empty, so that a run replays
+    // from its events alone.
+    std::unique_ptr<QTemporaryDir> data_;
     std::unique_ptr<qt::Form1> window_;
+    QString keptMiss_;
     unsigned pressed_ = 0;
     int choice_ = -1;
     int current_ = -1;

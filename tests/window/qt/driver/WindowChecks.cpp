@@ -142,6 +142,8 @@ std::optional<Failure> WindowChecks::check(bool grab) const
     }
     if (!listener.error.isEmpty())
         return fail("accessible", listener.error);
+    if (!delivery_.keptMiss().isEmpty())
+        return fail("kept", delivery_.keptMiss());
     const QString code = QString::fromStdString(varnel::ComposeCode(expected));
     if (delivery_.window().label()->text() != code)
         return fail("label", QStringLiteral("the label shows %1, the texts make %2")

@@ -8,7 +8,10 @@
 //   - the reset flag is 0;
 //   - the accessible text events sent so far give each box's text;
 //   - a key other than a main-keyboard digit that reaches a box resets it
-//     first.
+//     first;
+//   - a kept colour chosen from the label's submenus is the mix and the
+//     newest recent colour; Add to Palette, Remove from Palette and Clear
+//     Recent Colours did what they say. Each window has a store of its own.
 // A failure prints its seed and the shortest list of events that still
 // fails, as a row of tests/cases/behaviour.tsv where the table can say it.
 //
