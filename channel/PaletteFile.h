@@ -66,7 +66,7 @@ struct PaletteRead {
     // The same in parts, for the error in the user's language.
     PaletteProblem problem = PaletteProblem::None;
     std::size_t at = 0; // the line, from 1, or the byte, from 0; 0 where there is neither
-    std::string detail;
+    std::string detail = {};
 };
 PaletteRead ReadPalette(PaletteFormat format, std::string_view bytes);
 
