@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
+</context>
+<context>
     <name>varnel::CommandLine</name>
     <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -249,6 +250,11 @@ void TranslationTest::everyTextInEveryLanguage()
         QTranslator compiled;
         if (!compiled.load(QStringLiteral(":/i18n/varnel_%1.qm").arg(code)))
             problems << QStringLiteral("%1: not in the program").arg(code);
+        // A text of Qt's that the program asks for in Qt's context is worded
+        // as Qt's own translation words it, or the two would disagree.
+        QTranslator qt;
+        const bool qtLoaded = qt.load(QStringLiteral("qtbase_%1").arg(code),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         std::set<std::pair<QString, QString>> present;
         for (const Message& message : messages) {
             if (message.type == QLatin1String("obsolete") || message.type == QLatin1String("vanished"))
@@ -267,6 +273,11 @@ void TranslationTest::everyTextInEveryLanguage()
             else if (compiled.translate(message.context.toUtf8(), message.source.toUtf8()) !=
                      message.translation)
                 problems << what + QStringLiteral(" is not the program's");
+            else if (!message.context.startsWith(QLatin1String("varnel::")) &&
+                     (!qtLoaded ||
+                      qt.translate(message.context.toUtf8(), message.source.toUtf8()) != message.translation))
+                problems << what +
+                                QStringLiteral(" is not worded as Qt's own: \"%1\"").arg(message.translation);
         }
         for (const auto& [context, source] : all)
             if (!present.count({context, source}))
