@@ -147,6 +147,25 @@ constexpr Rect LensFrame(LensZoom zoom, int dpi, int side)
     return Rect{first, first, last - first, last - first};
 }
 
+// Whether the lens at this zoom shows the whole of a sample's region
+// inside its edge, so that its frame tells what is taken.
+constexpr bool LensFramesWhole(LensZoom zoom, int dpi, SampleSize sample)
+{
+    const int side = SampleSide(sample);
+    return LensFrame(zoom, dpi, side).width == side * LensLayoutFor(zoom, dpi).block;
+}
+
+// The zoom the lens takes for a sample: the one asked for, or where the
+// region would not fit whole, the closest step back at which it does, so
+// that what is taken is always all in view. The farthest step frames every
+// sample.
+constexpr LensZoom ZoomFraming(LensZoom zoom, SampleSize sample, int dpi)
+{
+    while (zoom != kLensZooms.front() && !LensFramesWhole(zoom, dpi, sample))
+        zoom = ZoomOut(zoom);
+    return zoom;
+}
+
 // As MagnifierPlace, beside both the pixels the lens shows at its zoom and
 // the region the pick takes, whichever is larger, so that it never covers
 // either.

@@ -3,6 +3,7 @@
 
 #include <objbase.h>
 
+#include <bits/functexcept.h>
 #include <cstdlib>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
@@ -17,7 +18,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         varnel::win32::Form1 form(instance);
         form.show(showCommand);
         if (const auto colour = varnel::win32::openingColour())
-            form.takeColour(*colour);
+            form.openWith(*colour);
 
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
@@ -34,13 +35,41 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     return result;
 }
 
-// libstdc++'s default handler for an exception nobody catches prints the
-// exception's type, demangled, to a console this program has not got, and
-// the demangler is an eighth of the executable. Ending at once is all that
-// handler does for a window program.
+// No code here catches an exception: one thrown ends the program, as
+// std::terminate would. libstdc++'s throwing helpers and its default
+// handler bring the exception classes with a second string type (44 KB)
+// and a demangler for a console a window program has not got (45 KB);
+// these end the program the same way without them.
 namespace __gnu_cxx {
 void __verbose_terminate_handler()
 {
     std::abort();
 }
 } // namespace __gnu_cxx
+
+namespace std {
+void __throw_bad_alloc()
+{
+    std::abort();
+}
+void __throw_bad_array_new_length()
+{
+    std::abort();
+}
+void __throw_bad_function_call()
+{
+    std::abort();
+}
+void __throw_length_error(const char*)
+{
+    std::abort();
+}
+void __throw_logic_error(const char*)
+{
+    std::abort();
+}
+void __throw_out_of_range_fmt(const char*, ...)
+{
+    std::abort();
+}
+} // namespace std

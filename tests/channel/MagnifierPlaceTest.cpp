@@ -150,6 +150,38 @@ TEST(LensLayout, EveryZoomAtEveryScale)
     EXPECT_EQ(LensFrame(Sixteen, 96, 5), (Rect{4, 4, 80, 80}));
 }
 
+// Worked out by hand from the layout above: a region of side n fits whole
+// where the hotspot's block, at pixels from the lens's edge, has n / 2
+// blocks before it and n / 2 + 1 from it to the far edge. At 1 (88 pixels,
+// hotspot's block at 36 at 16), 5 x 5 fits (4 to 84), 9 x 9 does not (-28);
+// at 8 (at 40), 9 x 9 fits (8 to 80), 15 x 15 does not (-16); at 32 (at
+// 28), 3 x 3 does not (-4). The same holds at 1.25, 1.5 and 2 (e.g. 2, 16:
+// block 32 at 72, 5 x 5 from 8 to 168 of 176).
+TEST(ZoomFraming, TheClosestStepThatShowsTheWholeRegion)
+{
+    using enum LensZoom;
+    const struct {
+        SampleSize sample;
+        LensZoom closest;
+    } rows[] = {
+        {SampleSize::One, ThirtyTwo}, {SampleSize::Three, Sixteen}, {SampleSize::Five, Sixteen},
+        {SampleSize::Nine, Eight},    {SampleSize::Fifteen, Four},
+    };
+    for (const int dpi : {96, 120, 144, 192})
+        for (const auto& row : rows) {
+            const auto where = ::testing::Message() << SampleSide(row.sample) << " at " << dpi;
+            EXPECT_EQ(ZoomFraming(ThirtyTwo, row.sample, dpi), row.closest) << where;
+            for (const LensZoom zoom : kLensZooms) {
+                const bool fits = static_cast<int>(zoom) <= static_cast<int>(row.closest);
+                EXPECT_EQ(LensFramesWhole(zoom, dpi, row.sample), fits)
+                    << where << ", zoom " << static_cast<int>(zoom);
+                // Never closer than asked.
+                EXPECT_EQ(ZoomFraming(zoom, row.sample, dpi), fits ? zoom : row.closest)
+                    << where << ", zoom " << static_cast<int>(zoom);
+            }
+        }
+}
+
 // Worked out by hand as above: beside the larger of the square shown and
 // the region taken, the gap of 16 kept.
 TEST(LensPlace, BesideWhatItShowsAndWhatIsTakenAtEveryZoom)

@@ -15,7 +15,8 @@ the project's version and a newer one. In one Wine prefix on its own Xvfb
   tried again, refuses to replace the newer one.
 - Uninstall (`msiexec /x`): every file, folder and registry key the install
   added is gone again, against listings of the prefix's drive and of the
-  registry made before the install.
+  registry made before the install; the colours the installed program kept
+  in %APPDATA%\\Varnel stay as they were.
 
 Windows keeps a per-user product's uninstall entry under HKCU; Wine keeps
 every product's under HKLM. The entry is looked for under both, and must be
@@ -250,12 +251,40 @@ class Install:
             problems.append(f"after the older package the entries are {sorted(self.uninstall_entries())}")
         return problems
 
+    def keep_a_colour(self):
+        """The installed program opened with a colour, which it keeps in the
+        user's store: the store's bytes, and its folder and file as
+        files() names them."""
+        process = subprocess.Popen([WINE, self.exe, "#336699"], env=self.session.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            store = os.path.join(self.unix(self.windows_folder("APPDATA")), "Varnel", "colours.txt")
+            wait_for("the colour kept", lambda: True if os.path.exists(store) and
+                     b"recent 336699" in open(store, "rb").read() else None)
+        finally:
+            self.session.probe("close")
+            try:
+                process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        with open(store, "rb") as f:
+            kept = f.read()
+        # winepath answers through the prefix's dosdevices link.
+        folder = os.path.relpath(os.path.realpath(os.path.dirname(store)), os.path.realpath(self.drive))
+        return store, kept, {folder + "/", os.path.join(folder, "colours.txt"), os.path.join(folder, "colours.lock")}
+
     def uninstalled(self):
         problems = []
+        store, kept, users = self.keep_a_colour()
         self.msiexec("/x", self.msi[self.newer]["code"])
+        # The user's colours are no part of the package: they stay, as they
+        # were.
+        if not os.path.exists(store) or open(store, "rb").read() != kept:
+            problems.append(f"the user's colours in {store} did not outlive the uninstall")
         files, registry = self.snapshot()
         before_files, before_registry = self.before
-        added = sorted(files - before_files)
+        added = sorted(files - before_files - users)
         # Windows Installer's own folders, there on every Windows already,
         # stay, empty.
         left = [path for path in added if not (path.endswith("/Installer/") and

@@ -1,7 +1,7 @@
 #include "Magnifier.h"
 
 #include "ColourForm.h"
-#include "MagnifierPlace.h"
+#include "LabelFacts.h"
 #include "QtDesign.h"
 
 #include <QFont>
@@ -32,10 +32,9 @@ QPoint toLogical(QPoint physical, const QScreen* screen)
     return origin + QPoint(int(std::ceil(offset.x())), int(std::ceil(offset.y())));
 }
 
-// The dpi a scale stands for, as the core's rules of the magnifier take it.
-int dpiOf(qreal ratio)
+QRect united(const Rect& a, const Rect& b)
 {
-    return int(std::floor(design::kDpi * ratio));
+    return toQRect(a) | toQRect(b);
 }
 
 } // namespace
@@ -59,17 +58,15 @@ Magnifier::Magnifier()
     });
 }
 
-QRect Magnifier::sampleRect(QPoint hotspot)
+int Magnifier::dpiOf(const QScreen* screen)
 {
-    const Rect shown = MagnifierShows(hotspot.x(), hotspot.y());
-    return toQRect(shown);
+    return int(std::floor(design::kDpi * screen->devicePixelRatio()));
 }
 
-QRect Magnifier::placement(QPoint hotspot, const QRect& monitor, QSize size)
+QRect Magnifier::readRect(QPoint hotspot, LensZoom zoom, SampleSize sample, int dpi)
 {
-    return toQRect(MagnifierPlace(hotspot.x(), hotspot.y(),
-                                  {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
-                                  {size.width(), size.height()}));
+    return united(LensShows(hotspot.x(), hotspot.y(), ZoomFraming(zoom, sample, dpi), dpi),
+                  SampleRegion(hotspot.x(), hotspot.y(), sample));
 }
 
 QRect Magnifier::nativeGeometry(const QScreen* screen)
@@ -88,57 +85,63 @@ QScreen* Magnifier::screenAt(const QList<QScreen*>& screens, QPoint physical)
     return nullptr;
 }
 
-int Magnifier::zoom(qreal ratio) const
+QRect Magnifier::placedFor(QPoint hotspot, QScreen* screen, LensZoom zoom, SampleSize sample) const
 {
-    return MagnifierZoom(dpiOf(ratio));
+    const QRect monitor = nativeGeometry(screen);
+    const int dpi = dpiOf(screen);
+    return toQRect(LensPlace(hotspot.x(), hotspot.y(),
+                             {monitor.x(), monitor.y(), monitor.width(), monitor.height()},
+                             ZoomFraming(zoom, sample, dpi), sample, dpi));
 }
 
-QSize Magnifier::physicalSize(qreal ratio) const
-{
-    const Size size = MagnifierSize(dpiOf(ratio));
-    return QSize(size.width, size.height);
-}
-
-QRect Magnifier::placedFor(QPoint hotspot, QScreen* screen) const
-{
-    return placement(hotspot, nativeGeometry(screen), physicalSize(screen->devicePixelRatio()));
-}
-
-void Magnifier::showAround(const QImage& pixels, QPoint hotspot, Colour colour, QScreen* screen, bool atOnce)
+void Magnifier::showAround(const QImage& pixels, QPoint hotspot, Colour colour, QScreen* screen,
+                           LensZoom zoom, SampleSize sample, bool atOnce)
 {
     const qreal ratio = screen->devicePixelRatio();
-    const int z = zoom(ratio);
-    const int cells = design::kMagnifierCells;
-    const QSize size = physicalSize(ratio);
+    const int dpi = dpiOf(screen);
+    zoom = ZoomFraming(zoom, sample, dpi);
+    const LensLayout layout = LensLayoutFor(zoom, dpi);
+    const QRect read = readRect(hotspot, zoom, sample, dpi);
+    const Size lensSize = MagnifierSize(dpi);
+    const QSize size(lensSize.width, lensSize.height);
+    const int side = lensSize.width; // the blocks' square, the code's bar under it
+    const QString code = codeOf(colour);
+    const QString name = toQString(
+        SampleAnnouncement(sample, colour, translated(design::kSampleAnnouncement).toStdU16String()));
 
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(toQColor(design::kMagnifierCodeBackground));
     {
         QPainter painter(&picture);
-        for (int y = 0; y < cells; ++y)
-            for (int x = 0; x < cells; ++x)
-                painter.fillRect(x * z, y * z, z, z, pixels.pixelColor(x, y));
-        // The frame lies on the neighbours, so that the hotspot's block is
-        // its colour alone; dark on light colours, light on dark ones.
-        const int line = std::max(1, z / 8);
+        painter.setClipRect(0, 0, side, side);
+        const int reach = layout.reach;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const QPoint at = hotspot + QPoint(dx, dy) - read.topLeft();
+                painter.fillRect(layout.at + dx * layout.block, layout.at + dy * layout.block, layout.block,
+                                 layout.block, pixels.pixelColor(at));
+            }
+        // The frame lies on the pixels around the region, so that all of it
+        // shows as it is; dark on light colours, light on dark ones.
+        const int line = std::max(1, layout.block / 8);
         const QColor frame = qGray(colour.r, colour.g, colour.b) > 127 ? Qt::black : Qt::white;
-        const int c = cells / 2;
-        const QRect around(c * z - line, c * z - line, z + 2 * line, z + 2 * line);
+        const QRect around =
+            toQRect(LensFrame(zoom, dpi, SampleSide(sample))).adjusted(-line, -line, line, line);
         painter.fillRect(around.left(), around.top(), around.width(), line, frame);
         painter.fillRect(around.left(), around.bottom() - line + 1, around.width(), line, frame);
         painter.fillRect(around.left(), around.top(), line, around.height(), frame);
         painter.fillRect(around.right() - line + 1, around.top(), line, around.height(), frame);
+        painter.setClipping(false);
         QFont font;
         font.setPixelSize(qRound(design::kMagnifierCodePixels * ratio));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(toQColor(design::kMagnifierCodeText));
-        painter.drawText(QRect(0, cells * z, size.width(), size.height() - cells * z), Qt::AlignCenter,
-                         codeOf(colour));
+        painter.drawText(QRect(0, side, size.width(), size.height() - side), Qt::AlignCenter, code);
     }
     picture.setDevicePixelRatio(ratio);
 
-    const QRect place = placement(hotspot, nativeGeometry(screen), size);
+    const QRect place = placedFor(hotspot, screen, zoom, sample);
     // Onto a screen of another scale hidden: Qt sizes a shown window for
     // its new screen only after the server has moved it there.
     if (windowHandle() && windowHandle()->screen() != screen) {
@@ -159,26 +162,26 @@ void Magnifier::showAround(const QImage& pixels, QPoint hotspot, Colour colour, 
     if (atOnce) {
         pause_.stop();
         pending_.clear();
-        speak(codeOf(colour));
-    } else if (codeOf(colour) != heard_ || !pending_.isEmpty()) {
+        speak(name);
+    } else if (name != heard_ || !pending_.isEmpty()) {
         const qint64 waited = sinceHeard_.isValid() ? sinceHeard_.elapsed() : design::kMagnifierAnnounceMs;
         if (waited >= design::kMagnifierAnnounceMs && !pause_.isActive()) {
-            speak(codeOf(colour));
+            speak(name);
         } else {
-            pending_ = codeOf(colour);
+            pending_ = name;
             if (!pause_.isActive())
                 pause_.start(int(std::max<qint64>(0, design::kMagnifierAnnounceMs - waited)));
         }
     }
 }
 
-void Magnifier::speak(const QString& code)
+void Magnifier::speak(const QString& name)
 {
     sinceHeard_.restart();
-    if (code == heard_)
+    if (name == heard_)
         return;
-    heard_ = code;
-    setAccessibleName(code);
+    heard_ = name;
+    setAccessibleName(name);
 }
 
 void Magnifier::announce(const QString& text)

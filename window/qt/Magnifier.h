@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Channel.h"
+#include "MagnifierPlace.h"
+#include "RegionAverage.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -13,36 +15,39 @@ class QScreen;
 namespace varnel::qt {
 
 // The window beside the pointer while picking from the screen: the screen's
-// pixels around the hotspot, enlarged without smoothing, the hotspot's own
-// framed, and its code under them. Everything it is given and shows is in
-// the screen's own, physical pixels, whatever Qt's scale. For screen
-// readers it is an object named by that code.
+// pixels around the hotspot, enlarged without smoothing at the lens's zoom,
+// the region a pick takes framed, and the code of what it takes under them.
+// Everything it is given and shows is in the screen's own, physical pixels,
+// whatever Qt's scale. For screen readers it is an object named by that
+// code, with the sample's size when it is more than a pixel.
 class Magnifier : public QWidget {
     Q_OBJECT
 
   public:
     Magnifier();
 
-    // The square of physical pixels a magnifier shows around a hotspot.
-    static QRect sampleRect(QPoint hotspot);
-    // Where a magnifier of a physical size goes beside a hotspot: below and
-    // right of it, flipped to the other side of it near an edge of the
-    // monitor so that it is always whole on it, and never over the square
-    // it shows.
-    static QRect placement(QPoint hotspot, const QRect& monitor, QSize size);
+    // The dpi a screen's scale stands for, as the core's rules of the lens
+    // take it.
+    static int dpiOf(const QScreen* screen);
+    // The rectangle of physical pixels the lens needs around a hotspot: what
+    // it shows at its zoom, and the region the sample takes.
+    static QRect readRect(QPoint hotspot, LensZoom zoom, SampleSize sample, int dpi);
     // A screen's place on the desktop in physical pixels.
     static QRect nativeGeometry(const QScreen* screen);
     // The one of these screens whose physical pixels hold a point, if any.
     static QScreen* screenAt(const QList<QScreen*>& screens, QPoint physical);
 
-    // Shows the pixels of sampleRect(hotspot) (black where they are off the
-    // screen) with the hotspot's colour, on the monitor a screen of Qt's
-    // stands for. atOnce: the user moved the pointer by a key, and a screen
-    // reader should hear the code now, not at its next turn.
-    void showAround(const QImage& pixels, QPoint hotspot, Colour colour, QScreen* screen, bool atOnce);
+    // Shows the pixels of readRect (black where they are off the screen)
+    // at a zoom that frames the sample whole (ZoomFraming), with the colour
+    // the sample takes, on the monitor a screen of Qt's stands for. atOnce:
+    // the user moved the pointer or changed the lens by a key, and a screen
+    // reader should hear it now, not at its next turn.
+    void showAround(const QImage& pixels, QPoint hotspot, Colour colour, QScreen* screen, LensZoom zoom,
+                    SampleSize sample, bool atOnce);
     // The physical rectangle it takes, or would take for a hotspot there.
     QRect placed() const { return placed_; }
-    QRect placedFor(QPoint hotspot, QScreen* screen) const;
+    QRect placedFor(QPoint hotspot, QScreen* screen, LensZoom zoom = kDefaultLensZoom,
+                    SampleSize sample = kDefaultSampleSize) const;
     // A last word for screen readers, as the pick ends.
     void announce(const QString& text);
 
@@ -50,14 +55,12 @@ class Magnifier : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QSize physicalSize(qreal ratio) const;
-    int zoom(qreal ratio) const;
-    void speak(const QString& code);
+    void speak(const QString& name);
 
     QImage picture_; // physical pixels, with the ratio of its screen
     QRect placed_;
     QString heard_;   // the name screen readers last heard
-    QString pending_; // the code they hear once the pause is over
+    QString pending_; // the name they hear once the pause is over
     QElapsedTimer sinceHeard_;
     QTimer pause_;
 };

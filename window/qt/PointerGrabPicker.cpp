@@ -24,6 +24,10 @@ namespace {
 constexpr std::uint32_t kLeft = 0xff51, kUp = 0xff52, kRight = 0xff53, kDown = 0xff54;
 constexpr std::uint32_t kKeypadLeft = 0xff96, kKeypadUp = 0xff97, kKeypadRight = 0xff98, kKeypadDown = 0xff99;
 constexpr std::uint32_t kReturn = 0xff0d, kKeypadEnter = 0xff8d, kSpace = 0x20, kEscape = 0xff1b;
+constexpr std::uint32_t kBracketLeft = 0x5b, kBracketRight = 0x5d, kPlus = 0x2b, kEqual = 0x3d, kMinus = 0x2d;
+constexpr std::uint32_t kKeypadAdd = 0xffab, kKeypadSubtract = 0xffad;
+// The wheel's buttons: away from the user and towards.
+constexpr std::uint8_t kWheelAway = 4, kWheelTowards = 5;
 // The cursor font's crosshair, and its mask after it.
 constexpr std::uint16_t kCrosshairGlyph = 34;
 // As long as Qt shows a tooltip of the note's length.
@@ -300,7 +304,7 @@ std::optional<PointerGrabPicker::Spot> PointerGrabPicker::pointer() const
     return spot;
 }
 
-QScreen* PointerGrabPicker::screenOf(Spot spot) const
+QList<QScreen*> PointerGrabPicker::monitorsOf(Spot spot) const
 {
     // Qt's screens, grouped by X screen: the group of the primary screen is
     // the default X screen, the others follow in the order of the roots.
@@ -309,7 +313,7 @@ QScreen* PointerGrabPicker::screenOf(Spot spot) const
     while (number < roots.size() && roots[number]->root != spot.root)
         ++number;
     if (number == roots.size())
-        return nullptr;
+        return {};
     QList<QList<QScreen*>> groups;
     if (QScreen* primary = QGuiApplication::primaryScreen())
         groups.append(primary->virtualSiblings());
@@ -320,10 +324,38 @@ QScreen* PointerGrabPicker::screenOf(Spot spot) const
     const std::size_t first = std::min(defaultScreenNumber(), roots.size() - 1);
     const std::size_t group = number == first ? 0 : number < first ? number + 1 : number;
     if (group >= std::size_t(groups.size()))
-        return nullptr;
-    if (QScreen* screen = Magnifier::screenAt(groups[qsizetype(group)], QPoint(spot.x, spot.y)))
+        return {};
+    return groups[qsizetype(group)];
+}
+
+QScreen* PointerGrabPicker::screenOf(Spot spot) const
+{
+    const QList<QScreen*> monitors = monitorsOf(spot);
+    if (QScreen* screen = Magnifier::screenAt(monitors, QPoint(spot.x, spot.y)))
         return screen;
-    return groups[qsizetype(group)].value(0);
+    return monitors.value(0);
+}
+
+std::optional<Colour> PointerGrabPicker::sampleAt(Spot spot, const QImage& pixels, const QRect& rect) const
+{
+    const xcb_screen_t* xScreen = xScreenOf(x11Connection(), spot.root);
+    if (!xScreen)
+        return std::nullopt;
+    const QRect root(0, 0, xScreen->width_in_pixels, xScreen->height_in_pixels);
+    QList<QRect> shown;
+    for (const QScreen* monitor : monitorsOf(spot))
+        shown.append(Magnifier::nativeGeometry(monitor) & root);
+    if (shown.isEmpty())
+        shown.append(root);
+    // Only what a monitor shows counts: past the screen's edge, or in a
+    // corner of the root no monitor covers, there is nothing to average.
+    return AverageRegion(SampleRegion(spot.x, spot.y, sample_), [&](int x, int y) -> std::optional<Colour> {
+        const QPoint at(x, y);
+        if (!rect.contains(at) ||
+            std::none_of(shown.begin(), shown.end(), [at](const QRect& r) { return r.contains(at); }))
+            return std::nullopt;
+        return colourOf(pixels.pixel(at - rect.topLeft()));
+    });
 }
 
 void PointerGrabPicker::follow(Spot spot, bool atOnce)
@@ -339,14 +371,17 @@ void PointerGrabPicker::follow(Spot spot, bool atOnce)
         return;
     }
     const QPoint hotspot(spot.x, spot.y);
-    const QRect shown = Magnifier::sampleRect(hotspot);
+    const int dpi = Magnifier::dpiOf(screen);
+    const LensZoom zoom = ZoomFraming(zoom_, sample_, dpi);
+    const QRect read = Magnifier::readRect(hotspot, zoom, sample_, dpi);
     // Never read itself: where the pointer jumped under the magnifier, it
     // goes first, and the server shows what it covered.
-    if (magnifier_->isVisible() && magnifier_->placed().intersects(shown))
+    if (magnifier_->isVisible() && magnifier_->placed().intersects(read))
         magnifier_->hide();
-    const QImage pixels = readScreen(c, xScreen, shown);
-    const int middle = design::kMagnifierCells / 2;
-    magnifier_->showAround(pixels, hotspot, colourOf(pixels.pixel(middle, middle)), screen, atOnce);
+    const QImage pixels = readScreen(c, xScreen, read);
+    const Colour colour =
+        sampleAt(spot, pixels, read).value_or(colourOf(pixels.pixel(hotspot - read.topLeft())));
+    magnifier_->showAround(pixels, hotspot, colour, screen, zoom, sample_, atOnce);
 }
 
 void PointerGrabPicker::nudge(int dx, int dy)
@@ -359,6 +394,29 @@ void PointerGrabPicker::nudge(int dx, int dy)
         follow(*at, true);
 }
 
+void PointerGrabPicker::resample(SampleSize sample)
+{
+    sample_ = sample;
+    if (const std::optional<Spot> at = pointer()) {
+        // A region the lens cannot show whole at this zoom is seen from
+        // farther, and stays so when it is made smaller again.
+        if (QScreen* screen = screenOf(*at))
+            zoom_ = ZoomFraming(zoom_, sample_, Magnifier::dpiOf(screen));
+        follow(*at, true);
+    }
+}
+
+void PointerGrabPicker::rezoom(LensZoom zoom)
+{
+    if (const std::optional<Spot> at = pointer()) {
+        // Closer than the region allows, the lens stays where it is.
+        if (QScreen* screen = screenOf(*at))
+            zoom = ZoomFraming(zoom, sample_, Magnifier::dpiOf(screen));
+        zoom_ = zoom;
+        follow(*at, true);
+    }
+}
+
 void PointerGrabPicker::finish(std::optional<Spot> taken)
 {
     std::optional<Colour> colour;
@@ -367,9 +425,14 @@ void PointerGrabPicker::finish(std::optional<Spot> taken)
         if (const xcb_screen_t* xScreen = xScreenOf(c, taken->root);
             xScreen && taken->x >= 0 && taken->y >= 0 && taken->x < xScreen->width_in_pixels &&
             taken->y < xScreen->height_in_pixels) {
-            if (magnifier_->isVisible() && magnifier_->placed().contains(taken->x, taken->y))
+            const QRect region = toQRect(SampleRegion(taken->x, taken->y, sample_));
+            if (magnifier_->isVisible() && magnifier_->placed().intersects(region))
                 magnifier_->hide();
-            colour = colourOf(readScreen(c, xScreen, QRect(taken->x, taken->y, 1, 1)).pixel(0, 0));
+            const QImage pixels = readScreen(c, xScreen, region);
+            // Where no monitor shows the hotspot, the root's own pixel, as
+            // the lens showed it.
+            colour = sampleAt(*taken, pixels, region)
+                         .value_or(colourOf(pixels.pixel(QPoint(taken->x, taken->y) - region.topLeft())));
         }
     }
     picking_ = false;
@@ -402,8 +465,19 @@ bool PointerGrabPicker::nativeEventFilter(const QByteArray& type, void* message,
     }
     case XCB_BUTTON_PRESS: {
         const auto* press = static_cast<const xcb_button_press_event_t*>(message);
-        // The wheel scrolls nothing while picking.
-        if (releasing_ || press->detail > 3)
+        if (releasing_)
+            return true;
+        // The wheel scrolls nothing while picking: it zooms, and with Shift
+        // it sizes the sample.
+        if (press->detail == kWheelAway || press->detail == kWheelTowards) {
+            const bool away = press->detail == kWheelAway;
+            if (press->state & XCB_MOD_MASK_SHIFT)
+                resample(away ? LargerSample(sample_) : SmallerSample(sample_));
+            else
+                rezoom(away ? ZoomIn(zoom_) : ZoomOut(zoom_));
+            return true;
+        }
+        if (press->detail > 3)
             return true;
         releasing_ = true;
         if (press->detail == 1)
@@ -425,6 +499,29 @@ bool PointerGrabPicker::nativeEventFilter(const QByteArray& type, void* message,
         const int index = (key->detail - minKeycode_) * keysymsPerKeycode_;
         const std::uint32_t keysym =
             index >= 0 && std::size_t(index) < keysyms_.size() ? keysyms_[std::size_t(index)] : 0;
+        // What the key types: `+` is Shift with `=` on many layouts.
+        const std::uint32_t shifted =
+            index >= 0 && keysymsPerKeycode_ > 1 && std::size_t(index + 1) < keysyms_.size()
+                ? keysyms_[std::size_t(index + 1)]
+                : 0;
+        const std::uint32_t typed = key->state & XCB_MOD_MASK_SHIFT && shifted ? shifted : keysym;
+        switch (typed) {
+        case kBracketRight:
+            resample(LargerSample(sample_));
+            return true;
+        case kBracketLeft:
+            resample(SmallerSample(sample_));
+            return true;
+        case kPlus:
+        case kEqual:
+        case kKeypadAdd:
+            rezoom(ZoomIn(zoom_));
+            return true;
+        case kMinus:
+        case kKeypadSubtract:
+            rezoom(ZoomOut(zoom_));
+            return true;
+        }
         const int step = key->state & XCB_MOD_MASK_SHIFT ? design::kPickShiftStep : design::kPickStep;
         // The keypad's arrows, where Num Lock leaves them arrows.
         const bool keypadArrows = !(key->state & XCB_MOD_MASK_2);

@@ -13,10 +13,12 @@
 #include <oleacc.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace varnel::win32 {
 
@@ -33,6 +35,18 @@ UINT command(std::size_t entry)
 {
     return static_cast<UINT>(entry + 1);
 }
+
+// The kept colours' part of the menu, past every command above: its entries
+// by their place in kKeptColoursMenu, the submenus' last entries, then each
+// submenu's colours by their place in the list.
+constexpr UINT kKeptCommand = 50;
+constexpr UINT kClearRecentCommand = 60;
+constexpr UINT kRemoveFromPaletteCommand = 61;
+constexpr UINT kRecentCommand = 100;
+constexpr UINT kPaletteCommand = 1000;
+static_assert(design::kLabelMenu.size() < kKeptCommand &&
+              kKeptCommand + design::kKeptColoursMenu.size() <= kClearRecentCommand &&
+              kRecentCommand + kMostRecentColours <= kPaletteCommand);
 
 // What each action of the design's menu does here, with the command of the
 // same action in the system's own edit menu, whose wording the entry
@@ -100,6 +114,48 @@ HMENU loadSystemEditMenu()
     return menu;
 }
 
+consteval std::array<UINT, design::kKeptColoursMenu.size()> keptTextIds()
+{
+    std::array<UINT, design::kKeptColoursMenu.size()> ids{};
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        ids[i] = textIdOrNone(design::kKeptColoursMenu[i].text);
+    return ids;
+}
+constexpr auto kKeptTextIds = keptTextIds();
+
+// Where the text marks a letter with "&", the place of that "&".
+std::optional<std::size_t> mnemonicAt(std::wstring_view text)
+{
+    for (std::size_t at = text.find(L'&'); at != std::wstring_view::npos && at + 1 < text.size();
+         at = text.find(L'&', at + 2))
+        if (text[at + 1] != L'&')
+            return at;
+    return std::nullopt;
+}
+
+bool sameLetter(wchar_t a, wchar_t b)
+{
+    return CompareStringOrdinal(&a, 1, &b, 1, TRUE) == CSTR_EQUAL;
+}
+
+// A letter that chose two entries would only move between them: the
+// system's "Select &All" meets "&Add to Palette". The borrowed wording
+// gives its letter up.
+void giveUpSharedLetter(std::wstring& wording)
+{
+    const std::optional<std::size_t> at = mnemonicAt(wording);
+    if (!at)
+        return;
+    for (std::size_t k = 0; k < design::kKeptColoursMenu.size(); ++k) {
+        const std::wstring kept = textOr(kKeptTextIds[k], design::kKeptColoursMenu[k].text);
+        if (const std::optional<std::size_t> other = mnemonicAt(kept);
+            other && sameLetter(kept[*other + 1], wording[*at + 1])) {
+            wording.erase(*at, 1);
+            return;
+        }
+    }
+}
+
 // The design's menu for the label.
 HMENU buildLabelMenu(bool clipboardHoldsColour)
 {
@@ -121,6 +177,7 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
             wording.resize(static_cast<std::size_t>(systemLength) + 1);
             GetMenuStringW(systemItems, system, wording.data(), systemLength + 1, MF_BYCOMMAND);
             wording.resize(static_cast<std::size_t>(systemLength));
+            giveUpSharedLetter(wording);
         } else {
             wording = localText(kMenuTextIds[i]);
         }
@@ -130,6 +187,104 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
     if (systemMenu)
         DestroyMenu(systemMenu);
     return menu;
+}
+
+// A menu entry's text as the menu shows it: "&" would underline the letter
+// after it in a path, so it is doubled.
+std::wstring menuText(std::wstring text)
+{
+    for (std::size_t at = text.find(L'&'); at != std::wstring::npos; at = text.find(L'&', at + 2))
+        text.insert(at, 1, L'&');
+    return text;
+}
+
+// A swatch is drawn by the label when the menu asks (HBMMENU_CALLBACK)
+// rather than held as a bitmap: a palette of 10,000 colours would take the
+// whole of a process's GDI objects. Its entry carries the colour, marked so
+// that no other entry's data reads as one.
+constexpr ULONG_PTR kSwatchMark = ULONG_PTR{1} << 24;
+
+ULONG_PTR swatchData(Colour colour)
+{
+    return kSwatchMark | static_cast<ULONG_PTR>(colour.r) << 16 | static_cast<ULONG_PTR>(colour.g) << 8 |
+           static_cast<ULONG_PTR>(colour.b);
+}
+
+std::optional<Colour> swatchColour(ULONG_PTR data)
+{
+    if ((data & ~ULONG_PTR{0xFFFFFF}) != kSwatchMark)
+        return std::nullopt;
+    return Colour{static_cast<int>(data >> 16 & 255), static_cast<int>(data >> 8 & 255),
+                  static_cast<int>(data & 255)};
+}
+
+// A submenu of kept colours: each as KeptEntryText says it, which is also
+// what a screen reader hears, with its swatch; the store's problem, if any;
+// then the entry that ends it.
+HMENU keptSubmenu(const std::vector<Colour>& colours, UINT firstCommand, const std::wstring& problem,
+                  UINT lastCommand, const std::wstring& lastText, bool lastEnabled)
+{
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::wstring text = toWide(KeptEntryText(colours[i]));
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_ID | MIIM_STRING | MIIM_BITMAP | MIIM_FTYPE | MIIM_DATA;
+        item.fType = MFT_STRING;
+        item.wID = firstCommand + static_cast<UINT>(i);
+        item.dwTypeData = const_cast<wchar_t*>(text.c_str());
+        item.hbmpItem = HBMMENU_CALLBACK;
+        item.dwItemData = swatchData(colours[i]);
+        InsertMenuItemW(menu, static_cast<UINT>(i), TRUE, &item);
+    }
+    if (!problem.empty())
+        AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, menuText(problem).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING | (lastEnabled ? MF_ENABLED : MF_GRAYED), lastCommand, lastText.c_str());
+    return menu;
+}
+
+// Below the design's menu, after a separator: Recent Colours and Palette
+// with their colours, Add to Palette, Export Palette... and Import
+// Palette....
+void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix)
+{
+    const KeptColours& kept = store.kept();
+    const std::wstring problem = store.problemLine();
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t i = 0; i < design::kKeptColoursMenu.size(); ++i) {
+        const design::KeptEntry& entry = design::kKeptColoursMenu[i];
+        const std::wstring text = textOr(kKeptTextIds[i], entry.text);
+        switch (entry.action) {
+        case design::KeptAction::RecentColours: {
+            HMENU submenu = keptSubmenu(kept.Recent, kRecentCommand, problem, kClearRecentCommand,
+                                        textOr(textIdOrNone(design::kClearRecent), design::kClearRecent),
+                                        !kept.Recent.empty());
+            const bool enabled = !kept.Recent.empty() || !problem.empty();
+            AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
+                        reinterpret_cast<UINT_PTR>(submenu), text.c_str());
+            break;
+        }
+        case design::KeptAction::Palette: {
+            HMENU submenu =
+                keptSubmenu(kept.Palette, kPaletteCommand, problem, kRemoveFromPaletteCommand,
+                            textOr(textIdOrNone(design::kRemoveFromPalette), design::kRemoveFromPalette),
+                            PaletteHas(kept, mix));
+            const bool enabled = !kept.Palette.empty() || !problem.empty();
+            AppendMenuW(menu, MF_POPUP | (enabled ? MF_ENABLED : MF_GRAYED),
+                        reinterpret_cast<UINT_PTR>(submenu), text.c_str());
+            break;
+        }
+        case design::KeptAction::ExportPalette:
+            AppendMenuW(menu, MF_STRING | (kept.Palette.empty() ? MF_GRAYED : MF_ENABLED),
+                        kKeptCommand + static_cast<UINT>(i), text.c_str());
+            break;
+        case design::KeptAction::AddToPalette:
+        case design::KeptAction::ImportPalette:
+            AppendMenuW(menu, MF_STRING, kKeptCommand + static_cast<UINT>(i), text.c_str());
+            break;
+        }
+    }
 }
 
 // The contrast of the colour with white and with black, and its CSS name
@@ -151,8 +306,10 @@ AccessibleTexts labelTexts()
 
 } // namespace
 
-void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current)
+void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current,
+                       KeptStore& kept)
 {
+    kept_ = &kept;
     label_ = label;
     chosen_ = std::move(chosen);
     current_ = std::move(current);
@@ -205,17 +362,35 @@ void CodeLabel::describe()
 void CodeLabel::copy() const
 {
     putOnClipboard(label_, windowText(label_));
+    kept_->keep(current_());
 }
 
 void CodeLabel::copyAs(ColourForm form) const
 {
     putOnClipboard(label_, toWide(FormatColour(current_(), form)));
+    kept_->keep(current_());
 }
 
 void CodeLabel::pasteColour()
 {
-    if (const std::optional<Colour> colour = clipboardColour(label_))
+    if (const std::optional<Colour> colour = clipboardColour(label_)) {
         chosen_(*colour);
+        kept_->keep(*colour);
+    }
+}
+
+void CodeLabel::chooseKept(Colour colour)
+{
+    chosen_(colour);
+    kept_->keep(colour);
+}
+
+void CodeLabel::addToPalette()
+{
+    if (!kept_->addToPalette(current_()))
+        MessageBoxW(GetParent(label_),
+                    textOr(textIdOrNone(design::kPaletteFull), design::kPaletteFull).c_str(),
+                    wide(design::kTitle), MB_OK | MB_ICONWARNING);
 }
 
 void CodeLabel::pickFromScreen()
@@ -232,6 +407,7 @@ void CodeLabel::pickFromScreen()
         [this, over](Colour colour) {
             over();
             chosen_(colour);
+            kept_->keep(colour);
         },
         over);
 }
@@ -261,6 +437,10 @@ void CodeLabel::setSelected(bool selected)
 void CodeLabel::showMenu(POINT screen)
 {
     HMENU menu = buildLabelMenu(clipboardColour(label_).has_value());
+    const Colour mix = current_();
+    // The lists as the menu shows them: a command names a place in them.
+    const KeptColours shown = kept_->kept();
+    appendKeptMenu(menu, *kept_, mix);
     const UINT chosen = static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY,
                                                          screen.x, screen.y, 0, label_, nullptr));
     DestroyMenu(menu);
@@ -268,6 +448,29 @@ void CodeLabel::showMenu(POINT screen)
         const design::MenuEntry& entry = design::kLabelMenu[chosen - command(0)];
         if (entry.action != MenuAction::Separator)
             win32Action(entry.action).run(*this, entry);
+    } else if (chosen >= kRecentCommand && chosen < kRecentCommand + shown.Recent.size()) {
+        chooseKept(shown.Recent[chosen - kRecentCommand]);
+    } else if (chosen >= kPaletteCommand && chosen < kPaletteCommand + shown.Palette.size()) {
+        chooseKept(shown.Palette[chosen - kPaletteCommand]);
+    } else if (chosen == kClearRecentCommand) {
+        kept_->clearRecent();
+    } else if (chosen == kRemoveFromPaletteCommand) {
+        kept_->removeFromPalette(mix);
+    } else if (chosen >= kKeptCommand && chosen < kKeptCommand + design::kKeptColoursMenu.size()) {
+        switch (design::kKeptColoursMenu[chosen - kKeptCommand].action) {
+        case design::KeptAction::AddToPalette:
+            addToPalette();
+            break;
+        case design::KeptAction::ExportPalette:
+            kept_->exportPalette(GetParent(label_));
+            break;
+        case design::KeptAction::ImportPalette:
+            kept_->importPalette(GetParent(label_));
+            break;
+        case design::KeptAction::RecentColours:
+        case design::KeptAction::Palette:
+            break;
+        }
     }
 }
 
@@ -322,6 +525,38 @@ LRESULT CodeLabel::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         }
         break;
+    }
+    // The kept colours' swatches, for the menu the label owns.
+    case WM_MEASUREITEM: {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU || !swatchColour(item->itemData))
+            break;
+        const UINT dpi = GetDpiForWindow(label_);
+        item->itemWidth = static_cast<UINT>(GetSystemMetricsForDpi(SM_CXMENUCHECK, dpi));
+        item->itemHeight = static_cast<UINT>(GetSystemMetricsForDpi(SM_CYMENUCHECK, dpi));
+        return TRUE;
+    }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        const std::optional<Colour> colour =
+            item->CtlType == ODT_MENU ? swatchColour(item->itemData) : std::nullopt;
+        if (!colour)
+            break;
+        // The colour in a grey frame, so that one as pale as the menu shows
+        // too; square, in the middle of the room the entry gives.
+        const RECT& room = item->rcItem;
+        const int side = std::min<int>(room.right - room.left, room.bottom - room.top);
+        const int left = room.left + (room.right - room.left - side) / 2;
+        const int top = room.top + (room.bottom - room.top - side) / 2;
+        RECT whole{left, top, left + side, top + side};
+        HBRUSH frame = CreateSolidBrush(RGB(128, 128, 128));
+        FillRect(item->hDC, &whole, frame);
+        DeleteObject(frame);
+        RECT inside{left + 1, top + 1, left + side - 1, top + side - 1};
+        HBRUSH fill = CreateSolidBrush(toColorRef(*colour));
+        FillRect(item->hDC, &inside, fill);
+        DeleteObject(fill);
+        return TRUE;
     }
     case WM_CONTEXTMENU: {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

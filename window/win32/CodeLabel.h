@@ -9,6 +9,7 @@
 
 #include "Channel.h"
 #include "ColourForm.h"
+#include "KeptStore.h"
 #include "ScreenPicker.h"
 
 #include <windows.h>
@@ -28,8 +29,10 @@ class CodeLabel {
 
     // Takes over a STATIC child window for its whole life; a colour that
     // comes in (pasted or picked) goes to chosen, and current gives the
-    // colour the label shows the code of.
-    void attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current);
+    // colour the label shows the code of. Every colour that goes out or
+    // comes in is kept among kept's recent colours, which outlive the label.
+    void attach(HWND label, std::function<void(Colour)> chosen, std::function<Colour()> current,
+                KeptStore& kept);
     HWND hwnd() const { return label_; }
 
     // The whole code to the clipboard as text, as shown; the current colour
@@ -45,6 +48,9 @@ class CodeLabel {
     // Marks the whole code as selected, until the label loses the focus or
     // the code changes.
     void selectAll();
+    // A colour of the Recent Colours or Palette submenu: taken as a paste is.
+    void chooseKept(Colour colour);
+    void addToPalette();
     // Where the label is selected, sets the DC's colours to the system's
     // selection colours and gives their brush; nullptr otherwise, and the
     // label keeps its own colours.
@@ -66,6 +72,7 @@ class CodeLabel {
     HWND label_ = nullptr;
     std::function<void(Colour)> chosen_;
     std::function<Colour()> current_;
+    KeptStore* kept_ = nullptr;
     bool selected_ = false;
     HWND tooltip_ = nullptr;
     std::wstring description_;

@@ -34,7 +34,7 @@ void repaintNow(HWND hwnd)
 } // namespace
 
 Form1::Form1(HINSTANCE instance)
-    : instance_(instance),
+    : instance_(instance), kept_(StoreFolder()),
       windowColour_(toColorRef(design::kWindowBackground)), boxColours_{toColorRef(design::kBoxBackground),
                                                                         toColorRef(design::kBoxBackground),
                                                                         toColorRef(design::kBoxBackground)}
@@ -89,6 +89,12 @@ void Form1::takeColour(Colour colour)
     SetMixColour(mixState_, *this, colour);
 }
 
+void Form1::openWith(Colour colour)
+{
+    takeColour(colour);
+    kept_.keep(colour);
+}
+
 // Runs once the controls exist and before the window is first shown. The
 // outer size follows from the client area and the frame (outerSize), and the
 // controls already show the all-zero state: only the state is reset.
@@ -105,7 +111,8 @@ void Form1::createControls()
     // A colour that comes in through the label is typed into the boxes, as
     // the user would: the rules alone set the mix.
     label_.attach(
-        label, [this](Colour colour) { takeColour(colour); }, [this] { return SwatchColour(mixState_); });
+        label, [this](Colour colour) { takeColour(colour); }, [this] { return SwatchColour(mixState_); },
+        kept_);
     // Created in tab order: IsDialogMessage walks the WS_TABSTOP children in
     // creation order.
     for (Channel channel : AllChannels) {

@@ -6,6 +6,7 @@
 #include "Channel.h"
 #include "ChannelBox.h"
 #include "CodeLabel.h"
+#include "KeptStore.h"
 
 #include <windows.h>
 
@@ -27,6 +28,9 @@ class Form1 : public Display {
     // A colour that came in, pasted or from elsewhere: typed into the boxes
     // as the user would.
     void takeColour(Colour colour);
+    // The colour the command line opens the window with: taken, and kept
+    // among the recent colours as every colour that comes in is.
+    void openWith(Colour colour);
 
     Text boxText(Channel channel) const override;
     void assignBoxText(Channel channel, const Text& text) override;
@@ -51,6 +55,8 @@ class Form1 : public Display {
 
     HINSTANCE instance_;
     HWND form_ = nullptr;
+    // Read before the label that keeps colours in it is made.
+    KeptStore kept_;
     CodeLabel label_;
     std::array<ChannelBox, 3> boxes_;
     HWND lastFocus_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Launch.h"
 
 #include "ColourForm.h"
+#include "ColourStore.h"
 #include "CommandLineTexts.h"
 #include "ScreenPicker.h"
 #include "Texts.h"
@@ -16,16 +17,7 @@ namespace varnel::win32 {
 
 namespace {
 
-std::string toUtf8(std::wstring_view text)
-{
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-// Each line ended as Windows ends them.
+// Line feeds as Windows ends lines.
 std::string windowsLines(const std::string& lines)
 {
     std::string text;
@@ -34,22 +26,13 @@ std::string windowsLines(const std::string& lines)
     return text;
 }
 
-// In the user's language.
+// In the user's language, each line ended as Windows ends them.
 std::string usage()
 {
-    constexpr UINT contrastHelp = textIdOrNone(kContrastHelp);
-    return windowsLines(toUtf8(localText(textId(kUsageLine))) + "\n" +
-                        toUtf8(localText(textId(kWindowsHelp))) + "\n" +
-                        toUtf8(localText(textId(kColourHelp))) +
-                        (contrastHelp != 0 ? toUtf8(localText(contrastHelp)) : std::string(kContrastHelp)));
-}
-
-std::wstring fromUtf8(const std::string& text)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), size);
-    return wide;
+    return windowsLines(
+        toUtf8(localText(textId(kUsageLine))) + "\n" + toUtf8(localText(textId(kWindowsHelp))) + "\n" +
+        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
+        toUtf8(textOr(textIdOrNone(kKeptColoursHelp), kKeptColoursHelp)));
 }
 
 // A program of the window subsystem has standard handles only where its
@@ -92,6 +75,22 @@ int writeOut(const std::string& text)
     return 1;
 }
 
+// The store is only read: a store that cannot be read is said, and left
+// where it is for the window to keep aside.
+int listKeptColours(const CommandLine& command)
+{
+    const std::wstring folder = StoreFolder();
+    const std::wstring path = folder.empty() ? std::wstring() : ColourStore(folder).storePath();
+    const StoreListing listing = path.empty() ? StoreListing{} : ReadStoreAsItIs(path);
+    if (!listing.readable) {
+        write(STD_ERROR_HANDLE, UnreadableStoreLine(toUtf8(path), listing.problem) + "\r\n");
+        return 1;
+    }
+    const std::string listed = KeptColoursListing(command, listing.kept);
+    // A palette file goes out byte for byte, as Export Palette... writes it.
+    return listed.empty() ? 0 : writeOut(command.file ? listed : windowsLines(listed));
+}
+
 CommandLine readCommandLine()
 {
     // The C runtime has split the command line as Windows programs do.
@@ -102,6 +101,11 @@ CommandLine readCommandLine()
 }
 
 } // namespace
+
+void tellOnStandardError(const std::string& line)
+{
+    write(STD_ERROR_HANDLE, windowsLines(line + "\n"));
+}
 
 std::optional<Colour> openingColour()
 {
@@ -138,9 +142,10 @@ std::optional<int> exitBeforeStart()
         write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
         return 4;
     }
-    case CommandLine::Start:
     case CommandLine::Recent:
     case CommandLine::Palette:
+        return listKeptColours(command);
+    case CommandLine::Start:
         break;
     }
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include "Channel.h"
 
 #include <optional>
+#include <string>
 
 namespace varnel::win32 {
 
@@ -14,6 +15,10 @@ namespace varnel::win32 {
 // the console of the program that started this one. An exit status means:
 // do not start.
 std::optional<int> exitBeforeStart();
+
+// A line for whoever started the program, on standard error where there is
+// one (a console or a redirection); nowhere from the desktop.
+void tellOnStandardError(const std::string& line);
 
 // The colour the command line asks the window to open with, if any.
 std::optional<Colour> openingColour();

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace varnel::win32 {
@@ -42,6 +43,10 @@ template <std::size_t N> consteval std::array<UINT, N> textIds(const std::array<
         ids[i] = textId(english[i]);
     return ids;
 }
+
+// The text of textIdOrNone's id in the user's language, or the English as
+// written where it has none.
+std::wstring textOr(UINT id, std::string_view english);
 
 // The text in the user's language, inside the executable's resources: it
 // lives as long as the program.

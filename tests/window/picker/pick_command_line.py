@@ -26,6 +26,9 @@ ROWS = [
     ([], ["space"], 0, "4080C0\n"),
     (["--format=code"], "click", 0, "4080C0\n"),
     (["--format=rgb"], ["Right", "Return"], 0, "rgb(64, 128, 192)\n"),
+    # A 15 x 15 sample at the screen's first pixel: only what is on the
+    # screen counts, so the root's colour, not a mean with black.
+    (["--format=hex"], ["shift+Left", "shift+Up", *["bracketright"] * 4, "Return"], 0, "#4080C0\n"),
     (["--format=hex"], ["Escape"], 1, ""),
     (["--format=hex"], "right click", 1, ""),
 ]

@@ -4,13 +4,16 @@ blue from the high bits of both, the second X screen's with its top bit
 set): a pick one pixel off, or on the wrong screen, fails loudly. Picks by
 mouse and by keyboard at known physical positions, the magnifier's picture
 and place, its accessible name, cancels, and grabs of the pointer and of the
-keyboard that another program holds, with the note that says so.
+keyboard that another program holds, with the note that says so. Every
+sample size on every monitor, against the test's own mean of the pattern in
+linear light, and the lens's every pixel at every zoom in every corner.
 Boxes and names are read over AT-SPI, pixels from the screen, all in a
 world of the test's own (tests/window/common/xsession.py).
 
 Usage: pick_x11.py --program VARNEL --setup NAME (one of SETUPS)"""
 
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -33,7 +36,7 @@ SETUPS = {
     "scale-2": dict(env={"QT_SCALE_FACTOR": "2"}),
     "xft-dpi-144": dict(resources="Xft.dpi: 144\n"),
     "two-monitors": dict(screens=[(2048, 768)], monitors=[("LEFT", 0, 1024), ("RIGHT", 1024, 1024)],
-                         env={"QT_SCREEN_SCALE_FACTORS": "LEFT=1;RIGHT=2"}),
+                         env={"QT_SCREEN_SCALE_FACTORS": "LEFT=1;RIGHT=2"}, monitor_scales=[1, 2]),
     "two-screens": dict(screens=[(1024, 768), (800, 600)], env={"QT_SCALE_FACTOR": "1.5"}),
 }
 
@@ -311,6 +314,170 @@ def check_magnifier(program, what, hotspot_colour, monitor, screen=0):
     check(f"{what}: an accessible object named by the code", names, want)
 
 
+# The lens: at 96 dpi an 88-pixel square of blocks of 4, 8, 16 or 32 pixels
+# a screen pixel, each a whole number of pixels more on denser screens, the
+# hotspot's block in the middle (a pixel up and left where the margins
+# cannot be even), an 18-pixel bar for the code under it.
+ZOOMS = (4, 8, 16, 32)
+SAMPLES = (1, 3, 5, 9, 15)
+
+
+def lens_layout(zoom, dpi):
+    block = max(zoom, zoom * dpi // 96)
+    side = 11 * max(8, 8 * dpi // 96)
+    return block, side, (side - block) // 2
+
+
+def frames_whole(zoom, dpi, sample):
+    block, side, at = lens_layout(zoom, dpi)
+    return at - sample // 2 * block >= 0 and at + (sample // 2 + 1) * block <= side
+
+
+def framing_zoom(zoom, sample, dpi):
+    """The zoom the lens takes: closer ones that cannot show the whole
+    region step back."""
+    while zoom > ZOOMS[0] and not frames_whole(zoom, dpi, sample):
+        zoom //= 2
+    return zoom
+
+
+def linear(channel):
+    c = channel / 255
+    return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+
+
+def encoded(light):
+    v = 12.92 * light if light <= 0.0031308 else 1.055 * light ** (1 / 2.4) - 0.055
+    return math.floor(min(max(v, 0.0), 1.0) * 255 + 0.5)
+
+
+def mean_in_light(colours):
+    return tuple(encoded(sum(linear(c[i]) for c in colours) / len(colours)) for i in range(3))
+
+
+# Black and white side by side are BCBCBC in light, not 808080.
+assert mean_in_light([(0, 0, 0), (255, 255, 255)]) == (188, 188, 188)
+
+
+def sample_mean(x, y, sample, screen_size):
+    """The pattern's mean over the sample around x,y, of the pixels that
+    are on the screen."""
+    width, height = screen_size
+    half = sample // 2
+    return mean_in_light([pattern(px, py) for py in range(y - half, y + half + 1) for px in range(x - half, x + half + 1)
+                          if 0 <= px < width and 0 <= py < height])
+
+
+def lens_name(sample, colour):
+    return code(colour) if sample == 1 else f"{sample} by {sample} average, {code(colour)}"
+
+
+def lens_mismatch(program, hotspot, sample, zoom, monitor, dpi, taken):
+    """What is wrong with the lens shown for a sample at a zoom, or None."""
+    shown = program.magnifier()
+    if not shown:
+        return "no lens shown"
+    left, top, width, height = shown
+    block, side, at = lens_layout(zoom, dpi)
+    # Qt sizes the window in its own pixels: at 1.25 the bar's 23 can come
+    # out 24.
+    bar = (18 * dpi + 48) // 96
+    if width != side or not side + bar <= height <= side + bar + 1:
+        return f"the lens is {width} x {height}, not {side} x {side + bar}"
+    m_left, m_top, m_width, m_height = monitor
+    if not (m_left <= left and left + width <= m_left + m_width and m_top <= top and top + height <= m_top + m_height):
+        return f"the lens at {shown} is not whole on the monitor {monitor}"
+    x, y = hotspot
+    reach = -(-(side - at - block) // block)
+    for what, half in (("the pixels it shows", reach), ("the region taken", sample // 2)):
+        if left <= x + half and x - half < left + width and top <= y + half and y - half < top + height:
+            return f"the lens at {shown} covers {what} around {x},{y}"
+    screen_width, screen_height = program.session.screens[0]
+    first, last = at - sample // 2 * block, at + (sample // 2 + 1) * block
+    line = max(1, block // 8)
+    # The frame: dark on light colours, light on dark ones, as Qt's grey
+    # (11 red, 16 green and 5 blue in 32) judges them.
+    r, g, b = taken
+    frame = (0, 0, 0) if (r * 11 + g * 16 + b * 5) // 32 > 127 else (255, 255, 255)
+    picture = program.session.area(left, top, side, side)
+    wrong = []
+    for py in range(side):
+        for px in range(side):
+            if (first - line <= px < last + line and first - line <= py < last + line
+                    and not (first <= px < last and first <= py < last)):
+                want = frame
+            else:
+                sx, sy = x + (px - at) // block, y + (py - at) // block
+                want = pattern(sx, sy) if 0 <= sx < screen_width and 0 <= sy < screen_height else (0, 0, 0)
+            if picture[py][px] != want:
+                wrong.append(f"{px},{py} is {code(picture[py][px])}, not {code(want)}")
+    if wrong:
+        return f"{len(wrong)} of its pixels wrong, first {wrong[0]}"
+    return None
+
+
+def check_lens(program, what, hotspot, sample, zoom, monitor, dpi):
+    """The lens at a zoom (after its step back for the region) shows every
+    screen pixel around the hotspot as its block, the region framed whole,
+    beside what it shows and whole on the monitor, and is named by the
+    sample and its mean."""
+    zoom = framing_zoom(zoom, sample, dpi)
+    taken = sample_mean(*hotspot, sample, program.session.screens[0])
+    problem = poll(lambda: lens_mismatch(program, hotspot, sample, zoom, monitor, dpi, taken), None, tries=40)
+    if problem:
+        failures.append(f"{what} ({sample} x {sample} at zoom {zoom}): {problem}")
+    want = lens_name(sample, taken)
+    check(f"{what}: the lens's name", poll(lambda: want if want in program.accessible_names() else None, want), want)
+    return taken
+
+
+class Lens:
+    """The sample size and zoom the picker keeps from pick to pick, and the
+    keys and wheel that change them."""
+
+    def __init__(self, program):
+        self.program = program
+        self.sample = 1
+        self.zoom = 8
+        self.dpi = 96
+
+    def on(self, scale):
+        self.dpi = math.floor(96 * scale + 1e-9)
+
+    def larger(self, how="key"):
+        if how == "key":
+            self.program.xdotool("key", "bracketright")
+        else:
+            self.program.xdotool("keydown", "shift", "click", "4", "keyup", "shift")
+        self.sample = SAMPLES[min(SAMPLES.index(self.sample) + 1, len(SAMPLES) - 1)]
+        self.zoom = framing_zoom(self.zoom, self.sample, self.dpi)
+
+    def smaller(self, how="key"):
+        if how == "key":
+            self.program.xdotool("key", "bracketleft")
+        else:
+            self.program.xdotool("keydown", "shift", "click", "5", "keyup", "shift")
+        self.sample = SAMPLES[max(SAMPLES.index(self.sample) - 1, 0)]
+
+    def closer(self, how="key"):
+        self.program.xdotool(*(("key", "plus") if how == "key" else ("click", "4")))
+        self.zoom = framing_zoom(ZOOMS[min(ZOOMS.index(self.zoom) + 1, len(ZOOMS) - 1)], self.sample, self.dpi)
+
+    def farther(self, how="key"):
+        self.program.xdotool(*(("key", "minus") if how == "key" else ("click", "5")))
+        self.zoom = ZOOMS[max(ZOOMS.index(self.zoom) - 1, 0)]
+
+    def to(self, sample, zoom):
+        while self.sample > sample:
+            self.smaller()
+        while self.zoom > zoom:
+            self.farther()
+        while self.sample < sample:
+            self.larger()
+        while self.zoom < zoom:
+            self.closer()
+
+
 def check_note(program, what, monitors):
     """The note that the pick did not start: beside the pointer, clear of
     it, whole on its monitor, its text also heard by screen readers."""
@@ -396,6 +563,72 @@ def run(program_path, setup_name):
                 program.move(x, y)
                 check_magnifier(program, f"corner {x},{y}", pattern(x, y), (m_left, m_top, m_width, m_height))
                 program.keys("Escape")
+        # Every sample size on every monitor, each size kept from the pick
+        # before and made one larger by `]` or Shift with the wheel: across
+        # the pattern's wrap of red, of green, of both (9 x 9), then 15 x 15
+        # at the monitor's first pixel and its last, where on the screen's
+        # edge only what is on it counts and between two monitors both do;
+        # then back to one pixel by `[` and Shift with the wheel towards.
+        lens = Lens(program)
+        scales = setup.get("monitor_scales", [program.scale] * len(monitors))
+        for (m_left, m_top, m_width, m_height), scale in zip(monitors, scales):
+            monitor = (m_left, m_top, m_width, m_height)
+            lens.on(scale)
+            steps = [("key", (m_left + 255, m_top + 300)), ("wheel", (m_left + 400, m_top + 255)),
+                     ("key", (m_left + 511, m_top + 511)), ("wheel", (m_left, m_top)),
+                     ("key", (m_left + m_width - 1, m_top + m_height - 1))]
+            for how, (x, y) in steps:
+                program.start_pick()
+                program.move(x, y)
+                lens.larger(how)
+                what = f"{lens.sample} x {lens.sample} at {x},{y} by {how}"
+                mix = check_lens(program, what, (x, y), lens.sample, lens.zoom, monitor, lens.dpi)
+                program.keys("Return")
+                program.expect_mix(what, mix)
+                said = f"Picked {code(mix)}"
+                check(f"{what}: the take said", poll(lambda: said if said in program.accessible_names() else None,
+                                                     said), said)
+            program.start_pick()
+            x, y = m_left + 300, m_top + 400
+            program.move(x, y)
+            for how in ("key", "wheel", "key", "key", "key"):
+                lens.smaller(how)
+            check(f"back to one pixel on {monitor}", lens.sample, 1)
+            mix = check_lens(program, f"one pixel at {x},{y}", (x, y), 1, lens.zoom, monitor, lens.dpi)
+            program.keys("Return")
+            program.expect_mix(f"one pixel at {x},{y} after the samples", mix)
+
+        # Every zoom in every corner of every monitor, by `-`, `+` and the
+        # wheel: the lens shows each screen pixel as its block and the
+        # region framed, whole on its monitor, beside what it shows; a
+        # larger sample at 32 steps the zoom back to where its region fits
+        # whole, and `+` goes no closer.
+        for (m_left, m_top, m_width, m_height), scale in zip(monitors, scales):
+            monitor = (m_left, m_top, m_width, m_height)
+            lens.on(scale)
+            corners = [(m_left + 2, m_top + 2), (m_left + m_width - 3, m_top + 2), (m_left + 2, m_top + m_height - 3),
+                       (m_left + m_width - 3, m_top + m_height - 3)]
+            # One pick: the lens follows the pointer from corner to corner.
+            program.start_pick()
+            for (x, y), sample in zip(corners, SAMPLES[1:]):
+                program.move(x, y)
+                lens.to(1, 4)
+                check_lens(program, f"corner {x},{y}", (x, y), 1, 4, monitor, lens.dpi)
+                for how in ("key", "wheel", "key"):
+                    lens.closer(how)
+                    check_lens(program, f"corner {x},{y} closer by {how}", (x, y), 1, lens.zoom, monitor, lens.dpi)
+                while lens.sample < sample:
+                    lens.larger()
+                check_lens(program, f"corner {x},{y} at 32 made {sample} x {sample}", (x, y), sample, 32, monitor,
+                           lens.dpi)
+                lens.closer()
+                check_lens(program, f"corner {x},{y}, {sample} x {sample}, + once more", (x, y), sample, lens.zoom,
+                           monitor, lens.dpi)
+                lens.to(1, 8)
+            program.keys("Escape")
+        # The rest of the test picks one pixel at the usual zoom.
+        check("the lens back where it started", (lens.sample, lens.zoom), (1, 8))
+
         # The voice: a key that moves the pointer is heard at once, with the
         # new code; a mouse sweeping over fresh colours is heard at most four
         # times a second, and its last code is heard.
@@ -404,6 +637,11 @@ def run(program_path, setup_name):
         moved_to = code(pattern(301, 300))
         heard, _ = names_heard(lambda: program.keys("Right"), lambda heard: moved_to in heard)
         check("a key's move heard", moved_to in heard, True)
+        # So is a key that changes the sample: its size with its mean.
+        for keys, sample in ((("bracketright",), 3), (("bracketleft",), 1)):
+            said = lens_name(sample, sample_mean(301, 300, sample, session.screens[0]))
+            heard, _ = names_heard(lambda: program.keys(*keys), lambda heard: said in heard)
+            check(f"{keys[0]} heard", said in heard, True)
         spots = [(100 + 3 * i, 500 + i) for i in range(40)]
         last = code(pattern(*spots[-1]))
         heard, took = names_heard(lambda: [program.xdotool("mousemove", x, y) for x, y in spots],

@@ -299,7 +299,9 @@ def copying(session):
         corner = (origin[0] + 2, origin[1] + 2)
         window.click(x, y, button=3)
         time.sleep(0.5)
-        window.keys(["Up", "Return"])  # the menu's last entry, Select All
+        # Select All ends the design's part of the menu, above the kept
+        # colours' five entries: Up from none lands on the last of those.
+        window.keys(["Up"] * 6 + ["Return"])
         time.sleep(0.5)
         if session.screenshot()(*corner) == LAVENDER:
             problems.append("Select All left the label unmarked")

@@ -32,6 +32,10 @@ from winesession import TIMEOUT, WINE, check_colours, design, run_checks, run_ma
 START_KEYS = ["7"]
 START = (("70", "0", "0"), "460000")
 
+# Recent Colours, Palette, Add to Palette, Export Palette... and Import
+# Palette..., below the design's menu.
+KEPT_ENTRIES = 5
+
 # How a row opens the label's menu: a right-click, or the keyboard on the
 # clicked label.
 MENU_KEYS = {"right-click": None, "Shift+F10": ["shift+F10"], "Menu key": ["Menu"]}
@@ -124,9 +128,12 @@ def menu_entries_enabled(session):
 def check_paste_entry(problems, session, clip, enabled):
     states = menu_entries_enabled(session)
     entries = design().label_menu
-    if len(states) != len(entries):
-        problems.append(f"the menu shows {len(states)} entries, expected {len(entries)}")
+    # Below them, the kept colours' entries, which the kept colours' test
+    # reads.
+    if len(states) != len(entries) + KEPT_ENTRIES:
+        problems.append(f"the menu shows {len(states)} entries, expected {len(entries)} and {KEPT_ENTRIES} more")
         return
+    states = states[:len(entries)]
     expected = [enabled if entry.needs_colour else True for entry in entries]
     if states != expected:
         shown = {entry.text: "enabled" if state else "grayed" for entry, state in zip(entries, states)}

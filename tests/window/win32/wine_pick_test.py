@@ -3,13 +3,14 @@ on a desktop covered by varnel_probe's pattern, in which each pixel has a
 colour of its own (red = x mod 256, green = y mod 256, blue from the high
 bits of both): a pick one pixel off fails loudly.
 
-- By the keyboard alone once the menu is open: Pick from Screen is its
-  second to last entry (Up, Up, Return); the arrows move the pointer by one
+- By the keyboard alone once the menu is open: Pick from Screen is the
+  seventh entry from its end (Up seven times, Return); the arrows move the pointer by one
   screen pixel, Shift with an arrow by ten; Return takes the pixel.
 - The magnifier while picking: beside the pointer, whole on the screen in
   every corner, a block of at least 6 x 6 of its pixels in exactly the
   hotspot's colour in its middle, and its accessible name the code.
-- Escape and a right click give up and leave the mix.
+- Escape and a right click give up and leave the mix and the recent
+  colours; a pick taken is the newest recent colour.
 - A sample of 3 x 3 to 15 x 15 (`]` and `[`) takes the mean of its pixels
   that are on the screen in linear light, which the test computes from the
   pattern itself; the magnifier is named "9 by 9 average, CODE".
@@ -27,6 +28,7 @@ import subprocess
 import sys
 import time
 
+from wine_kept_test import expect_stored, stored
 from winesession import WINE, run_checks, run_main, wait_for
 
 SCREEN = (1024, 768)
@@ -82,7 +84,8 @@ def start_pick(window):
         wait_for("the label's menu", lambda: True if (session.probe() or {}).get("menu") == "open" else None)
     except AssertionError:
         return False
-    window.keys(["Up", "Up", "Return"])
+    # Below it: Select All, then the kept colours' five entries.
+    window.keys(["Up"] * 7 + ["Return"])
     try:
         wait_for("the pick to take the mouse",
                  lambda: True if (session.probe() or {}).get("capture") == "Label1" else None)
@@ -190,6 +193,7 @@ def corners_and_cancels(session):
     problems = []
     window = session.launch()
     try:
+        recent_before = stored(session)[0]
         width, height = SCREEN
         for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
             if not start_pick(window):
@@ -208,11 +212,14 @@ def corners_and_cancels(session):
             if session.state()["capture"] != "none":
                 problems.append("a right click did not give the pick up")
         expect_mix(problems, window, (0, 0, 0), "after the pick given up by a right click")
+        if stored(session)[0] != recent_before:
+            problems.append(f"picks given up changed the recent colours from {recent_before} to {stored(session)[0]}")
         # A mouse pick still takes what is under the hotspot.
         if start_pick(window):
             move(session, 700, 500)
             session.run("xdotool", "click", "1")
             expect_mix(problems, window, pattern(700, 500), "a click at 700,500")
+            expect_stored(problems, session, [code(pattern(700, 500))] + recent_before[:19], [], "a pick taken")
         return problems
     finally:
         window.close()

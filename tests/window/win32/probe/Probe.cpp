@@ -60,6 +60,10 @@
 //   varnel_probe replace CONTROL HEX [TIMES]
 //                        sends the box EM_REPLACESEL (undoable), as an
 //                        outside program that types into it does.
+//   varnel_probe dialogs prints each shown dialog of the window (a message
+//                        box, a file dialog), one a line: "dialog <title>
+//                        <texts>", the texts of its STATIC children joined
+//                        by " | "; tab-separated. Nothing where none is.
 // HEX is the text as UTF-16 code units, four hex digits each, so that any
 // text crosses the command line unchanged; "-" is the empty text. With
 // TIMES, the text sent is HEX's text that many times over: megabytes that
@@ -115,6 +119,32 @@ std::wstring textOf(HWND hwnd)
     const auto copied = SendMessageW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
+}
+
+BOOL CALLBACK gatherStatic(HWND child, LPARAM texts)
+{
+    wchar_t kind[16] = {};
+    GetClassNameW(child, kind, 16);
+    if (_wcsicmp(kind, L"Static") == 0 && IsWindowVisible(child)) {
+        if (const std::wstring text = textOf(child); !text.empty()) {
+            auto& all = *reinterpret_cast<std::wstring*>(texts);
+            all += (all.empty() ? L"" : L" | ") + text;
+        }
+    }
+    return TRUE;
+}
+
+int printDialogs(HWND form)
+{
+    HWND dialog = nullptr;
+    while ((dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr))) {
+        if (!IsWindowVisible(dialog) || GetWindow(dialog, GW_OWNER) != form)
+            continue;
+        std::wstring texts;
+        EnumChildWindows(dialog, gatherStatic, reinterpret_cast<LPARAM>(&texts));
+        std::printf("dialog\t%s\t%s\n", utf8(textOf(dialog)).c_str(), utf8(texts).c_str());
+    }
+    return 0;
 }
 
 BOOL CALLBACK printControl(HWND child, LPARAM form)
@@ -484,6 +514,8 @@ int wmain(int argc, wchar_t** argv)
 
     if (argc > 2 && std::wstring(argv[1]) == L"events")
         return followEvents(form, static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
+    if (argc > 1 && std::wstring(argv[1]) == L"dialogs")
+        return printDialogs(form);
     if (argc > 1 && std::wstring(argv[1]) == L"accessible") {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         EnumChildWindows(form, printAccessible, 0);
