@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace varnel {
 namespace {
@@ -29,22 +30,55 @@ constexpr std::string_view kGplHeader = "GIMP Palette";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kLongestName = 256;
 
-constexpr std::string_view kTooLarge = "the file is larger than 1 MB";
-constexpr std::string_view kTooMany = "the file holds more than 10,000 colours";
+// The errors in English, in PaletteProblem's order from TooLarge; the front
+// ends show the same from the design's translations.
+constexpr std::array<std::string_view, kPaletteProblems> kEnglishProblems{
+    "the file is larger than 1 MB",
+    "the file holds more than 10,000 colours",
+    "line %1: a GIMP palette starts with \"GIMP Palette\"",
+    "line %1: \"%2\" is no colour",
+    "line %1: a comment that is never closed",
+    "byte %1: an ASE file starts with \"ASEF\"",
+    "byte %1: version %2; only version 1 is read",
+    "byte %1: %2 blocks cannot fit in the file",
+    "byte %1: the file ends inside a block",
+    "byte %1: a block longer than the rest of the file",
+    "byte %1: a colour entry longer than its block",
+    "byte %1: a %2 colour; only RGB colours are read",
+    "byte %1: a colour model that is unknown",
+    "byte %1: an RGB value outside 0 to 1",
+    "byte %1: bytes after the last block",
+};
 
-std::string lineError(std::size_t line, const std::string& why)
+// The pattern with %1 and %2 replaced, in whichever order a language puts
+// them; any other % stays as it is.
+template <typename String>
+String fillIn(std::basic_string_view<typename String::value_type> pattern, const String& first,
+              const String& second)
 {
-    return "line " + std::to_string(line) + ": " + why;
+    String filled;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const auto next = i + 1 < pattern.size() ? pattern[i + 1] : 0;
+        if (pattern[i] == '%' && (next == '1' || next == '2')) {
+            filled += next == '1' ? first : second;
+            ++i;
+        } else {
+            filled += pattern[i];
+        }
+    }
+    return filled;
 }
 
-std::string noColour(std::size_t line, std::string_view text)
+PaletteRead failure(PaletteProblem problem, std::size_t at = 0, std::string detail = {})
 {
-    return lineError(line, "\"" + ShownArgument(std::string(text)) + "\" is no colour");
+    const std::string_view pattern = kEnglishProblems[static_cast<std::size_t>(problem) - 1];
+    std::string error = fillIn<std::string>(pattern, std::to_string(at), detail);
+    return {{}, std::move(error), problem, at, std::move(detail)};
 }
 
-std::string byteError(std::size_t offset, const std::string& why)
+PaletteRead noColour(std::size_t line, std::string_view text)
 {
-    return "byte " + std::to_string(offset) + ": " + why;
+    return failure(PaletteProblem::NoColour, line, ShownArgument(std::string(text)));
 }
 
 bool isBlank(char c)
@@ -194,16 +228,16 @@ PaletteRead readGpl(std::string_view bytes)
     Lines lines(bytes);
     std::string_view line;
     if (!lines.next(line) || !line.starts_with(kGplHeader))
-        return {{}, lineError(1, "a GIMP palette starts with \"GIMP Palette\"")};
+        return failure(PaletteProblem::NoGimpHeader, 1);
     while (lines.next(line)) {
         if (line.starts_with('#') || line.starts_with("Name:") || line.starts_with("Columns:") ||
             trimmed(line).empty())
             continue;
         const std::optional<Colour> colour = readGplRow(line);
         if (!colour)
-            return {{}, noColour(lines.number(), trimmed(line))};
+            return noColour(lines.number(), trimmed(line));
         if (read.colours.size() == kMostPaletteColours)
-            return {{}, std::string(kTooMany)};
+            return failure(PaletteProblem::TooManyColours);
         read.colours.push_back(*colour);
     }
     return read;
@@ -227,9 +261,9 @@ PaletteRead readTxt(std::string_view bytes)
             continue;
         const std::optional<Colour> colour = readColourText(line);
         if (!colour)
-            return {{}, noColour(lines.number(), trimmed(line))};
+            return noColour(lines.number(), trimmed(line));
         if (read.colours.size() == kMostPaletteColours)
-            return {{}, std::string(kTooMany)};
+            return failure(PaletteProblem::TooManyColours);
         read.colours.push_back(*colour);
     }
     return read;
@@ -266,7 +300,8 @@ PaletteRead readCss(std::string_view bytes)
             at += piece[i] == '\n';
         return at;
     };
-    const auto finish = [&]() -> std::string {
+    // A failure, or nothing.
+    const auto finish = [&]() -> std::optional<PaletteRead> {
         const std::string_view text = trimmed(piece);
         if (text.starts_with("--")) {
             const std::size_t colon = text.find(':');
@@ -279,19 +314,19 @@ PaletteRead readCss(std::string_view bytes)
             if (!colour)
                 return noColour(valueLine, value);
             if (read.colours.size() == kMostPaletteColours)
-                return std::string(kTooMany);
+                return failure(PaletteProblem::TooManyColours);
             read.colours.push_back(*colour);
         }
         piece.clear();
         pieceLine = line;
-        return {};
+        return std::nullopt;
     };
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '/' && i + 1 < bytes.size() && bytes[i + 1] == '*') {
             const std::size_t end = bytes.find("*/", i + 2);
             if (end == std::string_view::npos)
-                return {{}, lineError(line, "a comment that is never closed")};
+                return failure(PaletteProblem::UnclosedComment, line);
             for (; i < end + 1; ++i) {
                 piece += bytes[i] == '\n' ? '\n' : ' ';
                 line += bytes[i] == '\n';
@@ -301,14 +336,14 @@ PaletteRead readCss(std::string_view bytes)
         }
         line += c == '\n';
         if (c == ';' || c == '{' || c == '}') {
-            if (std::string error = finish(); !error.empty())
-                return {{}, error};
+            if (std::optional<PaletteRead> failed = finish())
+                return *failed;
         } else {
             piece += c;
         }
     }
-    if (std::string error = finish(); !error.empty())
-        return {{}, error};
+    if (std::optional<PaletteRead> failed = finish())
+        return *failed;
     return read;
 }
 
@@ -399,14 +434,15 @@ class BigEndian {
     std::size_t at_ = 0;
 };
 
-// One colour entry's body, of `length` bytes where `in` stands.
-std::optional<Colour> readAseColour(BigEndian& in, std::size_t length, std::string& error)
+// One colour entry's body, of `length` bytes where `in` stands; where it
+// holds none, why in `failed`.
+std::optional<Colour> readAseColour(BigEndian& in, std::size_t length, PaletteRead& failed)
 {
     const std::size_t end = in.at() + length;
     const auto fits = [&](std::size_t count) {
         if (in.at() + count <= end)
             return true;
-        error = byteError(in.at(), "a colour entry longer than its block");
+        failed = failure(PaletteProblem::EntryPastBlock, in.at());
         return false;
     };
     if (!fits(2))
@@ -421,11 +457,11 @@ std::optional<Colour> readAseColour(BigEndian& in, std::size_t length, std::stri
         // Turning these into sRGB needs the profile the file was made
         // with, which it does not carry; a guess would change the colours.
         for (std::string_view known : {"CMYK", "LAB ", "Gray"})
-            if (model == known)
-                error = byteError(modelAt,
-                                  "a " + std::string(trimmed(model)) + " colour; only RGB colours are read");
-        if (error.empty())
-            error = byteError(modelAt, "a colour model that is unknown");
+            if (model == known) {
+                failed = failure(PaletteProblem::NotRgb, modelAt, std::string(trimmed(model)));
+                return std::nullopt;
+            }
+        failed = failure(PaletteProblem::UnknownColourModel, modelAt);
         return std::nullopt;
     }
     if (!fits(3 * 4 + 2))
@@ -435,7 +471,7 @@ std::optional<Colour> readAseColour(BigEndian& in, std::size_t length, std::stri
         const std::size_t valueAt = in.at();
         const double share = floatOf(in.take(4));
         if (!(share >= 0 && share <= 1)) {
-            error = byteError(valueAt, "an RGB value outside 0 to 1");
+            failed = failure(PaletteProblem::ValueOutside, valueAt);
             return std::nullopt;
         }
         channel = static_cast<int>(std::floor(share * 255 + 0.5));
@@ -448,42 +484,40 @@ PaletteRead readAse(std::string_view bytes)
 {
     BigEndian in(bytes);
     if (in.left() < 12 || in.text(4) != "ASEF")
-        return {{}, byteError(0, "an ASE file starts with \"ASEF\"")};
+        return failure(PaletteProblem::NoAseHeader, 0);
     const std::uint32_t major = in.take(2);
     const std::uint32_t minor = in.take(2);
     if (major != 1)
-        return {{},
-                byteError(4, "version " + std::to_string(major) + "." + std::to_string(minor) +
-                                 "; only version 1 is read")};
+        return failure(PaletteProblem::AseVersion, 4, std::to_string(major) + "." + std::to_string(minor));
     const std::size_t blocks = in.take(4);
     // Each block takes six bytes at least: a count that cannot fit is no
     // reason to start.
     if (blocks > in.left() / 6)
-        return {{}, byteError(8, std::to_string(blocks) + " blocks cannot fit in the file")};
+        return failure(PaletteProblem::TooManyBlocks, 8, std::to_string(blocks));
     PaletteRead read;
     for (std::size_t block = 0; block < blocks; ++block) {
         if (in.left() < 6)
-            return {{}, byteError(in.at(), "the file ends inside a block")};
+            return failure(PaletteProblem::EndsInsideBlock, in.at());
         const std::uint32_t type = in.take(2);
         const std::size_t length = in.take(4);
         if (length > in.left())
-            return {{}, byteError(in.at() - 4, "a block longer than the rest of the file")};
+            return failure(PaletteProblem::BlockPastEnd, in.at() - 4);
         if (type != kColourEntry) {
             // Groups' blocks hold only their name, and a block of a type
             // this reader does not know is passed over by its length.
             in.skip(length);
             continue;
         }
-        std::string error;
-        const std::optional<Colour> colour = readAseColour(in, length, error);
+        PaletteRead failed;
+        const std::optional<Colour> colour = readAseColour(in, length, failed);
         if (!colour)
-            return {{}, error};
+            return failed;
         if (read.colours.size() == kMostPaletteColours)
-            return {{}, std::string(kTooMany)};
+            return failure(PaletteProblem::TooManyColours);
         read.colours.push_back(*colour);
     }
     if (in.left() != 0)
-        return {{}, byteError(in.at(), "bytes after the last block")};
+        return failure(PaletteProblem::BytesAfterBlocks, in.at());
     return read;
 }
 
@@ -537,7 +571,7 @@ std::string WritePalette(PaletteFormat format, const std::vector<Colour>& colour
 PaletteRead ReadPalette(PaletteFormat format, std::string_view bytes)
 {
     if (bytes.size() > kLargestPaletteFile)
-        return {{}, std::string(kTooLarge)};
+        return failure(PaletteProblem::TooLarge);
     switch (format) {
     case PaletteFormat::Gpl:
         return readGpl(bytes);
@@ -549,6 +583,15 @@ PaletteRead ReadPalette(PaletteFormat format, std::string_view bytes)
         return readTxt(bytes);
     }
     return {};
+}
+
+Text PaletteProblemText(const PaletteRead& read, const std::array<Text, kPaletteProblems>& patterns)
+{
+    if (read.problem == PaletteProblem::None)
+        return {};
+    const Text& pattern = patterns[static_cast<std::size_t>(read.problem) - 1];
+    const std::string at = std::to_string(read.at);
+    return fillIn<Text>(pattern, Text(at.begin(), at.end()), utf16(read.detail));
 }
 
 } // namespace varnel

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Makes the page, varnel.html: one self-contained file with the window's
 markup and styles made from the design, the channel logic's WebAssembly
-module and the front end's scripts inlined, and the texts of every language
-from the translations.
+module and the front end's scripts inlined, and the design's texts in every
+language from the translations.
 
 Usage: web-page.py --design design.json --template varnel.html --style page.css
                    --module module.js --wasm module.wasm --icon icon.png --out varnel.html
@@ -20,13 +20,20 @@ import importlib.util
 import json
 import os
 import sys
+import xml.etree.ElementTree as ElementTree
 
 MADE_BY = "Made by tools/web-page.py at build time from the design, the translations and window/web/"
 
 
+# The context of the design's texts (window/Design.h's kTextContext), the
+# only ones the page shows: it has no command line, and every byte of --help
+# in every language would count against the page's size.
+DESIGN_CONTEXT = "varnel::design"
+
+
 def read_translations(paths):
-    """{language: {English: translation}}, read as the Windows program's
-    string tables are."""
+    """{language: {English: translation}} of the design's texts, read as the
+    Windows program's string tables are."""
     here = os.path.dirname(os.path.abspath(__file__))
     found = importlib.util.spec_from_file_location("ts_to_rc", os.path.join(here, "ts-to-rc.py"))
     ts_to_rc = importlib.util.module_from_spec(found)
@@ -34,7 +41,9 @@ def read_translations(paths):
     out = {}
     for path in paths:
         language, texts = ts_to_rc.read_ts(path)
-        out[language] = texts
+        shown = {message.findtext("source") for context in ElementTree.parse(path).getroot().iter("context")
+                 if context.findtext("name") == DESIGN_CONTEXT for message in context.iter("message")}
+        out[language] = {english: text for english, text in texts.items() if english in shown}
     return out
 
 

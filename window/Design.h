@@ -7,6 +7,7 @@
 #include "ColourForm.h"
 #include "LabelFacts.h"
 #include "MagnifierPlace.h"
+#include "PaletteFile.h"
 #include "Rect.h"
 #include "Translatable.h"
 
@@ -277,6 +278,27 @@ inline constexpr std::string_view kImportFailed =
 // takes any file dropped on the label.
 inline constexpr std::string_view kImportUnknownKind =
     VARNEL_TRANSLATABLE("varnel::design", "its name ends in none of .gpl, .ase, .css, .txt");
+// What follows the file's name in kImportFailed: the palette reader's
+// reasons, one for each PaletteProblem but None, in its order, as
+// PaletteProblemText fills them in: %1 the line or byte, %2 the text that is
+// no colour, the version, the count of blocks or the colour model.
+inline constexpr std::array<std::string_view, kPaletteProblems> kPaletteProblemTexts{
+    VARNEL_TRANSLATABLE("varnel::design", "the file is larger than 1 MB"),
+    VARNEL_TRANSLATABLE("varnel::design", "the file holds more than 10,000 colours"),
+    VARNEL_TRANSLATABLE("varnel::design", "line %1: a GIMP palette starts with \"GIMP Palette\""),
+    VARNEL_TRANSLATABLE("varnel::design", "line %1: \"%2\" is no colour"),
+    VARNEL_TRANSLATABLE("varnel::design", "line %1: a comment that is never closed"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: an ASE file starts with \"ASEF\""),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: version %2; only version 1 is read"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: %2 blocks cannot fit in the file"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: the file ends inside a block"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: a block longer than the rest of the file"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: a colour entry longer than its block"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: a %2 colour; only RGB colours are read"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: a colour model that is unknown"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: an RGB value outside 0 to 1"),
+    VARNEL_TRANSLATABLE("varnel::design", "byte %1: bytes after the last block"),
+};
 // %1 is the file's name, %2 the system's reason.
 inline constexpr std::string_view kExportFailed =
     VARNEL_TRANSLATABLE("varnel::design", "%1 could not be written: %2");

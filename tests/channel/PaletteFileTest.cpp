@@ -1,11 +1,14 @@
 #include "PaletteFile.h"
+#include "Design.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -232,81 +235,152 @@ TEST(ReadPalette, ReadsWhatOtherToolsWrite)
     }
 }
 
+// The error as a front end shows it in English, from the design's texts.
+Text EnglishText(const PaletteRead& read)
+{
+    std::array<Text, kPaletteProblems> patterns;
+    for (std::size_t i = 0; i < kPaletteProblems; ++i)
+        patterns[i] = Text(design::kPaletteProblemTexts[i].begin(), design::kPaletteProblemTexts[i].end());
+    return PaletteProblemText(read, patterns);
+}
+
+Text Ascii(const std::string& text)
+{
+    return Text(text.begin(), text.end());
+}
+
+// Every problem but the bounds', below; in the design's English words too.
 TEST(ReadPalette, NamesTheLineOrByteAndWhy)
 {
     const struct {
+        PaletteProblem problem;
         PaletteFormat format;
         std::string bytes;
         std::string error;
     } rows[] = {
-        {PaletteFormat::Txt, "#FF8000\n\nbanana\n", "line 3: \"banana\" is no colour"},
-        {PaletteFormat::Txt, "#FF8000\r\n  #FF800080  \r\n", "line 2: \"#FF800080\" is no colour"},
-        {PaletteFormat::Txt, "red\x1B[2Jblue", "line 1: \"red?[2Jblue\" is no colour"},
-        {PaletteFormat::Txt, "#" + std::string(300, '0'),
+        {PaletteProblem::NoColour, PaletteFormat::Txt, "#FF8000\n\nbanana\n",
+         "line 3: \"banana\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Txt, "#FF8000\r\n  #FF800080  \r\n",
+         "line 2: \"#FF800080\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Txt, "red\x1B[2Jblue",
+         "line 1: \"red?[2Jblue\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Txt, "#" + std::string(300, '0'),
          "line 1: \"#" + std::string(59, '0') + "...\" is no colour"},
-        {PaletteFormat::Gpl, "", "line 1: a GIMP palette starts with \"GIMP Palette\""},
-        {PaletteFormat::Gpl, "Name: x\n0 0 0\n", "line 1: a GIMP palette starts with \"GIMP Palette\""},
-        {PaletteFormat::Gpl, "GIMP Palette\n255 0\n", "line 2: \"255 0\" is no colour"},
-        {PaletteFormat::Gpl, "GIMP Palette\n0 0 0\n256 0 0\tover\n", "line 3: \"256 0 0?over\" is no colour"},
-        {PaletteFormat::Gpl, "GIMP Palette\n255,0,0 red\n", "line 2: \"255,0,0 red\" is no colour"},
-        {PaletteFormat::Gpl, "GIMP Palette\n-1 0 0\n", "line 2: \"-1 0 0\" is no colour"},
-        {PaletteFormat::Gpl, "GIMP Palette\n0 0 00001\n", "line 2: \"0 0 00001\" is no colour"},
-        {PaletteFormat::Css, ":root {\n  --a: #000;\n  --b: banana;\n}\n", "line 3: \"banana\" is no colour"},
-        {PaletteFormat::Css, ":root {\n  --a:\n    10px;\n}", "line 3: \"10px\" is no colour"},
-        {PaletteFormat::Css, ":root { --a; }", "line 1: \"--a\" is no colour"},
-        {PaletteFormat::Css, ":root { --a: ; }", "line 1: \"\" is no colour"},
-        {PaletteFormat::Css, ":root {\n--a: #000 }\n/* open", "line 3: a comment that is never closed"},
-        {PaletteFormat::Ase, "ASE", "byte 0: an ASE file starts with \"ASEF\""},
-        {PaletteFormat::Ase, Hex("41 53 45 46 00 01 00"), "byte 0: an ASE file starts with \"ASEF\""},
-        {PaletteFormat::Ase, "GIMP Palette\n", "byte 0: an ASE file starts with \"ASEF\""},
-        {PaletteFormat::Ase, Hex("41 53 45 46  00 02 00 01  00 00 00 00"),
+        {PaletteProblem::NoGimpHeader, PaletteFormat::Gpl, "",
+         "line 1: a GIMP palette starts with \"GIMP Palette\""},
+        {PaletteProblem::NoGimpHeader, PaletteFormat::Gpl, "Name: x\n0 0 0\n",
+         "line 1: a GIMP palette starts with \"GIMP Palette\""},
+        {PaletteProblem::NoColour, PaletteFormat::Gpl, "GIMP Palette\n255 0\n",
+         "line 2: \"255 0\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Gpl, "GIMP Palette\n0 0 0\n256 0 0\tover\n",
+         "line 3: \"256 0 0?over\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Gpl, "GIMP Palette\n255,0,0 red\n",
+         "line 2: \"255,0,0 red\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Gpl, "GIMP Palette\n-1 0 0\n",
+         "line 2: \"-1 0 0\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Gpl, "GIMP Palette\n0 0 00001\n",
+         "line 2: \"0 0 00001\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Css, ":root {\n  --a: #000;\n  --b: banana;\n}\n",
+         "line 3: \"banana\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Css, ":root {\n  --a:\n    10px;\n}",
+         "line 3: \"10px\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Css, ":root { --a; }", "line 1: \"--a\" is no colour"},
+        {PaletteProblem::NoColour, PaletteFormat::Css, ":root { --a: ; }", "line 1: \"\" is no colour"},
+        {PaletteProblem::UnclosedComment, PaletteFormat::Css, ":root {\n--a: #000 }\n/* open",
+         "line 3: a comment that is never closed"},
+        {PaletteProblem::NoAseHeader, PaletteFormat::Ase, "ASE", "byte 0: an ASE file starts with \"ASEF\""},
+        {PaletteProblem::NoAseHeader, PaletteFormat::Ase, Hex("41 53 45 46 00 01 00"),
+         "byte 0: an ASE file starts with \"ASEF\""},
+        {PaletteProblem::NoAseHeader, PaletteFormat::Ase, "GIMP Palette\n",
+         "byte 0: an ASE file starts with \"ASEF\""},
+        {PaletteProblem::AseVersion, PaletteFormat::Ase, Hex("41 53 45 46  00 02 00 01  00 00 00 00"),
          "byte 4: version 2.1; only version 1 is read"},
-        {PaletteFormat::Ase, AseHeader(3), "byte 8: 3 blocks cannot fit in the file"},
-        {PaletteFormat::Ase, AseHeader(0xFFFFFFFF) + kAseRed,
+        {PaletteProblem::TooManyBlocks, PaletteFormat::Ase, AseHeader(3),
+         "byte 8: 3 blocks cannot fit in the file"},
+        {PaletteProblem::TooManyBlocks, PaletteFormat::Ase, AseHeader(0xFFFFFFFF) + kAseRed,
          "byte 8: 4294967295 blocks cannot fit in the file"},
-        {PaletteFormat::Ase, AseHeader(2) + kAseRed + Hex("00 01 00 00"),
+        {PaletteProblem::EndsInsideBlock, PaletteFormat::Ase, AseHeader(2) + kAseRed + Hex("00 01 00 00"),
          "byte 46: the file ends inside a block"},
-        {PaletteFormat::Ase, AseHeader(2) + kAseRed + Hex("00 01 00 00 00 1C"),
+        {PaletteProblem::BlockPastEnd, PaletteFormat::Ase, AseHeader(2) + kAseRed + Hex("00 01 00 00 00 1C"),
          "byte 48: a block longer than the rest of the file"},
-        {PaletteFormat::Ase, AseHeader(1) + kAseRed + Hex("00"), "byte 46: bytes after the last block"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::BytesAfterBlocks, PaletteFormat::Ase, AseHeader(1) + kAseRed + Hex("00"),
+         "byte 46: bytes after the last block"},
+        {PaletteProblem::NotRgb, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 1C  00 02 00 63 00 00  43 4D 59 4B  00 00 00 00 00 00 00 00"
                             "00 00 00 00 3F 80 00 00  00 02"),
          "byte 24: a CMYK colour; only RGB colours are read"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::NotRgb, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 18  00 02 00 6C 00 00  4C 41 42 20  42 C8 00 00 00 00 00 00"
                             "00 00 00 00 00 02"),
          "byte 24: a LAB colour; only RGB colours are read"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::NotRgb, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 10  00 02 00 67 00 00  47 72 61 79  3F 00 00 00 00 02"),
          "byte 24: a Gray colour; only RGB colours are read"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::UnknownColourModel, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 10  00 02 00 67 00 00  48 53 42 20  3F 00 00 00 00 02"),
          "byte 24: a colour model that is unknown"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::ValueOutside, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 1C  00 04  00 72 00 65 00 64 00 00  52 47 42 20"
                             "40 00 00 00  00 00 00 00  00 00 00 00  00 02"),
          "byte 32: an RGB value outside 0 to 1"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::ValueOutside, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 1C  00 04  00 72 00 65 00 64 00 00  52 47 42 20"
                             "00 00 00 00  7F C0 00 00  00 00 00 00  00 02"),
          "byte 36: an RGB value outside 0 to 1"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::ValueOutside, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 1C  00 04  00 72 00 65 00 64 00 00  52 47 42 20"
                             "00 00 00 00  00 00 00 00  BF 80 00 00  00 02"),
          "byte 40: an RGB value outside 0 to 1"},
-        {PaletteFormat::Ase,
+        {PaletteProblem::EntryPastBlock, PaletteFormat::Ase,
          AseHeader(1) + Hex("00 01  00 00 00 10  00 04  00 72 00 65 00 64 00 00  52 47 42 20"
                             "3F 80 00 00  00 00 00 00  00 00 00 00  00 02"),
          "byte 32: a colour entry longer than its block"},
-        {PaletteFormat::Ase, AseHeader(1) + Hex("00 01  00 00 00 06  FF FF 00 00 00 00"),
+        {PaletteProblem::EntryPastBlock, PaletteFormat::Ase,
+         AseHeader(1) + Hex("00 01  00 00 00 06  FF FF 00 00 00 00"),
          "byte 20: a colour entry longer than its block"},
     };
+    std::set<PaletteProblem> named;
     for (const auto& row : rows) {
         const PaletteRead read = ReadPalette(row.format, row.bytes);
         EXPECT_EQ(read.error, row.error) << FormatName(row.format) << ": " << row.bytes;
         EXPECT_TRUE(read.colours.empty()) << FormatName(row.format) << ": " << row.error;
+        EXPECT_EQ(read.problem, row.problem) << row.error;
+        EXPECT_EQ(EnglishText(read), Ascii(row.error));
+        named.insert(row.problem);
     }
+    for (std::size_t i = 1; i <= kPaletteProblems; ++i) {
+        const auto problem = static_cast<PaletteProblem>(i);
+        if (problem != PaletteProblem::TooLarge && problem != PaletteProblem::TooManyColours) {
+            EXPECT_TRUE(named.count(problem)) << "no row for problem " << i;
+        }
+    }
+}
+
+// Another language may put the detail before the place; a detail that is
+// not ASCII, or holds a %, is shown as it stands.
+TEST(PaletteProblemText, FillsInThePlaceAndTheDetailWhereThePatternHasThem)
+{
+    std::array<Text, kPaletteProblems> patterns;
+    patterns.fill(u"?");
+    patterns[static_cast<std::size_t>(PaletteProblem::NoColour) - 1] =
+        u"« %2 » n'est pas une couleur (ligne %1)";
+    patterns[static_cast<std::size_t>(PaletteProblem::NotRgb) - 1] = u"%1 バイト目: %2 の色";
+    patterns[static_cast<std::size_t>(PaletteProblem::TooLarge) - 1] = u"größer als 1 MB";
+    const struct {
+        PaletteFormat format;
+        std::string bytes;
+        Text shown;
+    } rows[] = {
+        {PaletteFormat::Txt, "#000\ngr\xC3\xBCn 100%1\n", u"« grün 100%1 » n'est pas une couleur (ligne 2)"},
+        {PaletteFormat::Ase,
+         AseHeader(1) + Hex("00 01  00 00 00 10  00 02 00 67 00 00  47 72 61 79  3F 00 00 00 00 02"),
+         u"24 バイト目: Gray の色"},
+        {PaletteFormat::Txt, std::string(kLargestPaletteFile + 1, ' '), u"größer als 1 MB"},
+        {PaletteFormat::Txt, "#000\n", u""},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(PaletteProblemText(ReadPalette(row.format, row.bytes), patterns), row.shown)
+            << row.bytes.size();
 }
 
 // Exact both ways for every channel value, and whatever the colour's name.
@@ -374,6 +448,8 @@ TEST(ReadPalette, RefusesOverOneMegabyteOrTenThousandColours)
 
         const PaletteRead tooMany = ReadPalette(format, BlackEntries(format, kMostPaletteColours + 1));
         EXPECT_EQ(tooMany.error, "the file holds more than 10,000 colours") << FormatName(format);
+        EXPECT_EQ(tooMany.problem, PaletteProblem::TooManyColours) << FormatName(format);
+        EXPECT_EQ(EnglishText(tooMany), u"the file holds more than 10,000 colours") << FormatName(format);
         EXPECT_TRUE(tooMany.colours.empty()) << FormatName(format);
 
         const std::size_t small = BlackEntries(format, 1).size();
@@ -383,6 +459,8 @@ TEST(ReadPalette, RefusesOverOneMegabyteOrTenThousandColours)
 
         const PaletteRead tooLarge = ReadPalette(format, BlackEntries(format, 1, (1 << 20) - small + 1));
         EXPECT_EQ(tooLarge.error, "the file is larger than 1 MB") << FormatName(format);
+        EXPECT_EQ(tooLarge.problem, PaletteProblem::TooLarge) << FormatName(format);
+        EXPECT_EQ(EnglishText(tooLarge), u"the file is larger than 1 MB") << FormatName(format);
         EXPECT_TRUE(tooLarge.colours.empty()) << FormatName(format);
     }
 }

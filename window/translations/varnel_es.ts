@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>El fichero %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
     <name>varnel::CommandLine</name>
     <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
@@ -33,6 +42,29 @@ color CSS opaco, como FF8000, &apos;#ff8000&apos;, &apos;hsl(30 100% 50%)&apos; 
 se escribe en el --format indicado (código FF8000 si no se indica; hex
 #FF8000, rgb, hsl u oklch). Estado 0 si se capturó, 1 si se canceló, 3
 donde no se puede capturar nada y 4 si el color no se puede escribir.
+</translation>
+    </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COLOR COLOR no abre ninguna ventana: escribe la relación de
+contraste WCAG 2 de los dos colores, truncada a dos decimales (4.47:1), y
+después, en una línea aparte, el veredicto de WCAG 2 para texto, en inglés
+(como «AA for large text only»). Estado 0, o 2 si un texto no es un color.
+</translation>
+    </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent escribe los colores recientes, el más reciente primero, y --palette
+la paleta, uno por línea en un --format como el de --pick; --palette
+--format=gpl, ase, css o txt escribe la paleta como ese archivo. Estado 1 si
+no se pueden leer.
 </translation>
     </message>
 </context>
@@ -113,6 +145,166 @@ donde no se puede capturar nada y 4 si el color no se puede escribir.
     <message>
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>Otro programa tiene el puntero; no se capturó nada</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>Colores r&amp;ecientes</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>Pale&amp;ta</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>&amp;Añadir a la paleta</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>E&amp;xportar paleta…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>&amp;Importar paleta…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>&amp;Borrar colores recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>&amp;Quitar de la paleta</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>No se pudieron leer los colores guardados; el archivo anterior es %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>Los colores se guardan solo durante esta sesión: no se puede escribir en %1</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>La paleta está llena: contiene 10.000 colores</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Exportar paleta</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Importar paleta</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Paleta de GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Propiedades personalizadas de CSS</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Texto sin formato, un color por línea</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>No se importó %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>el archivo ocupa más de 1 MB</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>el archivo contiene más de 10.000 colores</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>línea %1: una paleta de GIMP empieza por «GIMP Palette»</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>línea %1: «%2» no es un color</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>línea %1: un comentario que nunca se cierra</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>byte %1: un archivo ASE empieza por «ASEF»</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>byte %1: versión %2; solo se lee la versión 1</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>byte %1: %2 bloques no caben en el archivo</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>byte %1: el archivo termina dentro de un bloque</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>byte %1: un bloque más largo que el resto del archivo</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>byte %1: una entrada de color más larga que su bloque</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>byte %1: un color %2; solo se leen colores RGB</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>byte %1: un modelo de color desconocido</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>byte %1: un valor RGB fuera del intervalo de 0 a 1</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>byte %1: bytes después del último bloque</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>su nombre no termina en .gpl, .ase, .css ni .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contraste %2 con la referencia %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, y AAA para texto grande</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA solo para texto grande</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>no cumple AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Promedio de %1 por %1, %2</translation>
     </message>
 </context>
 </TS>

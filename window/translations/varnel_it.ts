@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Vuoi sostituirlo?</translation>
+    </message>
+</context>
+<context>
     <name>varnel::CommandLine</name>
     <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
@@ -33,6 +42,29 @@ schermo e il suo colore viene scritto nel --format indicato (codice FF8000
 se non specificato; hex #FF8000, rgb, hsl o oklch). Stato 0 se prelevato,
 1 se annullato, 3 dove non si può prelevare nulla, 4 se il colore non si
 può scrivere.
+</translation>
+    </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast COLORE COLORE non apre alcuna finestra: scrive il rapporto di
+contrasto WCAG 2 dei due colori, troncato a due decimali (4.47:1), poi su
+una riga a sé il verdetto di WCAG 2 per il testo, in inglese (ad esempio «AA
+for large text only»). Stato 0, oppure 2 se un testo non è un colore.
+</translation>
+    </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent scrive i colori recenti, dal più recente, e --palette la tavolozza,
+uno per riga in un --format come per --pick; --palette --format=gpl, ase,
+css o txt scrive la tavolozza come quel file. Stato 1 se non si possono
+leggere.
 </translation>
     </message>
 </context>
@@ -113,6 +145,166 @@ può scrivere.
     <message>
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>Un altro programma trattiene il puntatore; non è stato prelevato nulla</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>Colori rece&amp;nti</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>&amp;Tavolozza</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>&amp;Aggiungi alla tavolozza</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>Es&amp;porta tavolozza…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>I&amp;mporta tavolozza…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>&amp;Cancella colori recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>&amp;Rimuovi dalla tavolozza</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>Impossibile leggere i colori salvati; il vecchio file è %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>I colori sono conservati solo per questa sessione: impossibile scrivere in %1</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>La tavolozza è piena: contiene 10.000 colori</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Esporta tavolozza</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Importa tavolozza</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Tavolozza di GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Proprietà personalizzate CSS</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Testo semplice, un colore per riga</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 non è stato importato: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>il file supera 1 MB</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>il file contiene più di 10.000 colori</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>riga %1: una tavolozza di GIMP inizia con «GIMP Palette»</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>riga %1: «%2» non è un colore</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>riga %1: un commento che non viene mai chiuso</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>byte %1: un file ASE inizia con «ASEF»</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>byte %1: versione %2; viene letta solo la versione 1</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>byte %1: %2 blocchi non possono stare nel file</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>byte %1: il file termina all&apos;interno di un blocco</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>byte %1: un blocco più lungo del resto del file</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>byte %1: una voce di colore più lunga del suo blocco</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>byte %1: un colore %2; vengono letti solo i colori RGB</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>byte %1: un modello di colore sconosciuto</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>byte %1: un valore RGB al di fuori dell&apos;intervallo da 0 a 1</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>byte %1: byte dopo l&apos;ultimo blocco</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>il nome non termina con .gpl, .ase, .css o .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Contrasto %2 con il riferimento %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, e AAA per testo grande</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA solo per testo grande</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>non supera AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Media su %1 per %1, %2</translation>
     </message>
 </context>
 </TS>

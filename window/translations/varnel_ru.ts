@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 уже существует.
+Заменить его?</translation>
+    </message>
+</context>
+<context>
     <name>varnel::CommandLine</name>
     <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
@@ -34,6 +43,29 @@ rebeccapurple. --pick не открывает окно: выберите пик�
 #FF8000, rgb, hsl или oklch). Код возврата 0, если цвет выбран, 1 при
 отмене, 3, если выбрать цвет с экрана здесь невозможно, 4, если цвет
 не удаётся вывести.
+</translation>
+    </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast ЦВЕТ ЦВЕТ не открывает окно: выводит коэффициент контрастности
+двух цветов по WCAG 2, усечённый до двух знаков после точки (4.47:1), затем
+отдельной строкой оценку WCAG 2 для текста, по-английски (например, «AA for
+large text only»). Код возврата 0 или 2, если текст не является цветом.
+</translation>
+    </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent выводит последние цвета, начиная с самого нового, а --palette —
+палитру, по одному цвету в строке в --format, как у --pick; --palette
+--format=gpl, ase, css или txt выводит палитру в виде такого файла. Код
+возврата 1, если их не удаётся прочитать.
 </translation>
     </message>
 </context>
@@ -114,6 +146,166 @@ rebeccapurple. --pick не открывает окно: выберите пик�
     <message>
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>Указатель занят другой программой; ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>&amp;Последние цвета</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>Па&amp;литра</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>&amp;Добавить в палитру</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>Эк&amp;спорт палитры…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>&amp;Импорт палитры…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>&amp;Очистить последние цвета</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>&amp;Удалить из палитры</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>Не удалось прочитать сохранённые цвета; старый файл: %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>Цвета сохраняются только на время сеанса: запись в %1 невозможна</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>Палитра заполнена: в ней 10 000 цветов</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Экспорт палитры</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Импорт палитры</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>Палитра GIMP</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>Пользовательские свойства CSS</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Обычный текст, по одному цвету в строке</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>Файл %1 не импортирован: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>файл больше 1 МБ</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>в файле больше 10 000 цветов</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>строка %1: палитра GIMP начинается с «GIMP Palette»</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>строка %1: «%2» — не цвет</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>строка %1: комментарий не закрыт</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>байт %1: файл ASE начинается с «ASEF»</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>байт %1: версия %2; читается только версия 1</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>байт %1: число блоков (%2) не умещается в файле</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>байт %1: файл обрывается внутри блока</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>байт %1: блок длиннее остатка файла</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>байт %1: запись цвета длиннее своего блока</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>байт %1: цвет в модели %2; читаются только цвета RGB</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>байт %1: неизвестная цветовая модель</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>байт %1: значение RGB вне диапазона от 0 до 1</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>байт %1: лишние байты после последнего блока</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
+    </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>имя не оканчивается на .gpl, .ase, .css или .txt</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Контраст %2 с опорным цветом %3: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, а для крупного текста AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>AA только для крупного текста</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>не соответствует AA</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>Среднее по %1 на %1, %2</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>QFileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 zaten var.
+Değiştirmek istiyor musunuz?</translation>
+    </message>
+</context>
+<context>
     <name>varnel::CommandLine</name>
     <message>
         <source>Opens the colour mixer&apos;s window on the desktop session&apos;s display
@@ -33,6 +42,29 @@ can be picked, 4 when the colour cannot be written.
 biçiminde yazılır (belirtilmezse kod FF8000; hex #FF8000, rgb, hsl ya da
 oklch). Renk alındığında durum 0, iptal edildiğinde 1, hiçbir şeyin
 alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
+</translation>
+    </message>
+    <message>
+        <source>--contrast COLOUR COLOUR opens no window: it prints the two colours&apos; WCAG 2
+contrast ratio, cut to two decimals (4.47:1), then on a line of its own
+WCAG 2&apos;s verdict for text, in English (such as &quot;AA for large text only&quot;).
+Status 0, or 2 when a text is no colour.
+</source>
+        <translation>--contrast RENK RENK pencere açmaz: iki rengin WCAG 2 kontrast oranını iki
+ondalığa kesilmiş olarak (4.47:1), ardından ayrı bir satırda WCAG 2&apos;nin
+metin için kararını İngilizce olarak (örneğin “AA for large text only”)
+yazdırır. Durum 0, bir metin renk değilse 2&apos;dir.
+</translation>
+    </message>
+    <message>
+        <source>--recent prints the recent colours, newest first, and --palette the palette,
+one a line in a --format as for --pick; --palette --format=gpl, ase, css or
+txt prints the palette as that file. Status 1 when they cannot be read.
+</source>
+        <translation>--recent son renkleri en yenisi önce olmak üzere, --palette ise paleti,
+--pick&apos;teki gibi bir --format ile her satırda bir renk olarak yazdırır;
+--palette --format=gpl, ase, css ya da txt paleti o dosya olarak yazdırır.
+Okunamadıklarında durum 1&apos;dir.
 </translation>
     </message>
 </context>
@@ -113,6 +145,166 @@ alınamadığı yerde 3, renk yazılamadığında 4&apos;tür.
     <message>
         <source>Another program holds the pointer; nothing was picked</source>
         <translation>İşaretçi başka bir programda; hiçbir şey alınmadı</translation>
+    </message>
+    <message>
+        <source>Rece&amp;nt Colours</source>
+        <translation>&amp;Son Renkler</translation>
+    </message>
+    <message>
+        <source>Pal&amp;ette</source>
+        <translation>&amp;Palet</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Palette</source>
+        <translation>Pale&amp;te Ekle</translation>
+    </message>
+    <message>
+        <source>E&amp;xport Palette…</source>
+        <translation>Paleti &amp;Dışa Aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Import Palette…</source>
+        <translation>Paleti İçe &amp;Aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Colours</source>
+        <translation>Son Renkleri &amp;Temizle</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Palette</source>
+        <translation>Paletten &amp;Kaldır</translation>
+    </message>
+    <message>
+        <source>The kept colours could not be read; the old file is %1</source>
+        <translation>Saklanan renkler okunamadı; eski dosya: %1</translation>
+    </message>
+    <message>
+        <source>Colours are kept for this session only: %1 cannot be written</source>
+        <translation>Renkler yalnızca bu oturum için saklanıyor: %1 konumuna yazılamıyor</translation>
+    </message>
+    <message>
+        <source>The palette is full: it holds 10,000 colours</source>
+        <translation>Palet dolu: 10.000 renk içeriyor</translation>
+    </message>
+    <message>
+        <source>Export Palette</source>
+        <translation>Paleti Dışa Aktar</translation>
+    </message>
+    <message>
+        <source>Import Palette</source>
+        <translation>Paleti İçe Aktar</translation>
+    </message>
+    <message>
+        <source>GIMP palette</source>
+        <translation>GIMP paleti</translation>
+    </message>
+    <message>
+        <source>Adobe Swatch Exchange</source>
+        <translation>Adobe Swatch Exchange</translation>
+    </message>
+    <message>
+        <source>CSS custom properties</source>
+        <translation>CSS özel özellikleri</translation>
+    </message>
+    <message>
+        <source>Plain text, one colour a line</source>
+        <translation>Düz metin, her satırda bir renk</translation>
+    </message>
+    <message>
+        <source>%1 was not imported: %2</source>
+        <translation>%1 içe aktarılmadı: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MB</source>
+        <translation>dosya 1 MB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>the file holds more than 10,000 colours</source>
+        <translation>dosyada 10.000&apos;den fazla renk var</translation>
+    </message>
+    <message>
+        <source>line %1: a GIMP palette starts with &quot;GIMP Palette&quot;</source>
+        <translation>satır %1: GIMP paleti “GIMP Palette” ile başlar</translation>
+    </message>
+    <message>
+        <source>line %1: &quot;%2&quot; is no colour</source>
+        <translation>satır %1: “%2” bir renk değil</translation>
+    </message>
+    <message>
+        <source>line %1: a comment that is never closed</source>
+        <translation>satır %1: hiç kapatılmayan bir yorum</translation>
+    </message>
+    <message>
+        <source>byte %1: an ASE file starts with &quot;ASEF&quot;</source>
+        <translation>bayt %1: ASE dosyası “ASEF” ile başlar</translation>
+    </message>
+    <message>
+        <source>byte %1: version %2; only version 1 is read</source>
+        <translation>bayt %1: sürüm %2; yalnızca sürüm 1 okunur</translation>
+    </message>
+    <message>
+        <source>byte %1: %2 blocks cannot fit in the file</source>
+        <translation>bayt %1: %2 blok dosyaya sığamaz</translation>
+    </message>
+    <message>
+        <source>byte %1: the file ends inside a block</source>
+        <translation>bayt %1: dosya bir bloğun içinde bitiyor</translation>
+    </message>
+    <message>
+        <source>byte %1: a block longer than the rest of the file</source>
+        <translation>bayt %1: dosyanın geri kalanından uzun bir blok</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour entry longer than its block</source>
+        <translation>bayt %1: bloğundan uzun bir renk girdisi</translation>
+    </message>
+    <message>
+        <source>byte %1: a %2 colour; only RGB colours are read</source>
+        <translation>bayt %1: bir %2 rengi; yalnızca RGB renkleri okunur</translation>
+    </message>
+    <message>
+        <source>byte %1: a colour model that is unknown</source>
+        <translation>bayt %1: bilinmeyen bir renk modeli</translation>
+    </message>
+    <message>
+        <source>byte %1: an RGB value outside 0 to 1</source>
+        <translation>bayt %1: 0 ile 1 aralığı dışında bir RGB değeri</translation>
+    </message>
+    <message>
+        <source>byte %1: bytes after the last block</source>
+        <translation>bayt %1: son bloktan sonra baytlar</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 yazılamadı: %2</translation>
+    </message>
+    <message>
+        <source>its name ends in none of .gpl, .ase, .css, .txt</source>
+        <translation>adı .gpl, .ase, .css veya .txt ile bitmiyor</translation>
+    </message>
+    <message>
+        <source>%1. Contrast %2 with the reference %3: %4</source>
+        <translation>%1. Referans %3 ile kontrast %2: %4</translation>
+    </message>
+    <message>
+        <source>AAA</source>
+        <translation>AAA</translation>
+    </message>
+    <message>
+        <source>AA, and AAA for large text</source>
+        <translation>AA, büyük metin için AAA</translation>
+    </message>
+    <message>
+        <source>AA for large text only</source>
+        <translation>yalnızca büyük metin için AA</translation>
+    </message>
+    <message>
+        <source>fails AA</source>
+        <translation>AA&apos;yı karşılamıyor</translation>
+    </message>
+    <message>
+        <source>%1 by %1 average, %2</source>
+        <translation>%1×%1 ortalaması, %2</translation>
     </message>
 </context>
 </TS>

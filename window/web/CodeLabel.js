@@ -207,8 +207,10 @@ class CodeLabel {
     // read changes nothing and says why, with its name. Only as much as the
     // reader takes is read: past that the file is refused for its size.
     async importFile(file) {
-        const tell = (why) => this.say(texts.tr(design.kept_menu.import_failed).replace("%1", file.name)
-            .replace("%2", why));
+        // Both filled in at once, and as they stand: a file's name may hold
+        // "%2", or "$&", which replace() would read as its own.
+        const tell = (why) => this.say(texts.tr(design.kept_menu.import_failed)
+            .replace(/%([12])/g, (mark, n) => (n === "1" ? file.name : why)));
         let bytes;
         try {
             bytes = new Uint8Array(await file.slice(0, this.largestFile + 1).arrayBuffer());

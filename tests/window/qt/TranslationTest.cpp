@@ -11,18 +11,23 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolTip>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -245,6 +250,11 @@ void TranslationTest::everyTextInEveryLanguage()
         QTranslator compiled;
         if (!compiled.load(QStringLiteral(":/i18n/varnel_%1.qm").arg(code)))
             problems << QStringLiteral("%1: not in the program").arg(code);
+        // A text of Qt's that the program asks for in Qt's context is worded
+        // as Qt's own translation words it, or the two would disagree.
+        QTranslator qt;
+        const bool qtLoaded = qt.load(QStringLiteral("qtbase_%1").arg(code),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         std::set<std::pair<QString, QString>> present;
         for (const Message& message : messages) {
             if (message.type == QLatin1String("obsolete") || message.type == QLatin1String("vanished"))
@@ -263,6 +273,11 @@ void TranslationTest::everyTextInEveryLanguage()
             else if (compiled.translate(message.context.toUtf8(), message.source.toUtf8()) !=
                      message.translation)
                 problems << what + QStringLiteral(" is not the program's");
+            else if (!message.context.startsWith(QLatin1String("varnel::")) &&
+                     (!qtLoaded ||
+                      qt.translate(message.context.toUtf8(), message.source.toUtf8()) != message.translation))
+                problems << what +
+                                QStringLiteral(" is not worded as Qt's own: \"%1\"").arg(message.translation);
         }
         for (const auto& [context, source] : all)
             if (!present.count({context, source}))
@@ -278,9 +293,20 @@ void TranslationTest::everyTextInEveryLanguage()
                         design::kLabelDescription, design::kNamedLabelDescription,
                         design::kMagnifierAccessibleDescription, design::kPickTaken, design::kPickCancelled,
                         design::kPickRefused});
+    designTexts.insert(designTexts.end(),
+                       {design::kClearRecent, design::kRemoveFromPalette, design::kStoreUnreadable,
+                        design::kStoreNotSaved, design::kPaletteFull, design::kExportTitle,
+                        design::kImportTitle, design::kImportFailed, design::kImportUnknownKind,
+                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement});
+    designTexts.insert(designTexts.end(), design::kContrastVerdicts.begin(), design::kContrastVerdicts.end());
     for (const design::MenuEntry& entry : design::kLabelMenu)
         if (!entry.text.empty())
             designTexts.push_back(entry.text);
+    for (const design::KeptEntry& entry : design::kKeptColoursMenu)
+        designTexts.push_back(entry.text);
+    designTexts.insert(designTexts.end(), design::kPaletteFileKinds.begin(), design::kPaletteFileKinds.end());
+    designTexts.insert(designTexts.end(), design::kPaletteProblemTexts.begin(),
+                       design::kPaletteProblemTexts.end());
     const QString designContext = QLatin1String(design::kTextContext);
     for (std::string_view english : designTexts) {
         const QString source = QString::fromUtf8(english.data(), qsizetype(english.size()));
@@ -299,28 +325,57 @@ void TranslationTest::labelMenu_data()
 }
 
 // The label's menu in each language, every entry it can hold (the picker's
-// too, which a screen without picking leaves out): each reached by a key of
-// its own, the standard ones worded as Qt words them, and the menu whole on
-// a small screen. A menu never shortens its
-// entries: its widest one sets its width, and past the screen's edge the
-// rest is lost. Half the width of an 800 x 600 screen leaves room for it on
-// either side of the pointer.
+// too, which a screen without picking leaves out, and the kept colours'
+// submenus' last entries): each reached by a key of its own in its menu,
+// the standard ones worded as Qt words them, and each menu whole on a small
+// screen. A menu never shortens its entries: its widest one sets its width,
+// and past the screen's edge the rest is lost. Half the width of an 800 x
+// 600 screen leaves room for it on either side of the pointer, and for a
+// submenu beside it.
 void TranslationTest::labelMenu()
 {
     QFETCH(QString, locale);
     QFETCH(QString, path);
-    QStringList entries;
-    for (const Message& message : readTs(path))
-        if (message.context == QLatin1String(varnel::design::kTextContext) && mnemonics(message.source) > 0)
-            entries << message.translation;
-    QVERIFY(entries.size() >= 4);
+    namespace design = varnel::design;
+    const std::vector<Message> messages = readTs(path);
+    const QString designContext = QLatin1String(design::kTextContext);
 
-    QStringList keys;
-    for (const QString& entry : entries) {
-        const QString key = QKeySequence::mnemonic(entry).toString();
-        QVERIFY2(!keys.contains(key), qPrintable(QStringLiteral("\"%1\" shares its key %2").arg(entry, key)));
-        keys << key;
+    // The menu and each submenu, in English: a key chooses within one.
+    std::vector<std::vector<std::string_view>> menus(1);
+    for (const design::MenuEntry& entry : design::kLabelMenu)
+        if (!entry.text.empty())
+            menus[0].push_back(entry.text);
+    for (const design::KeptEntry& entry : design::kKeptColoursMenu)
+        menus[0].push_back(entry.text);
+    menus.push_back({design::kClearRecent});
+    menus.push_back({design::kRemoveFromPalette});
+
+    QStringList entries;
+    QSet<QString> sources;
+    for (const std::vector<std::string_view>& menu : menus) {
+        QStringList keys;
+        for (std::string_view english : menu) {
+            const QString source = QString::fromUtf8(english.data(), qsizetype(english.size()));
+            sources << source;
+            const auto found = std::find_if(messages.begin(), messages.end(), [&](const Message& m) {
+                return m.context == designContext && m.source == source;
+            });
+            QVERIFY2(found != messages.end(), qPrintable(QStringLiteral("no \"%1\"").arg(source)));
+            const QString entry = found->translation;
+            entries << entry;
+            if (mnemonics(entry) == 0)
+                continue;
+            const QString key = QKeySequence::mnemonic(entry).toString();
+            QVERIFY2(!keys.contains(key),
+                     qPrintable(QStringLiteral("\"%1\" shares its key %2").arg(entry, key)));
+            keys << key;
+        }
     }
+    // A text with a key of its own is an entry of one of these menus.
+    for (const Message& message : messages)
+        if (message.context == designContext && mnemonics(message.source) > 0)
+            QVERIFY2(sources.contains(message.source),
+                     qPrintable(QStringLiteral("\"%1\" is in no menu known here").arg(message.source)));
 
     // Copy and Select All in Qt's own words, as in the boxes' menu.
     speak(locale);

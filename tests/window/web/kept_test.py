@@ -52,6 +52,9 @@ BAD_FILES = [
     ("broken.gpl", b"GIMP Palette\nName: x\n#\n255 0\n", "broken.gpl was not imported: line 4"),
     ("short.ase", b"ASEF\x00\x01", "short.ase was not imported: byte"),
     ("notes.doc", b"#ff0000\n", "notes.doc was not imported: its name ends in none of .gpl, .ase, .css, .txt"),
+    # A name that holds what the message's pattern and JavaScript's replace
+    # read as their own marks is shown as it stands.
+    ("50%2 $& off.txt", b"banana\n", "50%2 $& off.txt was not imported: line 1"),
     # Refused for its size, though every line is a colour.
     ("big.txt", b"#000000\n" * ((1 << 20) // 8 + 1), "big.txt was not imported: the file is larger than 1 MB"),
     # 10,000 new colours do not fit beside the one there.
