@@ -235,9 +235,17 @@ bool CodeLabel::importPalette(const QString& fileName, PaletteFormat chosen)
                    : ReadPalette(format, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     }
     if (!read.error.empty()) {
+        // The reader's reasons in the user's language; a reason the system
+        // gave (the file would not open) comes as the system said it.
+        QString why = QString::fromStdString(read.error);
+        if (read.problem != PaletteProblem::None) {
+            std::array<Text, kPaletteProblems> patterns;
+            for (std::size_t i = 0; i < patterns.size(); ++i)
+                patterns[i] = translated(design::kPaletteProblemTexts[i]).toStdU16String();
+            why = QString::fromStdU16String(PaletteProblemText(read, patterns));
+        }
         showProblem(translated(design::kImportTitle),
-                    translated(design::kImportFailed)
-                        .arg(QFileInfo(fileName).fileName(), QString::fromStdString(read.error)));
+                    translated(design::kImportFailed).arg(QFileInfo(fileName).fileName(), why));
         return false;
     }
     if (!kept_->addAllToPalette(read.colours))

@@ -26,12 +26,18 @@ static_assert(kFileKindIds.size() == design::kPaletteFileKinds.size());
 constexpr std::array kFormats{PaletteFormat::Gpl, PaletteFormat::Ase, PaletteFormat::Css, PaletteFormat::Txt};
 static_assert(kFormats.size() == design::kPaletteFileKinds.size(), "a file kind for each format");
 
-std::wstring filled(std::wstring text, std::wstring_view first, std::wstring_view second = {})
+// In one pass, by number: a file named "50%2.txt" stays as it is.
+std::wstring filled(std::wstring_view pattern, std::wstring_view first, std::wstring_view second = {})
 {
-    if (const std::size_t at = text.find(L"%1"); at != std::wstring::npos)
-        text.replace(at, 2, first);
-    if (const std::size_t at = text.find(L"%2"); at != std::wstring::npos)
-        text.replace(at, 2, second);
+    std::wstring text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == L'%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == L'1' || pattern[i + 1] == L'2')) {
+            text += pattern[++i] == L'1' ? first : second;
+            continue;
+        }
+        text += pattern[i];
+    }
     return text;
 }
 
@@ -259,19 +265,29 @@ void KeptStore::importPalette(HWND owner)
     if (!GetOpenFileNameW(&dialog))
         return;
     name.resize(wcslen(name.c_str()));
-    const auto failed = [&](const std::string& why) {
-        tell(owner, filled(VARNEL_TEXT(design::kImportFailed), name, fromUtf8(why)));
+    const auto failed = [&](const std::wstring& why) {
+        tell(owner, filled(VARNEL_TEXT(design::kImportFailed), name, why));
     };
     const std::optional<PaletteFormat> format = formatOf(name);
     if (!format)
-        return failed("its name ends in none of .gpl, .ase, .css and .txt");
+        return failed(VARNEL_TEXT(design::kImportUnknownKind));
     std::string why;
     const std::optional<std::string> bytes = readBounded(name, why);
     if (!bytes)
-        return failed(why);
+        return failed(fromUtf8(why));
     const PaletteRead read = ReadPalette(*format, *bytes);
-    if (!read.error.empty())
-        return failed(read.error);
+    if (!read.error.empty()) {
+        // The reader's reasons in the user's language.
+        constexpr auto ids = textIds(design::kPaletteProblemTexts);
+        std::array<Text, kPaletteProblems> patterns;
+        for (std::size_t i = 0; i < patterns.size(); ++i) {
+            const std::wstring_view pattern = localText(ids[i]);
+            patterns[i] = Text(pattern.begin(), pattern.end());
+        }
+        const Text text = read.problem != PaletteProblem::None ? PaletteProblemText(read, patterns) : Text();
+        return failed(read.problem != PaletteProblem::None ? std::wstring(text.begin(), text.end())
+                                                           : fromUtf8(read.error));
+    }
     // All of the file or none of it: count what is new before adding.
     std::size_t added = 0;
     std::unordered_set<unsigned> seen;
@@ -280,7 +296,7 @@ void KeptStore::importPalette(HWND owner)
             seen.insert(static_cast<unsigned>(colour.r << 16 | colour.g << 8 | colour.b)).second)
             ++added;
     if (kept().Palette.size() + added > kMostPaletteColours)
-        return failed("the palette would hold more than 10,000 colours");
+        return failed(L"the palette would hold more than 10,000 colours");
     for (const Colour& colour : read.colours)
         AddToPalette(store_.kept, colour);
     if (added > 0)
