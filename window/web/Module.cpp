@@ -334,10 +334,10 @@ class Kept {
         }
     }
 
-    // Longer than a write takes to reach the other tabs of a busy browser,
-    // shorter than a person takes to go to another tab and change the
-    // palette there.
-    static constexpr double kUnseenMs = 1000;
+    // Longer than a write takes to reach the other tabs of a browser on a
+    // busy machine (one second lost a colour of a hundred there), shorter
+    // than a person takes to go to another tab and change the palette.
+    static constexpr double kUnseenMs = 5000;
     struct Sent {
         double at;
         KeptChanges changes;
