@@ -71,7 +71,7 @@ constexpr const Win32Action& win32Action(MenuAction action)
     for (const Win32Action& a : kActions)
         if (a.action == action)
             return a;
-    throw "an action of the design's menu has no row in kActions";
+    missingFromTheTables("an action of the design's menu has no row in kActions");
 }
 
 // Each entry's own wording, used where the system's menu cannot be read or

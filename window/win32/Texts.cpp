@@ -1,6 +1,13 @@
 #include "Texts.h"
 
+#include <cstdlib>
+
 namespace varnel::win32 {
+
+void missingFromTheTables(const char*)
+{
+    std::abort();
+}
 
 std::wstring_view localText(UINT id)
 {

@@ -18,12 +18,16 @@ namespace varnel::win32 {
 // A text's string id, found by its English wording. A wording the
 // translations do not hold stops the build: run the Qt build's
 // update_translations target, and translate what it adds.
+// Reached only from a constant evaluation that then fails: the build stops
+// where a text or an entry is missing.
+[[noreturn]] void missingFromTheTables(const char* what);
+
 consteval UINT textId(std::string_view english)
 {
     for (std::size_t i = 0; i < kEnglishTexts.size(); ++i)
         if (kEnglishTexts[i] == english)
             return static_cast<UINT>(kFirstTextId + i);
-    throw "not in the translations";
+    missingFromTheTables("not in the translations");
 }
 
 // The same for a text new enough that the translations may not hold it

@@ -85,8 +85,13 @@ class Session:
         runtime = os.path.join(self.folder, "runtime")
         os.mkdir(runtime, 0o700)
         self.env["XDG_RUNTIME_DIR"] = runtime
-        # The kept colours of the user who runs the tests stay theirs.
-        self.env["XDG_DATA_HOME"] = os.path.join(self.folder, "data")
+        # The kept colours of the user who runs the tests stay theirs. In
+        # memory where the machine has it: every colour kept is flushed, and
+        # beside a run's store tests a flush on the disk once held the
+        # window past the accessibility bus's time-out for an answer.
+        memory = "/dev/shm" if os.access("/dev/shm", os.W_OK) else None
+        self.data = tempfile.mkdtemp(prefix=prefix + "data-", dir=memory)
+        self.env["XDG_DATA_HOME"] = self.data
         # Until the test starts a bus of its own, a program finds none,
         # rather than the desktop's the test was started from.
         self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.folder, "no-bus")
@@ -195,6 +200,7 @@ class Session:
         for process in reversed(list(self.processes)):
             self.end(process)
         shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.rmtree(self.data, ignore_errors=True)
 
     def run(self, *command, check=True):
         return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=TIMEOUT, check=check)
