@@ -259,15 +259,16 @@ def bad_file(session):
     problems = []
     before = b"varnel-colours 1\npalette 123456\nend\n"
     fresh_store(session, before)
-    with open(os.path.join(session.env["WINEPREFIX"], "drive_c", "bad.gpl"), "wb") as f:
+    # A name with %2 in it stays as it is in the message.
+    with open(os.path.join(session.env["WINEPREFIX"], "drive_c", "50%2 bad.gpl"), "wb") as f:
         f.write(BAD_GPL)
     window = session.launch()
     try:
         choose(window, IMPORT)
-        answer_file_dialog(session, "Import Palette", "C:\\bad.gpl")
+        answer_file_dialog(session, "Import Palette", "C:\\50%2 bad.gpl")
         told = wait_for("the message", lambda: [d for d in dialogs(session) if d[0] == "Varnel"] or None)
-        if len(told) != 1 or not re.search(r"C:\\bad\.gpl was not imported: line 5\b.*banana", told[0][1]):
-            problems.append(f"the message boxes say {told}, expected one naming C:\\bad.gpl, line 5 and banana")
+        if len(told) != 1 or not re.search(r"C:\\50%2 bad\.gpl was not imported: line 5\b.*banana", told[0][1]):
+            problems.append(f"the message boxes say {told}, expected one naming C:\\50%2 bad.gpl, line 5 and banana")
         close_message(session, window)
         with open(os.path.join(store_folder(session), "colours.txt"), "rb") as f:
             if f.read() != before:
