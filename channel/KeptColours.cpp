@@ -303,4 +303,25 @@ ReadStore ReadStoreText(std::string_view bytes)
     return read;
 }
 
+const char* StoreProblemText(StoreProblem problem)
+{
+    switch (problem) {
+    case StoreProblem::None:
+        break;
+    case StoreProblem::Truncated:
+        return "it ends before its end";
+    case StoreProblem::NewerVersion:
+        return "it is from a newer Varnel";
+    case StoreProblem::Corrupt:
+        return "it holds bytes that are no text";
+    case StoreProblem::Nonsense:
+        return "it holds lines that are no kept colours";
+    case StoreProblem::TooLarge:
+        return "it is over 1 MB";
+    case StoreProblem::TooManyColours:
+        return "it holds over 10,000 colours";
+    }
+    return "it cannot be read";
+}
+
 } // namespace varnel

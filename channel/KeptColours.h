@@ -118,4 +118,8 @@ struct ReadStore {
 };
 ReadStore ReadStoreText(std::string_view bytes);
 
+// Why a store could not be read, as the desktop programs' messages say it
+// after the store's path: "it ends before its end".
+const char* StoreProblemText(StoreProblem problem);
+
 } // namespace varnel

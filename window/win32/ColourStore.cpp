@@ -132,27 +132,6 @@ StoreBytes ReadStoreBytes(const std::wstring& path)
     return result;
 }
 
-const char* ProblemText(StoreProblem problem)
-{
-    switch (problem) {
-    case StoreProblem::None:
-        break;
-    case StoreProblem::Truncated:
-        return "it ends before its end";
-    case StoreProblem::NewerVersion:
-        return "it is from a newer Varnel";
-    case StoreProblem::Corrupt:
-        return "it holds bytes that are no text";
-    case StoreProblem::Nonsense:
-        return "it holds lines that are no kept colours";
-    case StoreProblem::TooLarge:
-        return "it is over 1 MB";
-    case StoreProblem::TooManyColours:
-        return "it holds over 10,000 colours";
-    }
-    return "it cannot be read";
-}
-
 // A name no earlier kept-aside file has: a move without
 // MOVEFILE_REPLACE_EXISTING fails rather than replace one.
 std::optional<std::wstring> SetAside(const std::wstring& folder, DWORD& error)
@@ -197,13 +176,13 @@ Current ReadCurrent(const std::wstring& folder, bool mayMoveAside)
     if (bytes.error != 0) {
         why = ErrorText(bytes.error);
     } else if (bytes.tooLarge) {
-        why = ProblemText(StoreProblem::TooLarge);
+        why = StoreProblemText(StoreProblem::TooLarge);
     } else {
         ReadStore read = ReadStoreText(bytes.bytes);
         current.kept = std::move(read.Kept);
         if (read.Problem == StoreProblem::None)
             return current;
-        why = ProblemText(read.Problem);
+        why = StoreProblemText(read.Problem);
         if (read.Line > 0)
             why += " (line " + std::to_string(read.Line) + ")";
     }
