@@ -115,8 +115,12 @@ class Portal:
     started; stop() ends it first, so that the frontend goes with it."""
 
     def __init__(self, spawn, answers, python="/usr/bin/python3"):
-        self.process = spawn([python, os.path.abspath(__file__), *answers], stdin=subprocess.PIPE,
-                             stdout=subprocess.PIPE)
+        # The source goes on the command line, not the file's path: the
+        # test's user may be one that cannot read the checkout (a clone in
+        # a folder only its owner may enter).
+        with open(__file__, encoding="utf-8") as source:
+            code = source.read()
+        self.process = spawn([python, "-c", code, *answers], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self.lines = []
         self.pending = b""
         if not self.wait_for("ready"):
