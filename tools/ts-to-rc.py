@@ -8,9 +8,9 @@ carries them as resources, one per language, so that Windows picks the one
 of the user's display language. OUT.rc holds them: English (the .ts files'
 source texts) and one for each .ts file, each an RCDATA resource named
 TEXTS holding every text in id order, in UTF-8, each ended by a NUL byte.
-String tables would hold them as UTF-16, twice the size for most of these
-languages. OUT.h lists the English texts in the order of their ids, for the
-program to find a text's id by its English wording at compile time.
+String tables would hold them as UTF-16, nearly twice the size for most of
+these languages. OUT.h lists the English texts in the order of their ids,
+for the program to find a text's id by its English wording at compile time.
 
 A text is known by its English wording alone, whatever the context Qt files
 it under; the same wording translated two ways is an error. Unfinished

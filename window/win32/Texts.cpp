@@ -9,9 +9,9 @@ namespace varnel::win32 {
 namespace {
 
 // The texts of the user's language, widened once. The executable carries
-// each language's as UTF-8, each text ended by a NUL, in id order: half the
-// size of string tables' UTF-16. Windows picks the language as it does for
-// string tables, by the same resource lookup.
+// each language's as UTF-8, each text ended by a NUL, in id order: two
+// thirds of the size of string tables' UTF-16 over these languages. Windows
+// picks the language as it does for string tables, by the same lookup.
 class LocalTexts {
   public:
     LocalTexts()
