@@ -98,7 +98,7 @@ std::string localText(const char* english)
 std::string usage()
 {
     return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp) +
-           localText(kContrastHelp) + localText(kKeptColoursHelp);
+           localText(kCopyHelp) + localText(kContrastHelp) + localText(kKeptColoursHelp);
 }
 
 // A server that takes the connection and never answers would leave the
