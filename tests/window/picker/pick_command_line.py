@@ -95,8 +95,13 @@ def pick(session, arguments, ending, stdout=None, env=None):
             out, err = program.communicate(timeout=20)
         except subprocess.TimeoutExpired:
             program.kill()
-            out, err = program.communicate()
-            problems.append("the pick did not end within 20 s of its last key")
+            # A clipboard's server that kept the pipes would keep them open.
+            end_servers(session)
+            try:
+                out, err = program.communicate(timeout=xsession.TIMEOUT)
+            except subprocess.TimeoutExpired:
+                out, err = "", ""
+            problems.append("the pick did not end within 20 s of its last key, or left its output open")
         return problems, program.returncode, out, err
     finally:
         if program.poll() is None:
