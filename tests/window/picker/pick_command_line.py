@@ -8,8 +8,9 @@ stderr. With --copy the colour is on the clipboard once the program has
 returned, served by a part of it that keeps none of its descriptors and
 ends when another program copies or the X server goes; a cancelled pick
 leaves the clipboard as it was and no server.
+The desktop entry's Pick a Colour runs such a copied pick.
 The root is painted one known colour, in a world of the test's own
-(tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL"""
+(tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL DESKTOP_ENTRY"""
 
 import os
 import subprocess
@@ -48,6 +49,19 @@ COPY_ROWS = [
     (["--copy", "--format=hex"], ["Return"], 4, ">&-", "#4080C0"),
 ]
 BEFORE = "before the pick"
+
+
+def desktop_action(path, action):
+    """The words of the action's Exec, as the desktop runs them (our Exec
+    needs no quoting)."""
+    group = None
+    with open(path, encoding="utf-8") as file:
+        for line in file.read().splitlines():
+            if line.startswith("["):
+                group = line
+            elif group == f"[Desktop Action {action}]" and line.startswith("Exec="):
+                return line[len("Exec="):].split()
+    return []
 
 # Where stdout goes when the colour picked cannot be written: the pick ends
 # with status 4 and one line on stderr, never with the colour written into
@@ -224,6 +238,16 @@ def main():
             failures += [f"{name}: {p}" for p in problems]
             print(("FAIL " if problems else "ok   ") + name)
 
+        # What the desktop's launcher runs for Pick a Colour, ended as a user
+        # would: the colour on the clipboard, served on.
+        words = desktop_action(sys.argv[2], "pick")
+        if words[:2] != ["varnel", "--pick"]:
+            problems = [f"the action runs {words}"]
+        else:
+            problems = copy_row(session, words[2:], ["Return"], 0, "4080C0\n", "4080C0")
+        failures += [f"the desktop entry's Pick a Colour: {p}" for p in problems]
+        print(("FAIL " if problems else "ok   ") + "the desktop entry's Pick a Colour")
+
         # Every colour picked, none cancelled: the same one, once.
         recent = subprocess.run([sys.argv[1], "--recent"], env=session.env, capture_output=True, text=True,
                                 timeout=20)
@@ -289,7 +313,7 @@ def main():
         session.stop()
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(ROWS) + len(COPY_ROWS) + len(NOT_WRITTEN) + 4} picks from the command line as expected")
+    print(f"{len(ROWS) + len(COPY_ROWS) + len(NOT_WRITTEN) + 5} picks from the command line as expected")
 
 
 if __name__ == "__main__":
