@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -130,24 +130,67 @@ void answerRequest(xcb_connection_t* connection, const xcb_selection_request_eve
     xcb_flush(connection);
 }
 
+// Reads what has come, into `into`; false at the end or on an error.
+bool receiveSome(int socket, std::string& into)
+{
+    std::array<char, kMostText> buffer{};
+    ssize_t got = 0;
+    do
+        got = recv(socket, buffer.data(), buffer.size(), 0);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0)
+        return false;
+    into.append(buffer.data(), std::size_t(got));
+    return true;
+}
+
+// Takes CLIPBOARD for a window never shown, made for it, and gives the
+// time it is held from; nothing, with why, when it could not. The time is
+// the server's, read off a change to the window: ICCCM forbids CurrentTime
+// here.
+std::optional<xcb_timestamp_t> takeClipboard(xcb_connection_t* connection, const Atoms& atoms,
+                                             xcb_window_t root, std::string& why)
+{
+    why = "the X display closed";
+    const xcb_window_t owner = xcb_generate_id(connection);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, root, -1, -1, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    constexpr std::string_view name = "varnel --copy";
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, owner, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                        std::uint32_t(name.size()), name.data());
+    xcb_flush(connection);
+    xcb_timestamp_t taken = XCB_CURRENT_TIME;
+    while (taken == XCB_CURRENT_TIME) {
+        const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection),
+                                                                               &std::free);
+        if (!event)
+            return std::nullopt;
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
+            taken = reinterpret_cast<xcb_property_notify_event_t*>(event.get())->time;
+    }
+    xcb_set_selection_owner(connection, owner, atoms.clipboard, taken);
+    const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> held(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atoms.clipboard),
+                                      nullptr),
+        &std::free);
+    if (!held)
+        return std::nullopt;
+    if (held->owner != owner) {
+        why = "another program took it at the same time";
+        return std::nullopt;
+    }
+    return taken;
+}
+
 // The serving part, from the fork to its end.
 [[noreturn]] void serveClipboard(int socket)
 {
     leaveTheTerminal(socket);
     std::string text;
-    char buffer[kMostText];
-    for (;;) {
-        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            _exit(1);
-        if (got == 0)
-            break;
-        text.append(buffer, std::size_t(got));
+    while (receiveSome(socket, text))
         if (text.size() > kMostText)
             _exit(1);
-    }
     // No text: the pick was cancelled, or never began.
     if (text.empty())
         _exit(0);
@@ -163,51 +206,23 @@ void answerRequest(xcb_connection_t* connection, const xcb_selection_request_eve
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i)
         xcb_screen_next(&screens);
-    if (!atoms || screens.rem == 0) {
-        answer(socket, "the X display closed");
-        _exit(1);
-    }
-    // A window never shown, only to own the clipboard by; the time it is
-    // owned from is the server's, read off a change to the window (ICCCM
-    // forbids CurrentTime here).
-    const xcb_window_t owner = xcb_generate_id(connection);
-    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, owner, screens.data->root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
-    constexpr std::string_view name = "varnel --copy";
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, owner, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                        std::uint32_t(name.size()), name.data());
-    xcb_flush(connection);
-    xcb_timestamp_t taken = XCB_CURRENT_TIME;
-    while (taken == XCB_CURRENT_TIME) {
-        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(xcb_wait_for_event(connection),
-                                                                         &std::free);
-        if (!event) {
-            answer(socket, "the X display closed");
-            _exit(1);
-        }
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY)
-            taken = reinterpret_cast<xcb_property_notify_event_t*>(event.get())->time;
-    }
-    xcb_set_selection_owner(connection, owner, atoms->clipboard, taken);
-    std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> held(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atoms->clipboard),
-                                      nullptr),
-        &std::free);
-    if (!held || held->owner != owner) {
-        answer(socket, held ? "another program took it at the same time" : "the X display closed");
+    std::string why = "the X display closed";
+    const std::optional<xcb_timestamp_t> taken =
+        atoms && screens.rem > 0 ? takeClipboard(connection, *atoms, screens.data->root, why) : std::nullopt;
+    if (!taken) {
+        answer(socket, why);
         _exit(1);
     }
     answer(socket, std::string_view(&kHeld, 1));
     close(socket);
 
     // Until the clipboard is another's, or the display is gone.
-    while (std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{xcb_wait_for_event(connection),
-                                                                            &std::free}) {
+    while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
+        xcb_wait_for_event(connection), &std::free}) {
         const std::uint8_t type = event->response_type & 0x7f;
         if (type == XCB_SELECTION_REQUEST)
             answerRequest(connection, *reinterpret_cast<xcb_selection_request_event_t*>(event.get()), *atoms,
-                          taken, text);
+                          *taken, text);
         else if (type == XCB_SELECTION_CLEAR &&
                  reinterpret_cast<xcb_selection_clear_event_t*>(event.get())->selection == atoms->clipboard)
             _exit(0);
@@ -219,8 +234,8 @@ void answerRequest(xcb_connection_t* connection, const xcb_selection_request_eve
 
 ClipboardServer::ClipboardServer()
 {
-    int ends[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    std::array<int, 2> ends{};
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
         return;
     const pid_t forked = fork();
     if (forked == 0) {
@@ -266,13 +281,8 @@ std::optional<std::string> ClipboardServer::serve(const std::string& text, std::
         if (ready <= 0)
             return "its serving part did not answer in " +
                    std::to_string(std::chrono::duration_cast<std::chrono::seconds>(bound).count()) + " s";
-        char buffer[kMostText];
-        const ssize_t got = recv(socket_, buffer, sizeof buffer, 0);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
+        if (!receiveSome(socket_, answered))
             break;
-        answered.append(buffer, std::size_t(got));
     }
     if (answered == std::string_view(&kHeld, 1)) {
         server_ = -1; // serving now, on its own
