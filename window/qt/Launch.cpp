@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ClipboardServer.h"
 #include "ColourStore.h"
 #include "CommandLineTexts.h"
 #include "Icon.h"
@@ -98,7 +99,7 @@ std::string localText(const char* english)
 std::string usage()
 {
     return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp) +
-           localText(kContrastHelp) + localText(kKeptColoursHelp);
+           localText(kCopyHelp) + localText(kContrastHelp) + localText(kKeptColoursHelp);
 }
 
 // A server that takes the connection and never answers would leave the
@@ -315,7 +316,25 @@ CommandLine readCommandLine(int argc, char* argv[])
     return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
 }
 
-int pickToStandardOutput(ColourForm format)
+namespace {
+
+// The status of putting the text on the clipboard: 0 when it is there.
+int copyToClipboard(ClipboardServer& server, const std::string& text)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "%s\n", kCopyNotHereLine);
+        return kCopyNotHere;
+    }
+    if (const std::optional<std::string> why = server.serve(text)) {
+        std::fprintf(stderr, "%s\n", CopyNotTakenLine(*why).c_str());
+        return kCopyNotTaken;
+    }
+    return 0;
+}
+
+} // namespace
+
+int pickToStandardOutput(ColourForm format, ClipboardServer* copy)
 {
     std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
     if (!picker) {
@@ -327,8 +346,14 @@ int pickToStandardOutput(ColourForm format)
     // The magnifier is a window, and its going ends nothing: the pick does.
     QApplication::setQuitOnLastWindowClosed(false);
     int status = 1;
-    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
-        status = writeOut((FormatColour(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
+    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format, copy](Colour colour) {
+        const std::string text = FormatColour(colour, format);
+        status = writeOut((text + "\n").c_str()) ? 0 : kPickNotWritten;
+        // A desktop's shortcut leaves stdout closed, or nowhere: the
+        // clipboard is what it asked for.
+        if (copy != nullptr)
+            if (const int copied = copyToClipboard(*copy, text); copied != 0 && status == 0)
+                status = copied;
         // A pick taken is a recent colour. The store's say is a line on
         // stderr and no more: the pick has been answered.
         ColourStore store(storeFolder());

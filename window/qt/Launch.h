@@ -13,6 +13,8 @@ class QApplication;
 
 namespace varnel::qt {
 
+class ClipboardServer;
+
 // What the environment tells Qt about where to open windows.
 struct DisplayEnvironment {
     std::optional<std::string> qpaPlatform;    // QT_QPA_PLATFORM
@@ -68,9 +70,12 @@ CommandLine readCommandLine(int argc, char* argv[]);
 // the status: 0 picked, 1 cancelled (nothing printed), 3 when nothing can
 // be picked here (one line on stderr), kPickNotWritten when the colour
 // picked cannot be written (one line on stderr): a script must not take
-// that for a cancel.
+// that for a cancel. With `copy` (--copy) the colour goes on the clipboard
+// too, without the line break, whether or not stdout took it: on X11 by
+// the serving part, and where it cannot be, kCopyNotHere or kCopyNotTaken
+// with the core's line on stderr, unless stdout failed first.
 constexpr int kPickNotWritten = 4;
-int pickToStandardOutput(ColourForm format);
+int pickToStandardOutput(ColourForm format, ClipboardServer* copy = nullptr);
 
 // What every run sets on the application before the window exists: its
 // icon, its desktop entry's id and the user's language.

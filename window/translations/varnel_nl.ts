@@ -25,8 +25,8 @@ met 255.</translation>
 en met 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Gebruik: varnel [--help | --version | KLEUR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Gebruik: varnel [--help | --version | KLEUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -67,6 +67,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 palet, één per regel in een --format zoals bij --pick; --palette
 --format=gpl, ase, css of txt schrijft het palet als zo&apos;n bestand. Status 1
 als ze niet gelezen kunnen worden.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy zet met --pick de kleur ook op het klembord, in dezelfde vorm, en een
+deel van varnel zonder venster houdt hem daar tot een ander programma
+kopieert. Status 3 waar geen programma zonder venster het klembord kan
+vasthouden (Wayland), 4 als hij er niet op gezet kan worden; de kleur wordt
+toch geschreven.
 </translation>
     </message>
 </context>

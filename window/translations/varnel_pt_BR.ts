@@ -25,8 +25,8 @@ de 0 a 255.</translation>
 cada um de 0 a 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Uso: varnel [--help | --version | COR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 paleta, uma por linha num --format como o de --pick; --palette --format=gpl,
 ase, css ou txt escreve a paleta como esse arquivo. Status 1 quando não
 podem ser lidas.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, com --pick, põe a cor também na área de transferência, na mesma
+forma, e uma parte do varnel sem janela a mantém lá até que outro programa
+copie. Status 3 onde nenhum programa sem janela pode manter a área de
+transferência (Wayland), 4 quando ela não pode ser posta lá; a cor é
+escrita mesmo assim.
 </translation>
     </message>
 </context>
