@@ -306,5 +306,9 @@ nie da się ich odczytać.
         <source>%1 by %1 average, %2</source>
         <translation>Średnia z %1 na %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0 do 255. Kliknij kod prawym przyciskiem lub przytrzymaj go, aby otworzyć menu.</translation>
+    </message>
 </context>
 </TS>
