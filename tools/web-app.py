@@ -167,7 +167,9 @@ def main():
         shots.append(shot)
 
     manifest = {
-        "id": "./", "name": design["title"], "short_name": design["title"], "start_url": "./", "scope": "./",
+        # No "id": it is then the start address, the app folder where it is
+        # published; "./" would resolve to the host's root.
+        "name": design["title"], "short_name": design["title"], "start_url": "./", "scope": "./",
         "display": "standalone", "theme_color": hex_colour(design["label_background"]),
         "background_color": hex_colour(design["window_background"]), "icons": icons, "screenshots": shots,
     }

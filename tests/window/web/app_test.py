@@ -142,6 +142,9 @@ class Checks:
             problems.append(f"no service worker active and in control after {WAIT} s")
         errors = self.page.browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
         compare(problems, "installability errors", errors, [])
+        manifest = self.page.browser.call("Page.getAppManifest")
+        compare(problems, "the manifest's errors", manifest["errors"], [])
+        compare(problems, "the app's identity", manifest.get("manifest", {}).get("id"), self.url("app/"))
         compare(problems, "the caches", self.page.evaluate("caches.keys()"), [self.first_cache])
         return problems
 
@@ -189,17 +192,44 @@ class Checks:
             browser.call("Network.disable")
         return problems
 
+    def serve(self, *names):
+        """The second build's files of these names served in place of the
+        first's."""
+        self.server.stop()
+        for name in names:
+            target = os.path.join(self.server.root, name)
+            shutil.rmtree(target) if os.path.isdir(target) else os.remove(target)
+            (shutil.copytree if os.path.isdir(os.path.join(self.second, name)) else shutil.copy)(
+                os.path.join(self.second, name), target)
+        self.server.start()
+
+    def half_update(self):
+        """The second build's worker served while the host still serves the
+        first build's page: the worker refuses it, and the first build
+        stays, cache and all."""
+        problems = []
+        self.serve(os.path.join("app", "sw.js"))
+        self.page.url = self.url("app/")
+        self.page.open()
+        refused = self.page.evaluate(f"""(async () => {{
+            const registration = await navigator.serviceWorker.getRegistration();
+            await registration.update().catch(() => {{}});
+            for (let i = 0; i < {WAIT * 10} && (registration.installing || registration.waiting); ++i)
+                await new Promise((done) => setTimeout(done, 100));
+            return !registration.installing && !registration.waiting;
+        }})()""", timeout=WAIT + 10)
+        compare(problems, "the new worker's install given up", refused, True)
+        compare(problems, "the caches", self.page.evaluate("caches.keys()"), [self.first_cache])
+        self.page.open()
+        compare(problems, "the build the next visit shows", self.page.evaluate(BUILD), "first")
+        return problems
+
     def update(self):
         """A new build served: the visit that finds it still shows the old
         page, its worker updates, and the next visit shows the new one, with
         the old build's cache gone."""
         problems = []
-        self.server.stop()
-        for name in ("varnel.html", "app"):
-            target = os.path.join(self.server.root, name)
-            shutil.rmtree(target) if os.path.isdir(target) else os.remove(target)
-            (shutil.copytree if name == "app" else shutil.copy)(os.path.join(self.second, name), target)
-        self.server.start()
+        self.serve("varnel.html", "app")
         self.page.url = self.url("app/")
         self.page.open()
         compare(problems, "the build the visit that finds the new one shows", self.page.evaluate(BUILD), "first")
@@ -251,6 +281,7 @@ def main():
             ("the browser finds the page installable, its worker in control", checks.installable),
             ("the installed page's palette is the single page's on the same host", checks.same_palette),
             ("a reload with the network cut and the server stopped shows the working page", checks.offline),
+            ("a new worker served beside the old build's page keeps the old build", checks.half_update),
             ("a new build served replaces the old one on the next visit", checks.update),
         ])
     finally:
