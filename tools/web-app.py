@@ -87,7 +87,8 @@ def read_png(path):
                                          (abs(guess - corner), 2, corner))[2]) & 255
             elif kind != 0:
                 sys.exit(f"{path}: PNG filter {kind}")
-        rows.append([tuple(line[x : x + 3]) + ((line[x + 3],) if step == 4 else (255,)) for x in range(0, stride, step)])
+        alpha = (lambda x: line[x + 3]) if step == 4 else (lambda x: 255)
+        rows.append([tuple(line[x : x + 3]) + (alpha(x),) for x in range(0, stride, step)])
         previous = line
     return width, height, rows
 

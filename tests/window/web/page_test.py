@@ -552,8 +552,11 @@ class Checks:
                     # Past the long press, with time to spare: a timer
                     # never fires early, only late.
                     time.sleep(1.0)
-                    started, ended = self.page.evaluate("held")
-                    if opens or ended - started < 400:
+                    held_for = self.page.evaluate("held.length === 2 ? held[1] - held[0] : null")
+                    if held_for is None:
+                        problems.append(f"{what}: the page saw no touch start and end")
+                        break
+                    if opens or held_for < self.page.evaluate("CodeLabel.longPressMs"):
                         break
                 menu = self.page.menu()
                 if opens:
@@ -575,7 +578,8 @@ class Checks:
             problems += [f"{tag}: {p}" for p in self.reader(language)]
             compare(problems, f"{tag}: the page's language", self.page.evaluate("document.documentElement.lang"),
                     language)
-            compare(problems, f"{tag}: the help line", self.page.evaluate("document.getElementById('varnel-help').textContent"),
+            compare(problems, f"{tag}: the help line",
+                    self.page.evaluate("document.getElementById('varnel-help').textContent"),
                     self.translations.get(language, {}).get(self.design["page_help"], self.design["page_help"]))
             menu = self.open_menu("right click")
             compare(problems, f"{tag}: the menu", [(i, t) for i, t, _ in menu], self.expected_menu(language, picker))
