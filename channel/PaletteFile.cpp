@@ -2,9 +2,9 @@
 #include "ColourCode.h"
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -215,9 +215,14 @@ std::string writeGpl(const std::vector<Colour>& colours, std::string_view name)
 {
     std::string file = std::string(kGplHeader) + "\nName: " + oneLine(name) + "\n#\n";
     for (const Colour& colour : colours) {
-        char numbers[48];
-        std::snprintf(numbers, sizeof numbers, "%3d %3d %3d\t", colour.r, colour.g, colour.b);
-        file += numbers + colourName(colour) + "\n";
+        // Each number right-aligned in three places, as "%3d" would (a
+        // printf brings 20 KB of mingw's own into the Windows program).
+        for (const int value : {colour.r, colour.g, colour.b}) {
+            const std::string digits = std::to_string(value);
+            file.append(3 - std::min<std::size_t>(3, digits.size()), ' ').append(digits).append(1, ' ');
+        }
+        file.back() = '\t';
+        file += colourName(colour) + "\n";
     }
     return file;
 }

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Makes the Windows program's string tables from the Qt program's translations.
+"""Makes the Windows program's texts from the Qt program's translations.
 
 Usage: ts-to-rc.py OUT.rc OUT.h TRANSLATION.ts...
 
 The texts are translated once, in Qt's .ts files; the Windows executable
-carries them as string tables of its resources, one per language, so that
-Windows picks the one of the user's display language. OUT.rc holds the
-tables: English (the .ts files' source texts) and one for each .ts file.
-OUT.h lists the English texts in the order of their string ids, for the
-program to find a text's id by its English wording at compile time.
+carries them as resources, one per language, so that Windows picks the one
+of the user's display language. OUT.rc holds them: English (the .ts files'
+source texts) and one for each .ts file, each an RCDATA resource named
+TEXTS holding every text in id order, in UTF-8, each ended by a NUL byte.
+String tables would hold them as UTF-16, nearly twice the size for most of
+these languages. OUT.h lists the English texts in the order of their ids,
+for the program to find a text's id by its English wording at compile time.
 
 A text is known by its English wording alone, whatever the context Qt files
 it under; the same wording translated two ways is an error. Unfinished
@@ -19,6 +21,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 FIRST_ID = 1
+RESOURCE = "TEXTS"
 MADE_BY = "// Made by tools/ts-to-rc.py from the translations at build time: edit those."
 
 # English is US English, the language Windows falls back to when it has
@@ -72,12 +75,14 @@ def read_ts(path):
     return language, texts
 
 
-def rc_string(text):
-    """A wide string of the resource compiler. Every other character as a
-    four-digit escape, which windres ends after four digits; the file stays
-    ASCII, whatever code page the compiler assumes."""
+def rc_bytes(text):
+    """A narrow string of the resource compiler holding the text's UTF-8 and
+    the NUL that ends it (RCDATA adds none). Every byte but printable ASCII
+    as a three-digit octal escape, so that the file stays ASCII, whatever
+    code page the compiler assumes; a quote is doubled, as rc wants."""
     out = []
-    for char in text:
+    for byte in text.encode("utf-8") + b"\0":
+        char = chr(byte)
         if char == '"':
             out.append('""')
         elif char == "\\":
@@ -85,9 +90,8 @@ def rc_string(text):
         elif " " <= char <= "~":
             out.append(char)
         else:
-            units = char.encode("utf-16-be")
-            out.extend(f"\\x{units[i]:02X}{units[i + 1]:02X}" for i in range(0, len(units), 2))
-    return 'L"' + "".join(out) + '"'
+            out.append(f"\\{byte:03o}")
+    return '"' + "".join(out) + '"'
 
 
 def cpp_string(text):
@@ -117,8 +121,8 @@ def main():
 
     rc = [MADE_BY, "#include <windows.h>"]
     for language, texts in [(ENGLISH, {})] + [(LANGUAGES[code], texts) for _, code, texts in translations]:
-        rc += ["", f"LANGUAGE {language}", "STRINGTABLE", "BEGIN"]
-        rc += [f"  {FIRST_ID + i} {rc_string(texts.get(source, source))}" for i, source in enumerate(english)]
+        rc += ["", f"LANGUAGE {language}", f"{RESOURCE} RCDATA", "BEGIN"]
+        rc.append(",\n".join(f"  {rc_bytes(texts.get(source, source))}" for source in english))
         rc.append("END")
     with open(rc_path, "w", encoding="ascii", newline="\n") as out:
         out.write("\n".join(rc) + "\n")
@@ -132,7 +136,7 @@ def main():
         "",
         "namespace varnel::win32 {",
         "",
-        "// The English texts; the string tables hold text i under id kFirstTextId + i.",
+        "// The English texts; text i has the id kFirstTextId + i.",
         f"inline constexpr unsigned kFirstTextId = {FIRST_ID};",
         f"inline constexpr std::array<std::string_view, {len(english)}> kEnglishTexts{{",
         *[f"    {cpp_string(source)}," for source in english],

@@ -5,6 +5,7 @@
 
 #include <bits/functexcept.h>
 #include <cstdlib>
+#include <new>
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
 {
@@ -46,6 +47,25 @@ void __verbose_terminate_handler()
     std::abort();
 }
 } // namespace __gnu_cxx
+
+// libstdc++'s operator new throws std::bad_alloc, which would end the
+// program through std::terminate; this ends it at once, and leaves out the
+// unwinder and the exception runtime that throwing needs (14 KB). No
+// new_handler is ever set, so there is none to call first.
+void* operator new(std::size_t size)
+{
+    if (void* memory = std::malloc(size != 0 ? size : 1))
+        return memory;
+    std::abort();
+}
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
 
 namespace std {
 void __throw_bad_alloc()

@@ -5,9 +5,8 @@
 #include <knownfolders.h>
 #include <shlobj.h>
 
-#include <chrono>
+#include <algorithm>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace varnel::win32 {
@@ -21,7 +20,9 @@ constexpr const wchar_t* kTemporaryName = L"colours.txt.new";
 constexpr const wchar_t* kLockName = L"colours.lock";
 // Long enough for another window's write on a busy disk, short enough that
 // the window never seems stuck; the colours stay in memory when it passes.
-constexpr auto kLockPatience = std::chrono::seconds(2);
+// In milliseconds, by Windows' own clock: std::chrono's and std::thread's
+// would bring libstdc++'s exception support along (14 KB).
+constexpr ULONGLONG kLockPatience = 2000;
 
 class Handle {
   public:
@@ -139,13 +140,25 @@ std::optional<std::wstring> SetAside(const std::wstring& folder, DWORD& error)
     const std::wstring store = folder + L"\\" + kStoreName;
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    wchar_t stamp[32];
-    swprintf(stamp, 32, L"%04u%02u%02u-%02u%02u%02u", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
-             now.wSecond);
+    // YYYYMMDD-hhmmss, by hand: a printf would bring mingw's own (20 KB).
+    std::wstring stamp;
+    const auto put = [&stamp](unsigned value, std::size_t width) {
+        const std::string digits = std::to_string(value);
+        stamp.append(width - std::min(width, digits.size()), L'0').append(digits.begin(), digits.end());
+    };
+    put(now.wYear, 4);
+    put(now.wMonth, 2);
+    put(now.wDay, 2);
+    stamp += L'-';
+    put(now.wHour, 2);
+    put(now.wMinute, 2);
+    put(now.wSecond, 2);
     for (int counter = 1; counter < 1000; ++counter) {
         std::wstring aside = store + L".unreadable-" + stamp;
-        if (counter > 1)
-            aside += L"-" + std::to_wstring(counter);
+        if (counter > 1) {
+            const std::string digits = std::to_string(counter);
+            aside.append(1, L'-').append(digits.begin(), digits.end());
+        }
         if (MoveFileExW(store.c_str(), aside.c_str(), MOVEFILE_WRITE_THROUGH))
             return aside;
         error = GetLastError();
@@ -225,7 +238,7 @@ void TakeLock(Lock& lock, const std::wstring& folder)
         lock.error = GetLastError();
         return;
     }
-    const auto giveUp = std::chrono::steady_clock::now() + kLockPatience;
+    const ULONGLONG giveUp = GetTickCount64() + kLockPatience;
     for (;;) {
         OVERLAPPED whole{};
         if (LockFileEx(lock.file.get(), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole))
@@ -235,12 +248,12 @@ void TakeLock(Lock& lock, const std::wstring& folder)
             lock.error = error;
             return;
         }
-        if (std::chrono::steady_clock::now() >= giveUp) {
+        if (GetTickCount64() >= giveUp) {
             lock.timedOut = true;
             lock.error = error;
             return;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Sleep(5);
     }
 }
 

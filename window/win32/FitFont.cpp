@@ -1,4 +1,5 @@
 #include "FitFont.h"
+#include "Win32Design.h"
 
 #include <algorithm>
 #include <string>
@@ -18,7 +19,8 @@ Width measure(HFONT font)
     HGDIOBJ old = SelectObject(screen, font);
     Width width{0, 0};
     for (int value = 0; value <= 255; ++value) {
-        const std::wstring text = std::to_wstring(value);
+        // Digits are ASCII; std::to_wstring would bring mingw's wide printf.
+        const std::wstring text = toWide(std::to_string(value));
         SIZE size{};
         GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
         width.widest = std::max(width.widest, static_cast<int>(size.cx));

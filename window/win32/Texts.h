@@ -1,7 +1,7 @@
 // The program's texts in the user's language. They are translated once, for
-// the Qt program; the build turns those translations into string tables of
-// the executable's resources, one per language, and Windows loads the table
-// of the user's display language (US English where it has none).
+// the Qt program; the build turns those translations into resources of the
+// executable, one per language, and Windows finds the one of the user's
+// display language (US English where it has none).
 #pragma once
 
 #include "TextTable.h"
@@ -52,8 +52,8 @@ template <std::size_t N> consteval std::array<UINT, N> textIds(const std::array<
 // written where it has none.
 std::wstring textOr(UINT id, std::string_view english);
 
-// The text in the user's language, inside the executable's resources: it
-// lives as long as the program.
+// The text in the user's language, read from the executable's resources
+// once: it lives as long as the program.
 std::wstring_view localText(UINT id);
 
 } // namespace varnel::win32

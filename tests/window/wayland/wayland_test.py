@@ -86,7 +86,10 @@ BASE_ENV = {"PATH": "/usr/bin:/bin", "HOME": RUNTIME, "XDG_RUNTIME_DIR": RUNTIME
 
 def sanitizer_env():
     """The sanitizers' options, with reports written where the test's user
-    can write; they are copied back to where the build wants them."""
+    can write; they are copied back to where the build wants them. The
+    leak suppressions are copied too: the checkout may sit in a folder only
+    its owner can enter, and a sanitizer that cannot read them aborts the
+    program at exit."""
     env, back = {}, None
     for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
         value = os.environ.get(name)
@@ -96,6 +99,12 @@ def sanitizer_env():
         if match:
             back = os.path.dirname(match.group(1))
             value = value.replace(match.group(0), f"log_path={work}/report")
+        match = re.search(r"suppressions=([^:]*)", value)
+        if match:
+            copy = os.path.join(work, os.path.basename(match.group(1)))
+            shutil.copy(match.group(1), copy)
+            os.chmod(copy, 0o644)
+            value = value.replace(match.group(0), f"suppressions={copy}")
         env[name] = value
     return env, back
 

@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
 """varnel.exe carries every text of the translations, in every language.
 
-Reads the string tables out of the executable's resources (no Wine needed)
-and the .ts files, and checks that there is a US English table and one per
-.ts file, that each string id holds the same text in English as a source of
-the translations, and in each other language that source's translation
-(its English where the translation is unfinished), and that every text the
-translations hold has an id; and that the version resource describes the
-file in English and in each of those languages. The Wine test hears a few
-of the texts through a screen reader; this covers the rest, the label
-menu's among them.
+Reads the texts out of the executable's resources (no Wine needed), one
+RCDATA resource named TEXTS per language holding the texts in id order, in
+UTF-8, each ended by a NUL, and the .ts files; checks that there is a US
+English resource and one per .ts file, that each id (1 onwards) holds the
+same text in English as a source of the translations, and in each other
+language that source's translation (its English where the translation is
+unfinished), and that every text the translations hold has an id; and that
+the version resource describes the file in English and in each of those
+languages. The Wine test hears a few of the texts through a screen reader;
+this covers the rest, the label menu's among them.
 
 Usage: string_tables_test.py VARNEL.EXE TRANSLATION.ts...
 """
@@ -17,7 +18,9 @@ import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
-RT_STRING = 6
+RT_RCDATA = 10
+TEXTS = "TEXTS"
+FIRST_ID = 1
 RT_VERSION = 16
 ENGLISH = 0x0409
 # By the .ts file's name, as Qt finds them: a language alone is its neutral
@@ -45,9 +48,15 @@ def resources(path):
         sys.exit(f"{path} has no resources")
 
     def entries(offset):
+        """(name: a number, or a text where the high bit says so, offset)."""
         named, numbered = struct.unpack_from("<HH", data, base + (offset & 0x7FFFFFFF) + 12)
         for j in range(named + numbered):
-            yield struct.unpack_from("<II", data, base + (offset & 0x7FFFFFFF) + 16 + 8 * j)
+            name, at = struct.unpack_from("<II", data, base + (offset & 0x7FFFFFFF) + 16 + 8 * j)
+            if name & 0x80000000:
+                length = struct.unpack_from("<H", data, base + (name & 0x7FFFFFFF))[0]
+                start = base + (name & 0x7FFFFFFF) + 2
+                name = data[start : start + 2 * length].decode("utf-16-le")
+            yield name, at
 
     found = {}
     for kind, names in entries(0):
@@ -58,21 +67,19 @@ def resources(path):
     return found
 
 
-def string_tables(found):
-    """{language id: {string id: text}}."""
+def string_tables(found, problems):
+    """{language id: {text id: text}}."""
     tables = {}
-    for (kind, block, language), data in found.items():
-        if kind != RT_STRING:
+    for (kind, name, language), data in found.items():
+        if kind != RT_RCDATA or name != TEXTS:
             continue
-        # A block holds 16 strings, each its length in UTF-16 units and
-        # those units; ids (block - 1) * 16 onwards.
-        at = 0
-        for k in range(16):
-            length = struct.unpack_from("<H", data, at)[0]
-            if length:
-                tables.setdefault(language, {})[(block - 1) * 16 + k] = data[at + 2 : at + 2 + 2 * length].decode(
-                    "utf-16-le")
-            at += 2 + 2 * length
+        texts = data.split(b"\0")
+        if texts[-1]:
+            problems.append(f"{language:#06x}: the last text is not ended: {texts[-1]!r}")
+        try:
+            tables[language] = {FIRST_ID + i: text.decode("utf-8") for i, text in enumerate(texts[:-1])}
+        except UnicodeDecodeError as error:
+            problems.append(f"{language:#06x}: not UTF-8: {error}")
     return tables
 
 
@@ -145,13 +152,13 @@ def check_version(problems, found, languages):
 
 def main():
     found = resources(sys.argv[1])
-    tables = string_tables(found)
-    files = [translations(path) for path in sys.argv[2:]]
     problems = []
+    tables = string_tables(found, problems)
+    files = [translations(path) for path in sys.argv[2:]]
     check_version(problems, found, [language for language, _ in files])
     expected_languages = {ENGLISH, *(language for language, _ in files)}
     if set(tables) != expected_languages:
-        problems.append(f"string tables for languages {sorted(map(hex, tables))}, "
+        problems.append(f"texts for languages {sorted(map(hex, tables))}, "
                         f"expected {sorted(map(hex, expected_languages))}")
     english = tables.get(ENGLISH, {})
     sources = set().union(*(texts for _, texts in files))
@@ -162,10 +169,10 @@ def main():
         table = tables.get(language, {})
         for number, source in sorted(english.items()):
             if table.get(number) != texts.get(source, source):
-                problems.append(f"{language:#06x} string {number} ({source!r}) is {table.get(number)!r}, "
+                problems.append(f"{language:#06x} text {number} ({source!r}) is {table.get(number)!r}, "
                                 f"expected {texts.get(source, source)!r}")
         for number in sorted(set(table) - set(english)):
-            problems.append(f"{language:#06x} string {number} has no English original")
+            problems.append(f"{language:#06x} text {number} has no English original")
     print(f"{len(english)} texts in {len(tables)} languages")
     for problem in problems:
         print(f"FAIL {problem}")

@@ -14,12 +14,14 @@
 - A bad file changes nothing and gets one message box naming the file, the
   line and why; Add to Palette with 10,000 colours in it, one message.
 - The menu's kept colours' entries are disabled exactly as the design says;
-  a store that cannot be read is kept aside, said once on stderr, and the
-  submenus stay open to say so; one that cannot be written keeps the
+  a store that cannot be read is kept aside under a name that holds the
+  local date and time (colours.txt.unreadable-YYYYMMDD-hhmmss), said once
+  on stderr, and the submenus stay open to say so; one that cannot be written keeps the
   colours for the session and the submenus say they are not saved.
 
 Each check starts from a store of its own, in the one Wine session.
 """
+import datetime
 import glob
 import os
 import re
@@ -357,6 +359,17 @@ def unreadable(session):
         with open(aside[0], "rb") as f:
             if f.read() != nonsense:
                 problems.append("the file kept aside is not the store as it was")
+        # Local time is Wine's reading of the zone: within a day of this
+        # clock's whatever the zone, and no real date-time where the fields
+        # are out of order or unpadded.
+        stamp = re.fullmatch(r"colours\.txt\.unreadable-(\d{8}-\d{6})", os.path.basename(aside[0]))
+        try:
+            when = datetime.datetime.strptime(stamp.group(1), "%Y%m%d-%H%M%S") if stamp else None
+        except ValueError:
+            when = None
+        if when is None or abs(when - datetime.datetime.now()) > datetime.timedelta(hours=26):
+            problems.append(f"kept aside as {os.path.basename(aside[0])!r}, expected "
+                            "colours.txt.unreadable- and the local date and time, YYYYMMDD-hhmmss")
         with open(err_path, "rb") as f:
             told = [line for line in f.read().decode("utf-8", "replace").splitlines() if "Varnel" in line]
         name = os.path.basename(aside[0])
