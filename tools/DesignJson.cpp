@@ -154,7 +154,8 @@ int main()
                 "  \"label_menu\": %s,\n"
                 "  \"kept_menu\": %s,\n"
                 "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
-                "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
+                "  \"areas\": {\"band\": %s, \"box_corner\": %s},\n"
+                "  \"page_help\": %s\n"
                 "}\n",
                 kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
                 quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(),
@@ -165,5 +166,6 @@ int main()
                 quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
                 quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
                 labelMenu().c_str(), keptMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
-                point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
+                point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str(),
+                quoted(kPageHelp).c_str());
 }

@@ -64,6 +64,31 @@ def place(rect):
     return f"left: {x}px; top: {y}px; width: {width}px; height: {height}px;"
 
 
+# The window is shown at a whole-number zoom, so that each of its pixels is
+# a square of screen pixels and no edge falls between two: twice its size
+# where that fits beside the page's margin and below its title and help
+# line, else as designed. The room above is the title's and the help
+# line's.
+ZOOM = 2
+MARGIN = 16
+INTRO = 112
+
+
+def stage_style(design):
+    width, height = design["client"]
+    # The window's corner on a whole pixel, as near the middle as that allows.
+    return "\n".join([
+        ":root { --zoom: 1; }",
+        f"@media (min-width: {width * ZOOM + 2 * MARGIN}px) and (min-height: {height * ZOOM + 2 * INTRO}px) "
+        f"{{ :root {{ --zoom: {ZOOM}; }} }}",
+        f"#varnel-stage {{ position: relative; width: calc({width}px * var(--zoom)); "
+        f"height: calc({height}px * var(--zoom)); "
+        f"margin-left: max({MARGIN}px, round(down, 50% - {width}px * var(--zoom) / 2, 1px)); "
+        f"margin-top: max({INTRO}px, round(down, 50dvh - {height}px * var(--zoom) / 2, 1px)); }}",
+        f"#{design['window']} {{ transform: scale(var(--zoom)); transform-origin: 0 0; }}",
+    ])
+
+
 def design_style(design):
     controls = design["controls"]
     label = controls[design["label"]]
@@ -77,6 +102,7 @@ def design_style(design):
         f"caret-color: {rgb(design['box_text'])}; font: {font(design['box_font'], 'sans-serif')}; }}",
     ]
     rules += [f"#{name} {{ {place(controls[name])} }}" for name in design["boxes"]]
+    rules.append(stage_style(design))
     return "\n".join(rules)
 
 
@@ -146,7 +172,7 @@ def main():
         icon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")
 
     def page(script):
-        return (template.replace("@TITLE@", html.escape(design["title"])).replace("@ICON@", icon)
+        return (template.replace("@TITLE@", html.escape(design["title"])).replace("@HELP@", html.escape(design["page_help"])).replace("@ICON@", icon)
                 .replace("@STYLE@", style)
                 .replace("@FORM@", markup(design)).replace("@SCRIPT@", script))
 

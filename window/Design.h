@@ -39,6 +39,11 @@ inline constexpr std::array<Rect, 3> kBoxRects{Rect{1, 40, 35, 24}, Rect{35, 40,
 inline constexpr const char* kTextContext = "varnel::design";
 
 inline constexpr std::u16string_view kTitle = u"Varnel";
+// The page's one line under its title, for a visitor who meets the window
+// there with nothing else to go by; a touch screen has no right button.
+inline constexpr std::string_view kPageHelp = VARNEL_TRANSLATABLE(
+    "varnel::design",
+    "Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.");
 inline constexpr std::u16string_view kInitialCode = u"000000";
 inline constexpr std::u16string_view kInitialBoxText = u"0";
 

@@ -320,5 +320,9 @@ ausgegeben.
         <source>%1 by %1 average, %2</source>
         <translation>Mittelwert aus %1 mal %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Rot, Grün und Blau eingeben, jeweils 0 bis 255. Für das Menü den Code mit der rechten Maustaste anklicken oder lange drücken.</translation>
+    </message>
 </context>
 </TS>

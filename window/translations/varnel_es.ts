@@ -319,5 +319,9 @@ de todos modos.
         <source>%1 by %1 average, %2</source>
         <translation>Promedio de %1 por %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Escriba el rojo, el verde y el azul, cada uno de 0 a 255. Haga clic derecho o mantenga pulsado el código para abrir su menú.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,9 @@ la couleur est affichée malgré tout.
         <source>%1 by %1 average, %2</source>
         <translation>Moyenne sur %1 par %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Saisissez le rouge, le vert et le bleu, chacun de 0 à 255. Un clic droit ou un appui long sur le code ouvre son menu.</translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,9 @@ comunque.
         <source>%1 by %1 average, %2</source>
         <translation>Media su %1 per %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Digitare rosso, verde e blu, ciascuno da 0 a 255. Fare clic destro o tenere premuto sul codice per aprirne il menu.</translation>
+    </message>
 </context>
 </TS>

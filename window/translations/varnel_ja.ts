@@ -320,5 +320,9 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 の平均、%2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>赤、緑、青をそれぞれ 0 から 255 で入力します。コードを右クリックまたは長押しするとメニューが開きます。</translation>
+    </message>
 </context>
 </TS>

@@ -315,5 +315,9 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 평균, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>빨강, 초록, 파랑 값을 각각 0부터 255까지 입력하세요. 코드를 마우스 오른쪽 버튼으로 클릭하거나 길게 누르면 메뉴가 열립니다.</translation>
+    </message>
 </context>
 </TS>

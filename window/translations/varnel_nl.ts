@@ -321,5 +321,9 @@ toch geschreven.
         <source>%1 by %1 average, %2</source>
         <translation>Gemiddelde van %1 bij %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Typ rood, groen en blauw, elk van 0 tot en met 255. Klik met de rechtermuisknop op de code of houd hem ingedrukt voor het menu.</translation>
+    </message>
 </context>
 </TS>

@@ -318,5 +318,9 @@ Status 3 tam, gdzie żaden program bez okna nie może trzymać schowka
         <source>%1 by %1 average, %2</source>
         <translation>Średnia z %1 na %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0 do 255. Kliknij kod prawym przyciskiem lub przytrzymaj go, aby otworzyć menu.</translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,9 @@ escrita mesmo assim.
         <source>%1 by %1 average, %2</source>
         <translation>Média de %1 por %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Digite o vermelho, o verde e o azul, cada um de 0 a 255. Clique com o botão direito no código ou toque nele e segure para abrir o menu.</translation>
+    </message>
 </context>
 </TS>

@@ -320,5 +320,9 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>%1 by %1 average, %2</source>
         <translation>Среднее по %1 на %1, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Введите красный, зелёный и синий, каждый от 0 до 255. Щёлкните код правой кнопкой или нажмите и удерживайте его, чтобы открыть меню.</translation>
+    </message>
 </context>
 </TS>

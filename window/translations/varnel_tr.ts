@@ -318,5 +318,9 @@ renk panoya konamadığında 4&apos;tür; renk her durumda yazılır.
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 ortalaması, %2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Kırmızı, yeşil ve maviyi 0 ile 255 arasında birer sayı olarak girin. Menüsü için koda sağ tıklayın veya uzun basın.</translation>
+    </message>
 </context>
 </TS>

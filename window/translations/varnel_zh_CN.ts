@@ -313,5 +313,9 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 平均值，%2</translation>
     </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>分别输入红、绿、蓝三个值，每个值为 0 到 255。右键单击或长按代码可打开其菜单。</translation>
+    </message>
 </context>
 </TS>

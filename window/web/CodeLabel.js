@@ -61,11 +61,40 @@ class CodeLabel {
             if (this.menu)
                 return;
             const fromMouse = event.button === 2 || event.buttons !== 0 || event.pointerType === "mouse";
-            if (fromMouse)
+            // The browser's own long press, where it has one: at the finger.
+            if (fromMouse || event.pointerType === "touch")
                 this.openMenu(event.clientX, event.clientY);
             else
                 this.openMenuBelow();
         });
+        // A touch screen has no right button: a finger held still on the
+        // label opens the menu where it is, also in browsers that raise no
+        // context-menu event for it. The tap the browser may still make of
+        // the release would close the menu again.
+        element.addEventListener("touchstart", (event) => {
+            this.endPress();
+            if (event.touches.length !== 1 || this.menu)
+                return;
+            const { identifier, clientX, clientY } = event.touches[0];
+            const press = { identifier, x: clientX, y: clientY, opened: false };
+            press.timer = setTimeout(() => {
+                press.opened = true;
+                if (!this.menu)
+                    this.openMenu(press.x, press.y);
+            }, CodeLabel.longPressMs);
+            this.press = press;
+        }, { passive: true });
+        element.addEventListener("touchmove", (event) => {
+            const touch = [...event.changedTouches].find((t) => t.identifier === this.press?.identifier);
+            if (touch && Math.hypot(touch.clientX - this.press.x, touch.clientY - this.press.y) > CodeLabel.longPressSlop)
+                this.endPress();
+        }, { passive: true });
+        element.addEventListener("touchend", (event) => {
+            if (this.press?.opened)
+                event.preventDefault();
+            this.endPress();
+        });
+        element.addEventListener("touchcancel", () => this.endPress());
         element.addEventListener("keydown", (event) => this.keyDown(event));
         // Ctrl+V on the focused label: the browser hands the page the
         // clipboard's text without asking, as part of the key.
@@ -94,6 +123,13 @@ class CodeLabel {
             else
                 this.takeColour(event.dataTransfer?.getData("text/plain"));
         });
+    }
+
+    // A press that moved or ended opens nothing.
+    endPress() {
+        if (this.press)
+            clearTimeout(this.press.timer);
+        this.press = null;
     }
 
     text() {
@@ -336,6 +372,11 @@ class CodeLabel {
         return menu.entries.map((entry) => ({ id: entry.name, text: entry.text, ...actions[entry.name] }));
     }
 }
+
+// How long a finger rests on the label to open its menu, as touch screens'
+// long press goes, and how far it may stray meanwhile, in CSS pixels.
+CodeLabel.longPressMs = 500;
+CodeLabel.longPressSlop = 10;
 
 // A popup menu of the page's own, as the desktop's: arrows move, Enter or a
 // click takes an entry, its underlined letter takes it at once, Escape or a

@@ -297,7 +297,8 @@ void TranslationTest::everyTextInEveryLanguage()
                        {design::kClearRecent, design::kRemoveFromPalette, design::kStoreUnreadable,
                         design::kStoreNotSaved, design::kPaletteFull, design::kExportTitle,
                         design::kImportTitle, design::kImportFailed, design::kImportUnknownKind,
-                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement});
+                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement,
+                        design::kPageHelp});
     designTexts.insert(designTexts.end(), design::kContrastVerdicts.begin(), design::kContrastVerdicts.end());
     for (const design::MenuEntry& entry : design::kLabelMenu)
         if (!entry.text.empty())

@@ -85,10 +85,16 @@ class Page:
             raise AssertionError("the page did not come up")
         self.design = self.browser.evaluate("design")
         self.num_lock = False
-        left, top = self.browser.evaluate(
-            f"(() => {{ const r = document.getElementById({json.dumps(self.design['window'])})"
-            ".getBoundingClientRect(); return [r.left, r.top]; })()")
+        left, top, width, height = self.rect(self.design["window"])
         self.origin = (left, top)
+        # The window is shown at a whole-number zoom: each of its pixels a
+        # square of screen pixels, with its corner on a screen pixel.
+        self.zoom = width / self.design["client"][0]
+        if (self.zoom != int(self.zoom) or self.zoom < 1 or height != self.design["client"][1] * self.zoom
+                or left != int(left) or top != int(top)):
+            raise AssertionError(f"the window is {width} x {height} at ({left}, {top}), "
+                                 f"not its {self.design['client']} at a whole zoom on whole pixels")
+        self.zoom = int(self.zoom)
 
     def close(self):
         self.browser.close()
@@ -151,8 +157,14 @@ class Page:
         return self.design["boxes"].index(focused) if focused in self.design["boxes"] else None
 
     def pixel(self, x, y):
-        """The pixel at (x, y) of the window."""
-        return self.browser.pixel(self.origin[0] + x, self.origin[1] + y)
+        """The pixel at (x, y) of the window: the colour of the square of
+        screen pixels it is shown as, which must be one colour."""
+        zoom = self.zoom
+        square = self.browser.pixels(self.origin[0] + x * zoom, self.origin[1] + y * zoom, zoom, zoom)
+        colours = {colour for row in square for colour in row}
+        if len(colours) != 1:
+            raise AssertionError(f"the window's pixel ({x}, {y}) is shown in {len(colours)} colours: {sorted(colours)}")
+        return colours.pop()
 
     def band_spot(self):
         return tuple(self.design["spots"]["band"])

@@ -14,6 +14,7 @@ import json
 import os
 import sys
 import threading
+import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
@@ -46,6 +47,28 @@ def read_translations(paths):
         out[tag] = {
             m.findtext("source"): m.findtext("translation") or m.findtext("source") for m in root.iter("message")}
     return out
+
+
+# Screens a visitor opens the page on, (width, height, a phone's), and
+# where the window must be shown, (left, top, width, height), by hand: twice
+# its size in the middle where that fits beside a 16 px margin and below
+# 112 px for the title and the help line, as designed where it does not.
+SCREENS = [((1280, 800, False), (536, 336, 208, 128)), ((390, 844, True), (91, 358, 208, 128)),
+           ((230, 420, True), (63, 178, 104, 64))]
+PAGE_GREY, BOX_FRAME = (212, 212, 212), (110, 110, 110)
+# Pixels of the window, (x, y) as designed, and their colour as the page
+# opens, on each side of its edges: each must be one square of screen
+# pixels of its colour, so no edge falls inside a square. None is the
+# label's background, read from the design.
+EDGES = [((50, -1), PAGE_GREY), ((50, 0), None), ((50, 30), None), ((50, 31), (0, 0, 0)),
+         ((103, 50), BOX_FRAME), ((104, 50), PAGE_GREY), ((102, 63), BOX_FRAME), ((102, 64), PAGE_GREY)]
+# Touches on the label: (what, a move on the way in CSS pixels, seconds
+# held, whether the menu opens). The label opens its menu after half a
+# second held still.
+TOUCHES = [("a long press", 0, 1.5, True), ("a short tap", 0, 0, False), ("a press that slides away", 30, 1.5, False)]
+# Where a tap took longer than the long press on a busy machine, it is made
+# again, this many times at most.
+TAP_TRIES = 3
 
 
 # A browser's language, and the page's language it must choose: a language
@@ -467,6 +490,85 @@ class Checks:
         self.page.open()
         return self.reader("en")
 
+    def screen(self, width, height, phone):
+        """The page opened in English on a screen of that size."""
+        self.page.browser.call("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0", acceptLanguage="en")
+        self.page.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                               mobile=phone)
+        self.page.open()
+
+    def visitor(self):
+        """The page as a visitor meets it on each screen: the window in the
+        middle at a whole-number zoom, each of its pixels a square of
+        screen pixels, under the title and the line of what to do."""
+        problems = []
+        browser = self.page.browser
+        try:
+            for (width, height, phone), place in SCREENS:
+                what = f"{width} x {height}"
+                try:
+                    self.screen(width, height, phone)
+                except AssertionError as error:
+                    problems.append(f"{what}: {error}")
+                    continue
+                window = self.page.rect(self.design["window"])
+                compare(problems, f"{what}: the window", window, place)
+                for (x, y), colour in EDGES:
+                    try:
+                        compare(problems, f"{what}: the window's pixel ({x}, {y})", self.page.pixel(x, y),
+                                tuple(colour or self.design["label_background"]))
+                    except AssertionError as error:
+                        problems.append(f"{what}: {error}")
+                texts = self.page.evaluate("""[...document.querySelectorAll("#varnel-intro > *")].map((e) => {
+                    const r = e.getBoundingClientRect(); return [e.tagName, e.textContent, r.top, r.bottom]; })""")
+                compare(problems, f"{what}: the title and the help line", [t[:2] for t in texts],
+                        [["H1", self.design["title"]], ["P", self.design["page_help"]]])
+                if texts and (texts[0][2] < 0 or texts[-1][3] > window[1]):
+                    problems.append(f"{what}: the title and the help line are at {texts}, not above the window")
+        finally:
+            browser.call("Emulation.clearDeviceMetricsOverride")
+        return problems
+
+    def touch(self):
+        """On a phone's screen, a finger held still on the label opens its
+        menu; a tap or a press that slides away does not."""
+        problems = []
+        browser = self.page.browser
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        try:
+            for what, move, held, opens in TOUCHES:
+                for _ in range(TAP_TRIES):
+                    self.screen(390, 844, True)
+                    self.page.evaluate("""window.held = []; for (const kind of ["touchstart", "touchend"])
+                        document.addEventListener(kind, (e) => held.push(e.timeStamp), true)""")
+                    left, top, width, height = self.page.rect(self.design["label"])
+                    x, y = left + width / 2, top + height / 2
+                    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+                    if move:
+                        browser.call("Input.dispatchTouchEvent", type="touchMove",
+                                     touchPoints=[{"x": x + move, "y": y}])
+                    time.sleep(held)
+                    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                    # Past the long press, with time to spare: a timer
+                    # never fires early, only late.
+                    time.sleep(1.0)
+                    held_for = self.page.evaluate("held.length === 2 ? held[1] - held[0] : null")
+                    if held_for is None:
+                        problems.append(f"{what}: the page saw no touch start and end")
+                        break
+                    if opens or held_for < self.page.evaluate("CodeLabel.longPressMs"):
+                        break
+                menu = self.page.menu()
+                if opens:
+                    compare(problems, f"{what}: the menu", [(i, t) for i, t, _ in menu or []],
+                            self.expected_menu("en", self.page.evaluate("typeof window.EyeDropper === 'function'")))
+                elif menu is not None:
+                    problems.append(f"{what} opened the menu")
+        finally:
+            browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+            browser.call("Emulation.clearDeviceMetricsOverride")
+        return problems
+
     def languages(self):
         problems = []
         picker = self.page.evaluate("typeof window.EyeDropper === 'function'")
@@ -476,6 +578,9 @@ class Checks:
             problems += [f"{tag}: {p}" for p in self.reader(language)]
             compare(problems, f"{tag}: the page's language", self.page.evaluate("document.documentElement.lang"),
                     language)
+            compare(problems, f"{tag}: the help line",
+                    self.page.evaluate("document.getElementById('varnel-help').textContent"),
+                    self.translations.get(language, {}).get(self.design["page_help"], self.design["page_help"]))
             menu = self.open_menu("right click")
             compare(problems, f"{tag}: the menu", [(i, t) for i, t, _ in menu], self.expected_menu(language, picker))
         return problems
@@ -514,6 +619,8 @@ def main():
             ("the texts in each language of the translations", checks.languages),
             ("picking from the screen where the browser can", checks.picks),
             ("Paste Colour before the page may read the clipboard", checks.paste_not_yet_allowed),
+            ("the window in the middle at a whole zoom, under the title and help, on each screen", checks.visitor),
+            ("a long press on the label opens its menu on a touch screen", checks.touch),
         ])
     finally:
         page.close()
