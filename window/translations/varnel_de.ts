@@ -307,5 +307,13 @@ aus. Status 1, wenn sie nicht gelesen werden können.
         <source>%1 by %1 average, %2</source>
         <translation>Mittelwert aus %1 mal %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als Referenz fes&amp;tlegen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referenz &amp;aufheben</translation>
+    </message>
 </context>
 </TS>

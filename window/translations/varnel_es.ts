@@ -306,5 +306,13 @@ no se pueden leer.
         <source>%1 by %1 average, %2</source>
         <translation>Promedio de %1 por %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Establecer como re&amp;ferencia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>&amp;Quitar referencia</translation>
+    </message>
 </context>
 </TS>

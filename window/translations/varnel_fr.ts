@@ -308,5 +308,13 @@ fichier. État 1 si elles ne peuvent pas être lues.
         <source>%1 by %1 average, %2</source>
         <translation>Moyenne sur %1 par %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Définir comme référence</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>E&amp;ffacer la référence</translation>
+    </message>
 </context>
 </TS>

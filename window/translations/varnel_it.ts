@@ -306,5 +306,13 @@ leggere.
         <source>%1 by %1 average, %2</source>
         <translation>Media su %1 per %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Imposta come ri&amp;ferimento</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Rimuo&amp;vi riferimento</translation>
+    </message>
 </context>
 </TS>

@@ -307,5 +307,13 @@ txt prints the palette as that file. Status 1 when they cannot be read.
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 の平均、%2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>基準色に設定(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>基準色を解除(&amp;F)</translation>
+    </message>
 </context>
 </TS>

@@ -303,5 +303,13 @@ txt는 팔레트를 그 파일 형식으로 출력합니다. 읽을 수 없으�
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 평균, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>기준 색으로 설정(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>기준 색 해제(&amp;F)</translation>
+    </message>
 </context>
 </TS>

@@ -308,5 +308,13 @@ als ze niet gelezen kunnen worden.
         <source>%1 by %1 average, %2</source>
         <translation>Gemiddelde van %1 bij %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als re&amp;ferentie instellen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referentie &amp;wissen</translation>
+    </message>
 </context>
 </TS>

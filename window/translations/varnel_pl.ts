@@ -306,5 +306,13 @@ nie da się ich odczytać.
         <source>%1 by %1 average, %2</source>
         <translation>Średnia z %1 na %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Ustaw jako kolor odniesienia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Usuń kolor od&amp;niesienia</translation>
+    </message>
 </context>
 </TS>

@@ -306,5 +306,13 @@ podem ser lidas.
         <source>%1 by %1 average, %2</source>
         <translation>Média de %1 por %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Definir como referência</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Limpar re&amp;ferência</translation>
+    </message>
 </context>
 </TS>

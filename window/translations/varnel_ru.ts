@@ -307,5 +307,13 @@ txt prints the palette as that file. Status 1 when they cannot be read.
         <source>%1 by %1 average, %2</source>
         <translation>Среднее по %1 на %1, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Задать опорный цвет</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>С&amp;бросить опорный цвет</translation>
+    </message>
 </context>
 </TS>

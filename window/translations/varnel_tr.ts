@@ -306,5 +306,13 @@ Okunamadıklarında durum 1&apos;dir.
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 ortalaması, %2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Re&amp;ferans olarak ayarla</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referansı te&amp;mizle</translation>
+    </message>
 </context>
 </TS>

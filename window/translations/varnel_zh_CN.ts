@@ -301,5 +301,13 @@ txt prints the palette as that file. Status 1 when they cannot be read.
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 平均值，%2</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>设为参考色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>清除参考色(&amp;F)</translation>
+    </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace varnel::win32 {
@@ -51,6 +52,9 @@ class CodeLabel {
     // A colour of the Recent Colours or Palette submenu: taken as a paste is.
     void chooseKept(Colour colour);
     void addToPalette();
+    // The current colour becomes the reference the description measures
+    // against, until cleared; it is not stored.
+    void setReference(bool kept);
     // Where the label is selected, sets the DC's colours to the system's
     // selection colours and gives their brush; nullptr otherwise, and the
     // label keeps its own colours.
@@ -76,6 +80,9 @@ class CodeLabel {
     bool selected_ = false;
     HWND tooltip_ = nullptr;
     std::wstring description_;
+    // The description as the tooltip shows it, on more lines.
+    std::wstring tip_;
+    std::optional<Colour> reference_;
     ScreenPicker picker_;
 };
 
