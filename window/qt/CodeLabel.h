@@ -68,7 +68,6 @@ class CodeLabel : public QLabel {
     // stored.
     void setReference();
     void clearReference();
-    std::optional<Colour> reference() const { return reference_; }
     // The tooltip and accessible description of the current colour alone.
     void describeColour();
 
