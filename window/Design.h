@@ -175,7 +175,11 @@ enum class MenuAction {
     CopyAs,
     PasteColour,
     PickFromScreen,
-    SelectAll
+    SelectAll,
+    // The mix kept as the colour the label's description measures the
+    // contrast against, for the session; Clear Reference lets it go.
+    SetReference,
+    ClearReference
 };
 
 struct MenuEntry {
@@ -217,6 +221,12 @@ inline constexpr std::array kLabelMenu{
               VARNEL_TRANSLATABLE("varnel::design", "Pick from &Screen")},
     kMenuSeparator,
     MenuEntry{MenuAction::SelectAll, "select-all", VARNEL_TRANSLATABLE("varnel::design", "Select All")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::SetReference, "set-reference",
+              VARNEL_TRANSLATABLE("varnel::design", "Se&t as Reference")},
+    // Disabled while no reference is kept.
+    MenuEntry{MenuAction::ClearReference, "clear-reference",
+              VARNEL_TRANSLATABLE("varnel::design", "Clear Re&ference")},
 };
 
 // The kept colours' part of the label's menu, below kLabelMenu after a
@@ -338,9 +348,11 @@ static_assert(
     "two entries of the label's menu share a letter");
 
 // holdsColour: whether the clipboard holds a colour, nothing while that is
-// not known.
-constexpr bool enabled(MenuAction action, std::optional<bool> holdsColour)
+// not known; referenceKept: whether Set as Reference keeps one.
+constexpr bool enabled(MenuAction action, std::optional<bool> holdsColour, bool referenceKept)
 {
+    if (action == MenuAction::ClearReference)
+        return referenceKept;
     return action != MenuAction::PasteColour || PasteColourEnabled(holdsColour);
 }
 

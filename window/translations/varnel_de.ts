@@ -324,5 +324,13 @@ ausgegeben.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Rot, Grün und Blau eingeben, jeweils 0 bis 255. Für das Menü den Code mit der rechten Maustaste anklicken oder lange drücken.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als Referenz fes&amp;tlegen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referenz &amp;aufheben</translation>
+    </message>
 </context>
 </TS>

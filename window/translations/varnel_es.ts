@@ -323,5 +323,13 @@ de todos modos.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Escriba el rojo, el verde y el azul, cada uno de 0 a 255. Haga clic derecho o mantenga pulsado el código para abrir su menú.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Establecer como re&amp;ferencia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>&amp;Quitar referencia</translation>
+    </message>
 </context>
 </TS>

@@ -325,5 +325,13 @@ la couleur est affichée malgré tout.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Saisissez le rouge, le vert et le bleu, chacun de 0 à 255. Un clic droit ou un appui long sur le code ouvre son menu.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Définir comme référence</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>E&amp;ffacer la référence</translation>
+    </message>
 </context>
 </TS>

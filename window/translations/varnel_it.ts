@@ -323,5 +323,13 @@ comunque.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Digitare rosso, verde e blu, ciascuno da 0 a 255. Fare clic destro o tenere premuto sul codice per aprirne il menu.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Imposta come ri&amp;ferimento</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Rimuo&amp;vi riferimento</translation>
+    </message>
 </context>
 </TS>

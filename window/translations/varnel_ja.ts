@@ -324,5 +324,13 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>赤、緑、青をそれぞれ 0 から 255 で入力します。コードを右クリックまたは長押しするとメニューが開きます。</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>基準色に設定(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>基準色を解除(&amp;F)</translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,13 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>빨강, 초록, 파랑 값을 각각 0부터 255까지 입력하세요. 코드를 마우스 오른쪽 버튼으로 클릭하거나 길게 누르면 메뉴가 열립니다.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>기준 색으로 설정(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>기준 색 해제(&amp;F)</translation>
+    </message>
 </context>
 </TS>

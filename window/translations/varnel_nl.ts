@@ -325,5 +325,13 @@ toch geschreven.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Typ rood, groen en blauw, elk van 0 tot en met 255. Klik met de rechtermuisknop op de code of houd hem ingedrukt voor het menu.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als re&amp;ferentie instellen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referentie &amp;wissen</translation>
+    </message>
 </context>
 </TS>

@@ -322,5 +322,13 @@ Status 3 tam, gdzie żaden program bez okna nie może trzymać schowka
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0 do 255. Kliknij kod prawym przyciskiem lub przytrzymaj go, aby otworzyć menu.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Ustaw jako kolor odniesienia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Usuń kolor od&amp;niesienia</translation>
+    </message>
 </context>
 </TS>

@@ -323,5 +323,13 @@ escrita mesmo assim.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Digite o vermelho, o verde e o azul, cada um de 0 a 255. Clique com o botão direito no código ou toque nele e segure para abrir o menu.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Definir como referência</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Limpar re&amp;ferência</translation>
+    </message>
 </context>
 </TS>

@@ -324,5 +324,13 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Введите красный, зелёный и синий, каждый от 0 до 255. Щёлкните код правой кнопкой или нажмите и удерживайте его, чтобы открыть меню.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Задать опорный цвет</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>С&amp;бросить опорный цвет</translation>
+    </message>
 </context>
 </TS>

@@ -322,5 +322,13 @@ renk panoya konamadığında 4&apos;tür; renk her durumda yazılır.
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>Kırmızı, yeşil ve maviyi 0 ile 255 arasında birer sayı olarak girin. Menüsü için koda sağ tıklayın veya uzun basın.</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Re&amp;ferans olarak ayarla</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referansı te&amp;mizle</translation>
+    </message>
 </context>
 </TS>

@@ -317,5 +317,13 @@ copies. Status 3 where no program without a window can hold the clipboard
         <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
         <translation>分别输入红、绿、蓝三个值，每个值为 0 到 255。右键单击或长按代码可打开其菜单。</translation>
     </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>设为参考色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>清除参考色(&amp;F)</translation>
+    </message>
 </context>
 </TS>

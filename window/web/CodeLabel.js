@@ -9,10 +9,11 @@
 class CodeLabel {
     // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
     // label shows the code of; formatColour(form, r, g, b) the colour in a
-    // form the design's menu names; description() the label's description of
-    // the current colour; pasteColourEnabled(holds) whether Paste Colour is
-    // offered when the clipboard holds a colour (true, false or null: not
-    // known); chosen([r, g, b]) makes a colour that came in the mix; picker
+    // form the design's menu names; description(reference) the label's
+    // description of the current colour, going on with its contrast with
+    // the reference [r, g, b] unless that is null; pasteColourEnabled(holds)
+    // whether Paste Colour is offered when the clipboard holds a colour
+    // (true, false or null: not known); chosen([r, g, b]) makes a colour that came in the mix; picker
     // is a ScreenPicker, or null; kept the module's kept colours, store the
     // KeptStore that saves them, entryText([r, g, b]) a kept colour's entry,
     // largestFile the most bytes of a palette file the module reads.
@@ -31,6 +32,8 @@ class CodeLabel {
         this.entryText = entryText;
         this.largestFile = largestFile;
         this.menu = null;
+        // Set as Reference's colour, for the session.
+        this.reference = null;
         // Where an import's, or a full palette's, one message is shown and
         // read out.
         this.message = document.createElement("div");
@@ -141,10 +144,11 @@ class CodeLabel {
     }
 
     // What a screen reader is told of the current colour, as the desktop
-    // programs tell it: contrast with white and black, and its CSS name.
+    // programs tell it: contrast with white and black, its CSS name, and
+    // the contrast with the reference where one is kept.
     describeColour() {
         const described = document.getElementById(this.element.getAttribute("aria-describedby"));
-        const text = this.description();
+        const text = this.description(this.reference);
         if (described && described.textContent !== text)
             described.textContent = text;
     }
@@ -185,6 +189,11 @@ class CodeLabel {
 
     selectAll() {
         document.getSelection().selectAllChildren(this.element);
+    }
+
+    setReference(colour) {
+        this.reference = colour;
+        this.describeColour();
     }
 
     takeColour(text) {
@@ -308,6 +317,8 @@ class CodeLabel {
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
+            "set-reference": { run: () => this.setReference(this.current()) },
+            "clear-reference": { run: () => this.setReference(null), disabled: !this.reference },
         };
         const entries = [];
         for (const entry of design.label_menu) {
@@ -317,7 +328,7 @@ class CodeLabel {
             } else if (action && action.present !== false) {
                 entries.push({
                     id: entry.name, text: entry.text, shortcut: action.shortcut,
-                    needsColour: entry.needs_colour_on_clipboard,
+                    needsColour: entry.needs_colour_on_clipboard, disabled: action.disabled,
                     run: () => (this.pending = Promise.resolve(action.run()).catch(() => {})),
                 });
             }

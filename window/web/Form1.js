@@ -19,8 +19,12 @@ class Form1 {
             readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
             current: () => this.rules.colour(),
             formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
-            description: () => module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
-                texts.tr(design.named_label_description)),
+            description: (reference) => (reference
+                ? module.referenceDescription(...this.rules.colour(), texts.tr(design.label_description),
+                    texts.tr(design.named_label_description), reference, texts.tr(design.reference_description),
+                    design.contrast_verdicts.map((verdict) => texts.tr(verdict)))
+                : module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
+                    texts.tr(design.named_label_description))),
             pasteColourEnabled: (holds) => module.pasteColourEnabled(holds),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),

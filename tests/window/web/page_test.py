@@ -1,8 +1,8 @@
 """The page as a whole in headless chromium: one file that needs nothing
 beside it, from file:// and from a static host; the label's menu, copying
 in every form, pasting and dropping colours, picking from the screen where
-the browser can; what a screen reader is told; the texts of every language
-of the translations.
+the browser can, a reference colour; what a screen reader is told; the
+texts of every language of the translations.
 
 Usage: page_test.py --page varnel.html --design design.json --css-colours css_colours.tsv
                     TRANSLATION.ts...
@@ -382,6 +382,40 @@ class Checks:
             compare(problems, f"the label's description after {text!r}", self.page.evaluate(described), description)
         return problems
 
+    def reference(self):
+        """Set as Reference keeps the mix of that moment: each new mix is then
+        described with its contrast with it and WCAG 2's verdict, to screen
+        readers too, until Clear Reference, which is disabled while none is
+        kept. 777777 is 4.47:1 with white (WCAG's relative luminance, worked
+        out by hand), AA for large text only."""
+        problems = []
+        self.page.open()
+        grey = "Colour code. Contrast 4.47:1 with white, 4.68:1 with black"
+        against_white = "Contrast 4.47:1 with the reference FFFFFF: AA for large text only"
+        described = f"document.getElementById({json.dumps(self.design['label'] + '-description')}).textContent"
+        self.mix(255, 255, 255)
+        compare(problems, "Clear Reference with none kept", self.choose("clear-reference"), False)
+        self.page.key("Escape")
+        # Chosen by its letter.
+        marked = next(e["text"] for e in self.design["label_menu"] if e and e["name"] == "set-reference")
+        self.open_menu("right click")
+        self.page.key(marked[marked.index("&") + 1].lower())
+        compare(problems, "the menu after Set as Reference's letter", self.page.menu(), None)
+        self.mix(10, 200, 30)
+        self.mix(119, 119, 119)
+        self.state(problems, "the grey after Set as Reference", ("119", "119", "119"), "777777")
+        compare(problems, "the grey's description against white", self.page.evaluate(described),
+                f"{grey}. {against_white}")
+        nodes = self.page.browser.call("Accessibility.getFullAXTree")["nodes"]
+        heard = [(n.get("description") or {}).get("value") for n in nodes
+                 if any(p["name"] == "live" and p["value"]["value"] == "polite" for p in n.get("properties", []))]
+        compare(problems, "what a screen reader hears of the grey's label", heard, [f"{grey}. {against_white}"])
+        compare(problems, "Clear Reference with one kept", self.choose("clear-reference"), True)
+        compare(problems, "the grey's description after Clear Reference", self.page.evaluate(described), grey)
+        compare(problems, "Clear Reference once cleared", self.choose("clear-reference"), False)
+        self.page.key("Escape")
+        return problems
+
     def paste_not_yet_allowed(self):
         """Paste Colour while the browser has not yet said whether the page
         may read the clipboard: the page cannot know what it holds, so the
@@ -610,6 +644,7 @@ def main():
             ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
             ("copying the code in every form", checks.copies),
             ("pasting colours on the label", checks.pastes),
+            ("a reference colour from the label's menu", checks.reference),
             ("dropping texts on the label and in a box", checks.drops),
             ("a megabyte and input methods' texts in the boxes", checks.incoming),
             ("hundreds of megabytes pasted into a box and on the label", checks.huge_pastes),

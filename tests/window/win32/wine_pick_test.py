@@ -3,8 +3,8 @@ on a desktop covered by varnel_probe's pattern, in which each pixel has a
 colour of its own (red = x mod 256, green = y mod 256, blue from the high
 bits of both): a pick one pixel off fails loudly.
 
-- By the keyboard alone once the menu is open: Pick from Screen is the
-  seventh entry from its end (Up seven times, Return); the arrows move the pointer by one
+- By the keyboard alone once the menu is open: Up from none, as many
+  times as Pick from Screen stands from the menu's end, then Return; the arrows move the pointer by one
   screen pixel, Shift with an arrow by ten; Return takes the pixel.
 - The magnifier while picking: beside the pointer, whole on the screen in
   every corner, a block of at least 6 x 6 of its pixels in exactly the
@@ -29,7 +29,7 @@ import sys
 import time
 
 from wine_kept_test import expect_stored, stored
-from winesession import WINE, run_checks, run_main, wait_for
+from winesession import WINE, design, run_checks, run_main, wait_for
 
 SCREEN = (1024, 768)
 
@@ -84,8 +84,10 @@ def start_pick(window):
         wait_for("the label's menu", lambda: True if (session.probe() or {}).get("menu") == "open" else None)
     except AssertionError:
         return False
-    # Below it: Select All, then the kept colours' five entries.
-    window.keys(["Up"] * 7 + ["Return"])
+    # Below it: the rest of the design's entries, then the kept colours'
+    # five.
+    names = [entry.name for entry in design().label_menu]
+    window.keys(["Up"] * (len(names) - names.index("pick-from-screen") + 5) + ["Return"])
     try:
         wait_for("the pick to take the mouse",
                  lambda: True if (session.probe() or {}).get("capture") == "Label1" else None)

@@ -11,8 +11,9 @@
 //                        "menu open <left> <top> <width> <height>" with the
 //                        popup menu's place on the screen, or "menu none";
 //                        then "tooltip shown <left> <top> <width> <height>
-//                        <text>" for the window's tooltip, or "tooltip
-//                        hidden", or "tooltip none"; tab-separated.
+//                        <text>" for the window's tooltip, its line
+//                        breaks written as "\n", or "tooltip hidden", or
+//                        "tooltip none"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
 //                        prints what a screen reader reads of each control
@@ -556,10 +557,13 @@ int wmain(int argc, wchar_t** argv)
     while ((tooltip = FindWindowExW(nullptr, tooltip, L"tooltips_class32", nullptr)) &&
            GetWindow(tooltip, GW_OWNER) != form) {
     }
-    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place))
+    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place)) {
+        std::wstring tip;
+        for (const wchar_t c : textOf(tooltip))
+            tip += c == L'\n' ? std::wstring(L"\\n") : std::wstring(1, c);
         std::printf("tooltip\tshown\t%ld %ld %ld %ld\t%s\n", place.left, place.top, place.right - place.left,
-                    place.bottom - place.top, utf8(textOf(tooltip)).c_str());
-    else
+                    place.bottom - place.top, utf8(tip).c_str());
+    } else
         std::printf("tooltip\t%s\n", tooltip ? "hidden" : "none");
     return 0;
 }
