@@ -8,10 +8,13 @@ int main(int argc, char* argv[])
     varnel::qt::takeClosedStandardDescriptors();
     if (const auto status = varnel::qt::exitBeforeStart(argc, argv))
         return *status;
-    // Qt sees only the program's name: its own options (-style, -reverse,
-    // -platform...) would change the window the design fixes.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication app(qtArgc, argv);
+    // Qt sees only the program's name and the theme: its own options
+    // (-style, -reverse, -platform...) would change the window the design
+    // fixes.
+    varnel::qt::QtArguments qtArguments(argc, argv);
+    varnel::qt::ApplicationWatch watch;
+    QApplication app(qtArguments.argc(), qtArguments.argv());
+    watch.opened();
     varnel::qt::prepareApplication(app);
     const varnel::CommandLine command = varnel::qt::readCommandLine(argc, argv);
     if (command.request == varnel::CommandLine::Pick)
