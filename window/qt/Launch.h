@@ -57,10 +57,11 @@ void takeClosedStandardDescriptors();
 // when it could not be; an argument not understood, one line and the usage
 // on stderr, status 2; a plain argument that is no colour, one line, 2;
 // --recent and --palette print the kept colours, 0, or one line when the
-// store cannot be read, 1, with no display needed. Then, when
-// QT_QPA_PLATFORM names no platform, one line and status 1, before Qt is
-// asked (ApplicationWatch sees to the displays). An exit status means: do
-// not start.
+// store cannot be read, 1, with no display needed. Then, when what is known
+// without asking anything says no platform can open (none named in
+// QT_QPA_PLATFORM, no DISPLAY, no place for a Wayland socket), one line and
+// status 1 before Qt is asked; the displays themselves are Qt's to open
+// (ApplicationWatch). An exit status means: do not start.
 std::optional<int> exitBeforeStart(int argc, char* argv[]);
 
 // Watches the making of Qt's application object, from its constructor to
