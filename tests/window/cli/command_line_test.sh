@@ -65,6 +65,7 @@ rows=(
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
+    "qt's own word on a platform it skipped still shows|QT_QPA_PLATFORM=bogus;offscreen XDG_RUNTIME_DIR=$work/runtime|--pick||3||2|Qt platform plugin \"bogus\""
     "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||$unknown|unknown option \"-platform\""
     "an unknown long option|DISPLAY=$gone|--bogus||2||$unknown|unknown option \"--bogus\""
     "-h is not --help|DISPLAY=$gone|-h||2||$unknown|unknown option \"-h\""
