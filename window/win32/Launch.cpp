@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "Clipboard.h"
 #include "ColourForm.h"
 #include "ColourStore.h"
 #include "CommandLineTexts.h"
@@ -51,9 +52,8 @@ HANDLE standardHandle(DWORD which)
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
-bool write(DWORD which, const std::string& text)
+bool writeTo(HANDLE handle, const std::string& text)
 {
-    HANDLE handle = standardHandle(which);
     if (handle == nullptr)
         return false;
     DWORD written = 0;
@@ -64,6 +64,11 @@ bool write(DWORD which, const std::string& text)
                written == wide.size();
     }
     return WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size();
+}
+
+bool write(DWORD which, const std::string& text)
+{
+    return writeTo(standardHandle(which), text);
 }
 
 // The text goes out whole or the exit status says it did not.
@@ -137,9 +142,23 @@ std::optional<int> exitBeforeStart()
         if (pick.outcome == LonePick::Outcome::Cancelled)
             return 1;
         // As on Linux: a colour picked and lost must not read as a cancel.
-        if (write(STD_OUTPUT_HANDLE, FormatColour(pick.colour, command.format) + "\r\n"))
+        // With --copy the clipboard is where it goes, and from the Start
+        // Menu's shortcut there is no standard output at all.
+        const std::string taken = FormatColour(pick.colour, command.format);
+        const HANDLE out = standardHandle(STD_OUTPUT_HANDLE);
+        if ((out != nullptr || !command.copy) && !writeTo(out, taken + "\r\n")) {
+            write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
+            return 4;
+        }
+        if (!command.copy)
             return 0;
-        write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
+        // What reads the colour from a pipe has it whole while the clipboard
+        // is served.
+        if (out != nullptr)
+            CloseHandle(out);
+        if (serveOnClipboard(fromUtf8(taken)))
+            return 0;
+        write(STD_ERROR_HANDLE, "varnel: cannot put the colour on the clipboard\r\n");
         return 4;
     }
     case CommandLine::Recent:

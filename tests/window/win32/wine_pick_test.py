@@ -20,6 +20,12 @@ bits of both): a pick one pixel off fails loudly.
 - Shift with the wheel changes the sample, the wheel alone the zoom.
 - `varnel.exe --pick` with no window: by keys and by a click it prints the
   colour taken (status 0), Escape prints nothing (status 1).
+- `varnel.exe --pick --copy`: the colour also on X's CLIPBOARD (Wine hands
+  the Windows clipboard to X), read back with xclip while the program,
+  with no window, goes on serving it; the program gone with status 0 once
+  xclip copies something else. Given up, nothing is copied and no process
+  is left; a clipboard another program keeps open gets one line and
+  status 4.
 
 Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144
 """
@@ -369,10 +375,36 @@ def wheel_turns(session):
         window.close()
 
 
+def start_alone(session, what, arguments, start, keys, stdout, stderr=subprocess.PIPE):
+    """varnel.exe --pick with `arguments`, the pointer at `start`, and the
+    keys sent to the picker's own window (found by its name, focused as a
+    user's click would): the process, or why it could not be driven."""
+    move(session, *start)
+    process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env, stdout=stdout,
+                            stderr=stderr)
+    try:
+        wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
+        found = wait_for(f"{what}: the picker's window", lambda: session.run(
+            "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
+    except AssertionError as error:
+        return process, str(error)
+    if keys:
+        session.run("xdotool", "windowfocus", "--sync", found[0])
+        session.run("xdotool", "key", "--delay", "40", *keys)
+    return process, None
+
+
+def end_alone(session, process):
+    if process.poll() is None:
+        process.kill()
+        process.wait(timeout=20.0)
+    if process in session.processes:
+        session.processes.remove(process)
+
+
 def lone_picks(session):
     """varnel.exe --pick: the pointer starts at a point; keys go to the
-    picker's own window (found by its name, focused as a user's click
-    would), or a click takes the pixel."""
+    picker's own window, or a click takes the pixel."""
     full = "varnel: cannot write to standard output"
     # name, arguments, start, keys, click, stdout to /dev/full, status, stdout, stderr's first line
     rows = [("by keys", [], (200, 150), ["Right", "Right", "Down", "Return"], None, False, 0,
@@ -381,25 +413,17 @@ def lone_picks(session):
              "#" + code(mean_of((510, 300), 5)), ""),
             ("by a click", [], (640, 480), [], (700, 500), False, 0, code(pattern(700, 500)), ""),
             ("cancelled by Escape", [], (300, 300), ["Escape"], None, False, 1, "", ""),
-            ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full)]
+            ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full),
+            ("copied, to a full disk", ["--copy"], (300, 300), ["Return"], None, True, 4, "", full)]
     problems = []
     for what, arguments, start, keys, click, to_full, status, out, err in rows:
-        move(session, *start)
         target = "/dev/full" if to_full else os.path.join(session.folder, "picked")
         with open(target, "wb") as stdout:
-            process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env,
-                                    stdout=stdout, stderr=subprocess.PIPE)
+            process, problem = start_alone(session, what, arguments, start, keys, stdout)
         try:
-            try:
-                wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
-                found = wait_for(f"{what}: the picker's window", lambda: session.run(
-                    "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
-            except AssertionError as error:
-                problems.append(str(error))
+            if problem:
+                problems.append(problem)
                 continue
-            if keys:
-                session.run("xdotool", "windowfocus", "--sync", found[0])
-                session.run("xdotool", "key", "--delay", "40", *keys)
             if click:
                 move(session, *click)
                 session.run("xdotool", "click", "1")
@@ -415,10 +439,107 @@ def lone_picks(session):
                 problems.append(f"{what}: status {result[0]}, stdout {result[1]!r}, stderr {result[2]!r}; "
                                 f"expected {status}, {out!r} and {err!r}")
         finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait(timeout=20.0)
-            session.processes.remove(process)
+            end_alone(session, process)
+    return problems
+
+
+def clipboard(session):
+    """X's CLIPBOARD as xclip reads it, or None when it cannot be read."""
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=session.env, capture_output=True,
+                            timeout=20.0)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+
+def copy_with_xclip(session, text):
+    """Another program copies: xclip, in the foreground until it loses the
+    clipboard, ended by its pid with the session."""
+    process = session.spawn(["xclip", "-i", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process.stdin.write(text.encode())
+    process.stdin.close()
+    wait_for(f"xclip to serve {text!r}", lambda: clipboard(session) == text)
+    return process
+
+
+def copied_picks(session):
+    """varnel.exe --pick --copy: the colour on stdout and on X's CLIPBOARD,
+    served with no window until another program copies, then the program
+    gone with status 0; a pick given up leaves no process and the clipboard
+    as it was; a clipboard another program keeps open, one line and
+    status 4 instead of a wait without end."""
+    problems = []
+    picked = os.path.join(session.folder, "copied")
+    copy_with_xclip(session, "before the pick")
+
+    with open(picked, "wb") as stdout:
+        process, problem = start_alone(session, "given up", ["--copy"], (300, 300), ["Escape"], stdout)
+    try:
+        if problem:
+            return [problem]
+        try:
+            process.communicate(timeout=20.0)
+        except subprocess.TimeoutExpired:
+            problems.append("a copy given up: varnel.exe is still there")
+        if (process.returncode, open(picked, "rb").read()) != (1, b""):
+            problems.append(f"a copy given up: status {process.returncode}, stdout {open(picked, 'rb').read()!r}")
+        if clipboard(session) != "before the pick":
+            problems.append(f"a copy given up changed the clipboard to {clipboard(session)!r}")
+    finally:
+        end_alone(session, process)
+
+    want = "#" + code(pattern(203, 151))
+    with open(picked, "wb") as stdout:
+        process, problem = start_alone(session, "copied", ["--copy", "--format=hex"], (200, 150),
+                                       ["Right", "Right", "Right", "Down", "Return"], stdout)
+    try:
+        if problem:
+            return problems + [problem]
+        try:
+            wait_for(f"the colour {want} on X's clipboard", lambda: clipboard(session) == want)
+        except AssertionError:
+            problems.append(f"after the copy the clipboard holds {clipboard(session)!r}, not {want!r}")
+        if open(picked, "rb").read() != (want + "\r\n").encode():
+            problems.append(f"the copy printed {open(picked, 'rb').read()!r}, not {want!r}")
+        # Left alone, it goes on serving, and shows nothing meanwhile.
+        time.sleep(1.0)
+        if process.poll() is not None:
+            problems.append(f"varnel.exe --pick --copy ended ({process.returncode}) before another program copied")
+        elif clipboard(session) != want:
+            problems.append(f"left alone, the clipboard holds {clipboard(session)!r}, not {want!r}")
+        if session.run("xdotool", "search", "--name", "^Varnel$").stdout.split():
+            problems.append("varnel.exe shows a window while it serves the clipboard")
+        copy_with_xclip(session, "another program's")
+        try:
+            process.communicate(timeout=20.0)
+            if process.returncode != 0:
+                problems.append(f"once another program copied, varnel.exe ended with {process.returncode}, not 0")
+        except subprocess.TimeoutExpired:
+            problems.append("varnel.exe still serves after another program took the clipboard")
+    finally:
+        end_alone(session, process)
+
+    holder = session.spawn([WINE, session.probe_exe, "hold", "60000"], env=session.env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    try:
+        if holder.stdout.readline().strip() != "ready":
+            return problems + ["the probe could not hold the clipboard"]
+        with open(picked, "wb") as stdout:
+            process, problem = start_alone(session, "a clipboard held open", ["--copy"], (200, 150), ["Return"],
+                                           stdout)
+        try:
+            if problem:
+                return problems + [problem]
+            try:
+                _, errors = process.communicate(timeout=20.0)
+            except subprocess.TimeoutExpired:
+                return problems + ["varnel.exe waits without end for a clipboard another program keeps open"]
+            said = (process.returncode, errors.decode("utf-8", "replace").rstrip("\r\n"))
+            if said != (4, "varnel: cannot put the colour on the clipboard"):
+                problems.append(f"a clipboard held open: status {said[0]}, stderr {said[1]!r}")
+        finally:
+            end_alone(session, process)
+    finally:
+        session.end(holder)
     return problems
 
 
@@ -441,7 +562,8 @@ def main(session, args):
                        (f"samples at {args.dpi} dpi", lambda: sample_picks(session)),
                        (f"the lens's zoom at {args.dpi} dpi", lambda: lens_zooms(session)),
                        (f"the wheel at {args.dpi} dpi", lambda: wheel_turns(session)),
-                       (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session))])
+                       (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session)),
+                       (f"varnel.exe --pick --copy at {args.dpi} dpi", lambda: copied_picks(session))])
 
 
 if __name__ == "__main__":
