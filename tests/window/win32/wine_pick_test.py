@@ -27,7 +27,11 @@ bits of both): a pick one pixel off fails loudly.
   is left; a clipboard another program keeps open gets one line and
   status 4.
 
-Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144
+- With `--monitors 2`, on two monitors side by side: the samples again,
+  and across the monitors' edge, where the pixels of both count; the lens
+  at each zoom in every corner of each monitor, whole on its own.
+
+Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144 [--monitors 1|2]
 """
 import os
 import subprocess
@@ -38,6 +42,19 @@ from wine_kept_test import expect_stored, stored
 from winesession import WINE, design, run_checks, run_main, wait_for
 
 SCREEN = (1024, 768)
+# The monitors as left, top, width, height; with --monitors 2 two side by
+# side on one X screen twice as wide, as the X11 picker's tests have them.
+MONITORS = [(0, 0, *SCREEN)]
+
+
+def monitor_of(point):
+    return next(m for m in MONITORS if m[0] <= point[0] < m[0] + m[2] and m[1] <= point[1] < m[1] + m[3])
+
+
+def whole_on(place, monitor):
+    left, top, width, height = place
+    return monitor[0] <= left and monitor[1] <= top and left + width <= monitor[0] + monitor[2] and \
+        top + height <= monitor[1] + monitor[3]
 
 
 def pattern(x, y):
@@ -203,7 +220,9 @@ def corners_and_cancels(session):
     try:
         recent_before = stored(session)[0]
         width, height = SCREEN
-        for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
+        corners = [(left + dx, top + dy) for left, top, width, height in MONITORS
+                   for dx, dy in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]]
+        for corner in corners:
             if not start_pick(window):
                 problems.append(f"corner {corner}: Pick from Screen did not take the mouse")
                 continue
@@ -254,6 +273,11 @@ def sample_picks(session):
             ("15 x 15 past the top-left corner", (3, 2), 15),
             ("3 x 3 in the bottom-right corner", (SCREEN[0] - 1, SCREEN[1] - 1), 3),
             ("5 x 5 on the right edge", (SCREEN[0] - 2, 254), 5)]
+    # Between two monitors the pixels of both count.
+    for left, _, _, _ in MONITORS[1:]:
+        rows += [(f"15 x 15 across the edge at x {left}", (left, 300), 15),
+                 (f"9 x 9 at the last column before x {left}", (left - 1, 767), 9),
+                 (f"3 x 3 at the first column from x {left}", (left, 0), 3)]
     problems = []
     window = session.launch()
     try:
@@ -271,11 +295,11 @@ def sample_picks(session):
                 problems.append(f"{what}: magnifier {magnifier(session)}, expected {heard(side, want)!r}")
             window.keys(["Return"])
             expect_mix(problems, window, want, what)
-        # Kept for the next pick: 5 x 5 without a key.
+        # Kept for the next pick: the last row's size without a key.
         if start_pick(window):
             move(session, 256, 512)
             window.keys(["Return"])
-            expect_mix(problems, window, mean_of((256, 512), 5), "the next pick, with the size kept")
+            expect_mix(problems, window, mean_of((256, 512), rows[-1][2]), "the next pick, with the size kept")
         return problems
     finally:
         window.close()
@@ -296,8 +320,8 @@ def check_lens(problems, session, hotspot, zoom, side, what):
         problems.append(f"{what}: magnifier {magnifier(session)}, expected one named {want!r}")
         return
     left, top, width, height = place
-    if left < 0 or top < 0 or left + width > SCREEN[0] or top + height > SCREEN[1]:
-        problems.append(f"{what}: the lens at {place} is not whole on the screen")
+    if not whole_on(place, monitor_of(hotspot)):
+        problems.append(f"{what}: the lens at {place} is not whole on the monitor {monitor_of(hotspot)}")
     half = side // 2
     region = (hotspot[0] - half, hotspot[1] - half, hotspot[0] + half, hotspot[1] + half)
     if left <= region[2] and region[0] < left + width and top <= region[3] and region[1] < top + height:
@@ -324,7 +348,6 @@ def lens_zooms(session):
     """In each corner: each zoom with the largest sample it frames, `+`
     stopping where the next would cut the sample, and a larger sample at
     the closest zoom stepping the zoom down."""
-    width, height = SCREEN
     steps = [("zoom 4, 15 x 15", sample_keys(15) + ["minus"] * 3, 4, 15),
              ("+ refused for 15 x 15", ["plus"], 4, 15),
              ("zoom 8, 9 x 9", ["bracketleft", "plus"], 8, 9),
@@ -334,7 +357,9 @@ def lens_zooms(session):
     problems = []
     window = session.launch()
     try:
-        for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
+        corners = [(left + dx, top + dy) for left, top, width, height in MONITORS
+                   for dx, dy in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]]
+        for corner in corners:
             if not start_pick(window):
                 problems.append(f"corner {corner}: Pick from Screen did not take the mouse")
                 continue
@@ -543,7 +568,30 @@ def copied_picks(session):
     return problems
 
 
+def two_monitors(session):
+    """Two monitors on the one X screen. Wine 8 counts a monitor for each
+    RandR CRTC, of which Xvfb has one, and reads the monitors RandR 1.5
+    defines only through Xinerama, which X answers from them: the test
+    turns Wine's RandR off and starts the prefix again for its desktop to
+    read them."""
+    global MONITORS, SCREEN
+    SCREEN = (2048, 768)
+    MONITORS = [(0, 0, 1024, 768), (1024, 0, 1024, 768)]
+    # The screen's one output goes to the left monitor: an output in none
+    # would be a third monitor over both.
+    for (left, top, width, height), name, output in zip(MONITORS, ("LEFT", "RIGHT"), ("screen", "none")):
+        session.run("xrandr", "--setmonitor", name, f"{width}/{width // 4}x{height}/{height // 4}+{left}+{top}",
+                    output, check=True)
+    session.run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseXRandR", "/d", "N", "/f")
+    session.restart_prefix()
+    seen = [tuple(int(v) for v in line[1].split()) for line in session.probe_lines("monitors") or []]
+    if seen != MONITORS:
+        raise AssertionError(f"Wine sees the monitors {seen}, not {MONITORS}")
+
+
 def main(session, args):
+    if args.monitors == 2:
+        two_monitors(session)
     session.dpi = args.dpi
     if args.dpi != 96:
         session.run(WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
@@ -554,9 +602,12 @@ def main(session, args):
     if cover.stdout.readline().strip() != "ready":
         raise AssertionError("the probe's pattern did not show")
     at = session.screenshot()
-    for spot in [(0, 0), (1023, 767), (300, 5)]:
+    for spot in [(0, 0), (SCREEN[0] - 1, SCREEN[1] - 1), (300, 5)]:
         if at(*spot) != pattern(*spot):
             raise AssertionError(f"the pattern shows {at(*spot)} at {spot}, not {pattern(*spot)}")
+    if args.monitors == 2:
+        return run_checks([(f"samples on two monitors at {args.dpi} dpi", lambda: sample_picks(session)),
+                           (f"the lens's zoom on two monitors at {args.dpi} dpi", lambda: lens_zooms(session))])
     return run_checks([(f"keyboard picks at {args.dpi} dpi", lambda: keyboard_picks(session)),
                        (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session)),
                        (f"samples at {args.dpi} dpi", lambda: sample_picks(session)),
@@ -567,4 +618,6 @@ def main(session, args):
 
 
 if __name__ == "__main__":
-    sys.exit(run_main(__doc__, main, [("--dpi", dict(type=int, default=96))]))
+    sys.exit(run_main(__doc__, main, [("--dpi", dict(type=int, default=96)),
+                                      ("--monitors", dict(type=int, choices=(1, 2), default=1))],
+                      screen=lambda args: "2048x768x24" if args.monitors == 2 else "1024x768x24"))
