@@ -23,7 +23,8 @@ bits of both): a pick one pixel off fails loudly.
 - `varnel.exe --pick --copy`: the colour also on X's CLIPBOARD (Wine hands
   the Windows clipboard to X), read back with xclip while the program,
   with no window, goes on serving it; the program gone with status 0 once
-  xclip copies something else. Given up, nothing is copied and no process
+  xclip copies something else; so too started through the shell, with no
+  standard output. Given up, nothing is copied and no process
   is left; a clipboard another program keeps open gets one line and
   status 4.
 
@@ -402,19 +403,21 @@ def wheel_turns(session):
 
 def start_alone(session, what, arguments, start, keys, stdout, stderr=subprocess.PIPE):
     """varnel.exe --pick with `arguments`, the pointer at `start`, and the
-    keys sent to the picker's own window (found by its name, focused as a
-    user's click would): the process, or why it could not be driven."""
+    keys sent once its picker's window is there: the process, or why it
+    could not be driven. Wine leaves the picker's window, beyond the
+    screen's edge, unmapped on X, so it cannot take X's focus; with no
+    window manager the keys go to the Wine window under the pointer, the
+    pattern, and the picker's keyboard hook takes them from there."""
     move(session, *start)
     process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env, stdout=stdout,
                             stderr=stderr)
     try:
         wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
-        found = wait_for(f"{what}: the picker's window", lambda: session.run(
+        wait_for(f"{what}: the picker's window", lambda: session.run(
             "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
     except AssertionError as error:
         return process, str(error)
     if keys:
-        session.run("xdotool", "windowfocus", "--sync", found[0])
         session.run("xdotool", "key", "--delay", "40", *keys)
     return process, None
 
@@ -428,8 +431,8 @@ def end_alone(session, process):
 
 
 def lone_picks(session):
-    """varnel.exe --pick: the pointer starts at a point; keys go to the
-    picker's own window, or a click takes the pixel."""
+    """varnel.exe --pick: the pointer starts at a point; keys, or a click,
+    take the pixel."""
     full = "varnel: cannot write to standard output"
     # name, arguments, start, keys, click, stdout to /dev/full, status, stdout, stderr's first line
     rows = [("by keys", [], (200, 150), ["Right", "Right", "Down", "Return"], None, False, 0,
@@ -542,6 +545,36 @@ def copied_picks(session):
             problems.append("varnel.exe still serves after another program took the clipboard")
     finally:
         end_alone(session, process)
+
+    # As the Start Menu's shortcut starts it: through the shell, with no
+    # standard output, where the clipboard alone holds the colour.
+    want = code(pattern(400, 200))
+    move(session, 400, 200)
+    subprocess.run([WINE, "start", "/unix", session.program, "--pick", "--copy"], env=session.env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20.0)
+
+    def served():
+        lines = session.probe_lines("served") or [["served", "none"]]
+        return None if lines[0][1] == "none" else lines[0][1]
+
+    try:
+        wait_for("the picker started by the shell", lambda: magnifier(session), timeout=6 * 20.0)
+        session.run("xdotool", "key", "Return")
+        try:
+            wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
+        except AssertionError as error:
+            problems.append(f"{error}: it holds {clipboard(session)!r}")
+        if not served():
+            problems.append("started by the shell, varnel.exe --pick --copy does not serve the clipboard")
+        copy_with_xclip(session, "another program's again")
+        try:
+            wait_for("varnel.exe to end once another program copied", lambda: not served())
+        except AssertionError as error:
+            problems.append(str(error))
+    finally:
+        # Started by the shell, it is ended by its Windows process id.
+        if (left := served()):
+            session.run(WINE, "taskkill", "/f", "/pid", left)
 
     holder = session.spawn([WINE, session.probe_exe, "hold", "60000"], env=session.env, stdout=subprocess.PIPE,
                            stderr=subprocess.DEVNULL, text=True)

@@ -55,6 +55,11 @@
 //                        the monitors Windows reports, one a line: "monitor
 //                        <left> <top> <width> <height>" in screen pixels,
 //                        tab-separated. Needs no Varnel window.
+//   varnel_probe served
+//                        "served <process id>" while varnel.exe --pick --copy
+//                        serves the clipboard (its message-only window is
+//                        there), "served none" otherwise. Needs no Varnel
+//                        window.
 //   varnel_probe hold MILLISECONDS
 //                        opens the clipboard and keeps it open that long, as
 //                        a program busy with it would; prints "ready" once it
@@ -537,6 +542,13 @@ int wmain(int argc, wchar_t** argv)
         return walk(argc - 2, argv + 2);
     if (argc > 1 && std::wstring(argv[1]) == L"monitors")
         return EnumDisplayMonitors(nullptr, nullptr, printMonitor, 0) ? 0 : 1;
+    if (argc > 1 && std::wstring(argv[1]) == L"served") {
+        DWORD process = 0;
+        if (HWND serving = FindWindowExW(HWND_MESSAGE, nullptr, L"VarnelClipboard", nullptr))
+            GetWindowThreadProcessId(serving, &process);
+        std::printf(process ? "served\t%lu\n" : "served\tnone\n", process);
+        return 0;
+    }
     if (argc > 2 && std::wstring(argv[1]) == L"hold")
         return holdClipboard(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     HWND form = FindWindowW(L"Form1", L"Varnel");
