@@ -49,7 +49,7 @@ bool putOnClipboard(HWND owner, const std::wstring& text, int attempts)
     return put;
 }
 
-bool serveOnClipboard(const std::wstring& text)
+bool serveOnClipboard(const std::wstring& text, void (*held)())
 {
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = servingProc;
@@ -65,6 +65,8 @@ bool serveOnClipboard(const std::wstring& text)
     // moments, one that keeps it open must not keep this one for ever.
     const bool put = window && putOnClipboard(window, text, 200);
     if (put) {
+        if (held)
+            held();
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0)
             DispatchMessageW(&message);

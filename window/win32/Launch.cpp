@@ -32,7 +32,8 @@ std::string usage()
 {
     return windowsLines(
         toUtf8(localText(textId(kUsageLine))) + "\n" + toUtf8(localText(textId(kWindowsHelp))) + "\n" +
-        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
+        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kCopyHelp), kCopyHelp)) +
+        toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
         toUtf8(textOr(textIdOrNone(kKeptColoursHelp), kKeptColoursHelp)));
 }
 
@@ -141,25 +142,27 @@ std::optional<int> exitBeforeStart()
         }
         if (pick.outcome == LonePick::Outcome::Cancelled)
             return 1;
-        // As on Linux: a colour picked and lost must not read as a cancel.
-        // With --copy the clipboard is where it goes, and from the Start
-        // Menu's shortcut there is no standard output at all.
+        // As on Linux: a colour picked and lost must not read as a cancel,
+        // and a colour not printed is on the clipboard all the same. From
+        // the Start Menu's shortcut there is no standard output at all:
+        // with --copy the clipboard is where the colour goes.
         const std::string taken = FormatColour(pick.colour, command.format);
         const HANDLE out = standardHandle(STD_OUTPUT_HANDLE);
-        if ((out != nullptr || !command.copy) && !writeTo(out, taken + "\r\n")) {
+        const bool printed = (out == nullptr && command.copy) || writeTo(out, taken + "\r\n");
+        if (!printed)
             write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
-            return 4;
-        }
         if (!command.copy)
-            return 0;
-        // What reads the colour from a pipe has it whole while the clipboard
-        // is served.
-        if (out != nullptr)
-            CloseHandle(out);
-        if (serveOnClipboard(fromUtf8(taken)))
-            return 0;
-        write(STD_ERROR_HANDLE, "varnel: cannot put the colour on the clipboard\r\n");
-        return 4;
+            return printed ? 0 : 4;
+        // Once the clipboard is held, the starter's handles are let go: a
+        // pipe that reads the colour ends with the pick, not with the copy.
+        const bool served = serveOnClipboard(fromUtf8(taken), [] {
+            for (const DWORD which : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+                if (const HANDLE handle = standardHandle(which))
+                    CloseHandle(handle);
+        });
+        if (!served)
+            write(STD_ERROR_HANDLE, windowsLines(CopyNotTakenLine("another program holds it") + "\n"));
+        return printed && served ? 0 : kCopyNotTaken;
     }
     case CommandLine::Recent:
     case CommandLine::Palette:

@@ -24,7 +24,8 @@ bits of both): a pick one pixel off fails loudly.
   the Windows clipboard to X), read back with xclip while the program,
   with no window, goes on serving it; the program gone with status 0 once
   xclip copies something else; so too started through the shell, with no
-  standard output. Given up, nothing is copied and no process
+  standard output; printed to a full disk, it is on the clipboard all the
+  same, and the status is 4. Given up, nothing is copied and no process
   is left; a clipboard another program keeps open gets one line and
   status 4.
 
@@ -441,8 +442,7 @@ def lone_picks(session):
              "#" + code(mean_of((510, 300), 5)), ""),
             ("by a click", [], (640, 480), [], (700, 500), False, 0, code(pattern(700, 500)), ""),
             ("cancelled by Escape", [], (300, 300), ["Escape"], None, False, 1, "", ""),
-            ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full),
-            ("copied, to a full disk", ["--copy"], (300, 300), ["Return"], None, True, 4, "", full)]
+            ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full)]
     problems = []
     for what, arguments, start, keys, click, to_full, status, out, err in rows:
         target = "/dev/full" if to_full else os.path.join(session.folder, "picked")
@@ -516,6 +516,8 @@ def copied_picks(session):
         end_alone(session, process)
 
     want = "#" + code(pattern(203, 151))
+    # To a file: under Wine the process keeps the Unix descriptors it was
+    # started with whatever handles it closes, so a pipe stays open.
     with open(picked, "wb") as stdout:
         process, problem = start_alone(session, "copied", ["--copy", "--format=hex"], (200, 150),
                                        ["Right", "Right", "Right", "Down", "Return"], stdout)
@@ -576,6 +578,30 @@ def copied_picks(session):
         if (left := served()):
             session.run(WINE, "taskkill", "/f", "/pid", left)
 
+    # A colour that cannot be printed is on the clipboard all the same, and
+    # the status says what was lost once the program ends.
+    want = code(pattern(610, 420))
+    with open("/dev/full", "wb") as stdout:
+        process, problem = start_alone(session, "copied, to a full disk", ["--copy"], (610, 420), ["Return"],
+                                       stdout)
+    try:
+        if problem:
+            return problems + [problem]
+        try:
+            wait_for(f"{want} on the clipboard, printed to a full disk", lambda: clipboard(session) == want)
+        except AssertionError as error:
+            problems.append(f"{error}: it holds {clipboard(session)!r}")
+        copy_with_xclip(session, "another program's, after a full disk")
+        try:
+            _, errors = process.communicate(timeout=20.0)
+            said = (process.returncode, errors.decode("utf-8", "replace").rstrip("\r\n"))
+            if said != (4, "varnel: cannot write to standard output"):
+                problems.append(f"copied, to a full disk: status {said[0]}, stderr {said[1]!r}")
+        except subprocess.TimeoutExpired:
+            problems.append("copied, to a full disk: varnel.exe still serves after another program copied")
+    finally:
+        end_alone(session, process)
+
     holder = session.spawn([WINE, session.probe_exe, "hold", "60000"], env=session.env, stdout=subprocess.PIPE,
                            stderr=subprocess.DEVNULL, text=True)
     try:
@@ -592,7 +618,7 @@ def copied_picks(session):
             except subprocess.TimeoutExpired:
                 return problems + ["varnel.exe waits without end for a clipboard another program keeps open"]
             said = (process.returncode, errors.decode("utf-8", "replace").rstrip("\r\n"))
-            if said != (4, "varnel: cannot put the colour on the clipboard"):
+            if said != (4, "varnel: the colour could not be put on the clipboard: another program holds it"):
                 problems.append(f"a clipboard held open: status {said[0]}, stderr {said[1]!r}")
         finally:
             end_alone(session, process)
