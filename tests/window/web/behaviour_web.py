@@ -7,7 +7,12 @@ menu raises, a write replaces the box's whole text through the browser's
 text input. The box texts and the label are read from the DOM, the colours
 from 1 x 1 screenshots.
 
-Usage: behaviour_web.py --page varnel.html --cases behaviour.tsv
+With --before-module the page's module is held back (the page's WebAssembly
+instantiation waits for the test) and every row's actions come after the
+first paint, while it is not up; then it comes up, and the row must end as
+it does when the same actions come later.
+
+Usage: behaviour_web.py --page varnel.html --cases behaviour.tsv [--before-module]
 """
 import argparse
 import os
@@ -34,6 +39,8 @@ def run_row(page, row):
                 page.menu_paste(value)
         elif kind == "write":
             page.write(value)
+    if page.hold_module:
+        page.release()
     problems = []
     texts = page.texts()
     for i in range(3):
@@ -49,9 +56,10 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--page", required=True)
     parser.add_argument("--cases", required=True)
+    parser.add_argument("--before-module", action="store_true")
     args = parser.parse_args()
     rows = behaviour_table.read(args.cases)
-    page = Page(args.page)
+    page = Page(args.page, hold_module=args.before_module)
     try:
         failed = behaviour_table.run_rows(rows, "web", lambda row: run_row(page, row))
     finally:

@@ -21,9 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
-# Bytes: the page, module and all. Raised from 200 kB when the module took
-# in the kept colours and the four palette files' readers and writers.
-BUDGET = 240 * 1000
+# Bytes: the page, module and all.
+BUDGET = 200 * 1000
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
 # Seconds a paste of hundreds of megabytes may take on a slow, busy machine
