@@ -17,6 +17,8 @@ window.varnelReady = new Promise((ready, failed) => {
         earlyInput.stop();
         window.varnelForm = new Form1(document, module);
         earlyInput.handTo(window.varnelForm.boxes);
+        // From here the window handles each key as it comes.
+        performance.mark("varnel-window-up");
         ready(true);
     }).catch(failed);
 });
