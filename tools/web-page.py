@@ -155,15 +155,15 @@ def main():
     with open(args.module, encoding="utf-8") as file:
         module = file.read()
     # The module compressed (the browser unpacks it with its own
-    # DecompressionStream), in base64 in a data: address the browser
-    # decodes itself: half the size of the module as it is.
+    # DecompressionStream), in base64, which the browser decodes itself:
+    # half the size of the module as it is.
     with open(args.wasm, "rb") as file:
         packed = base64.b64encode(gzip.compress(file.read(), compresslevel=9, mtime=0)).decode("ascii")
     with open(args.module_start, encoding="utf-8") as file:
         start = file.read()
     if '/*@MODULE@*/ ""' not in start:
         sys.exit(f"{args.module_start}: no place for the module's address")
-    start = start.replace('/*@MODULE@*/ ""', f'"data:application/octet-stream;base64,{packed}"')
+    start = start.replace('/*@MODULE@*/ ""', f'"{packed}"')
 
     with open(args.icon, "rb") as file:
         icon = "data:image/png;base64," + base64.b64encode(file.read()).decode("ascii")

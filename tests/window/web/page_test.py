@@ -25,6 +25,7 @@ from page import Page  # noqa: E402
 BUDGET = 200 * 1000
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
+NO_BASE64_DECODER = "delete Uint8Array.fromBase64;"
 # Seconds a paste of hundreds of megabytes may take on a slow, busy machine
 # before the check fails: a bound, never a measure of speed.
 HUGE_PASTE_TIMEOUT = 300
@@ -132,6 +133,19 @@ class Checks:
 
     def from_file(self):
         return self.typed(self.file_url)
+
+    def without_base64_decoder(self):
+        """Where the browser has no Uint8Array.fromBase64, the module's bytes
+        come from a data: address."""
+        browser = self.page.browser
+        script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_BASE64_DECODER)["identifier"]
+        try:
+            problems = self.typed(self.file_url)
+            compare(problems, "Uint8Array.fromBase64 in the page", self.page.evaluate("typeof Uint8Array.fromBase64"),
+                    "undefined")
+            return problems
+        finally:
+            browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
 
     def from_static_host(self):
         handler = functools.partial(QuietHandler, directory=os.path.dirname(self.page_path))
@@ -500,6 +514,7 @@ def main():
             ("one file under the budget that needs nothing beside it", checks.one_file),
             ("every value shows whole in its box", checks.whole),
             ("Tab 1 2 8 from file:// shows 008000", checks.from_file),
+            ("Tab 1 2 8 where the browser cannot decode base64 itself", checks.without_base64_decoder),
             ("Tab 1 2 8 from a static host shows 008000", checks.from_static_host),
             ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
             ("copying the code in every form", checks.copies),
