@@ -90,8 +90,9 @@ class EarlyInput {
         this.menuKey = code === "ContextMenu" || (code === "F10" && shiftKey);
         // An input method's key acts in the browser's composition; Tab moves
         // the focus where only the browser knows (out of the page, too), and
-        // the window replays where it went; a paste's key lets the browser
-        // hand over the clipboard's text, which is held as the paste.
+        // the window replays where it went; the clipboard's keys go to the
+        // browser, which alone may use the clipboard for them, and what
+        // they do to the box (a paste's text, a cut's deletion) is held.
         const plain = !ctrlKey && !altKey && !metaKey;
         if (isComposing)
             return;
@@ -100,9 +101,19 @@ class EarlyInput {
             input.to = null;
             return;
         }
-        const paste = (ctrlKey && !altKey && !metaKey && code === "KeyV") || (shiftKey && !ctrlKey && code === "Insert");
-        if (!paste)
+        if (!EarlyInput.clipboardKey(input))
             event.preventDefault();
+    }
+
+    // Paste, copy and cut, as the browser's text field takes them.
+    static clipboardKey({ key, code, shiftKey, ctrlKey, altKey, metaKey }) {
+        if (altKey || metaKey)
+            return false;
+        if (ctrlKey && !shiftKey)
+            return code === "KeyC" || code === "KeyX" || code === "KeyV" || key === "Insert";
+        if (ctrlKey)
+            return code === "KeyV";
+        return shiftKey && (key === "Insert" || key === "Delete");
     }
 
     // Text the browser's text input puts in without a key of its own (an
@@ -207,7 +218,7 @@ class EarlyInput {
     // by its own editing: moving and selecting, deleting, undoing, typing.
     static keyAction(box, { key, code, shiftKey, ctrlKey, altKey, metaKey }) {
         const element = box.element;
-        if (altKey || metaKey)
+        if (altKey || metaKey || EarlyInput.clipboardKey({ key, code, shiftKey, ctrlKey, altKey, metaKey }))
             return;
         const selection = document.getSelection();
         const alter = shiftKey ? "extend" : "move";
@@ -217,11 +228,18 @@ class EarlyInput {
             selection.modify(alter, key === "ArrowLeft" ? "backward" : "forward", ctrlKey ? "word" : "character");
         } else if (lineStart || lineEnd) {
             selection.modify(alter, lineStart ? "backward" : "forward", "lineboundary");
-        } else if (key === "Backspace" || key === "Delete") {
-            const backward = key === "Backspace";
+        } else if (key === "Backspace") {
+            // Ctrl deletes a word, Ctrl+Shift back to the line's start.
             if (ctrlKey && element.selectionStart === element.selectionEnd)
-                selection.modify("extend", backward ? "backward" : "forward", shiftKey ? "lineboundary" : "word");
-            EarlyInput.edit(box, backward ? "deleteContentBackward" : "deleteContentForward", "");
+                selection.modify("extend", "backward", shiftKey ? "lineboundary" : "word");
+            EarlyInput.edit(box, "deleteContentBackward", "");
+        } else if (key === "Delete") {
+            // Ctrl deletes a word, and Ctrl+Shift nothing.
+            if (!shiftKey) {
+                if (ctrlKey && element.selectionStart === element.selectionEnd)
+                    selection.modify("extend", "forward", "word");
+                EarlyInput.edit(box, "deleteContentForward", "");
+            }
         } else if (ctrlKey) {
             if (code === "KeyA" && !shiftKey)
                 element.select();
@@ -229,10 +247,6 @@ class EarlyInput {
                 EarlyInput.edit(box, shiftKey ? "historyRedo" : "historyUndo", "");
             else if (code === "KeyY" && !shiftKey)
                 EarlyInput.edit(box, "historyRedo", "");
-            else if (code === "KeyX" && !shiftKey)
-                document.execCommand("cut");
-            else if (code === "KeyC" && !shiftKey)
-                document.execCommand("copy");
         } else if ([...key].length === 1) {
             EarlyInput.edit(box, "insertText", key);
         }
@@ -242,8 +256,12 @@ class EarlyInput {
     // the box meets as it meets the browser's: text to put in by the rule
     // for incoming text, the rest as the browser does it.
     static edit(box, inputType, text) {
+        // A cut has put the selection on the clipboard already; what is
+        // selected now goes.
         const commands = { deleteContentBackward: "delete", deleteContentForward: "forwardDelete",
-                           historyUndo: "undo", historyRedo: "redo" };
+                           deleteByCut: "delete", historyUndo: "undo", historyRedo: "redo" };
+        if (inputType === "deleteByCut" && box.element.selectionStart === box.element.selectionEnd)
+            return;
         if (["insertText", "insertReplacementText", "insertFromYank"].includes(inputType))
             box.type(text);
         else if (commands[inputType])
