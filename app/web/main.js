@@ -22,3 +22,12 @@ window.varnelReady = new Promise((ready, failed) => {
         ready(true);
     }).catch(failed);
 });
+
+// Without the module no key can be handled: the boxes take none from then
+// on, rather than hold them for ever, and the console says why.
+window.varnelReady.catch((error) => {
+    earlyInput.stop();
+    for (const element of earlyInput.elements)
+        element.readOnly = true;
+    console.error(`The channel logic's module did not come up: ${error?.message ?? error}`);
+});
