@@ -84,9 +84,8 @@ class EarlyInput {
     }
 
     keyDown(element, event) {
-        const { key, code, location, shiftKey, ctrlKey, altKey, metaKey, isComposing } = event;
-        const input = this.hold(element, { kind: "key", key, code, location, shiftKey, ctrlKey, altKey, metaKey,
-                                           isComposing });
+        const { key, code, shiftKey, ctrlKey, altKey, metaKey, isComposing } = event;
+        const input = this.hold(element, { kind: "key", key, code, shiftKey, ctrlKey, altKey, metaKey, isComposing });
         this.menuKey = code === "ContextMenu" || (code === "F10" && shiftKey);
         // An input method's key acts in the browser's composition; Tab moves
         // the focus where only the browser knows (out of the page, too), and
@@ -105,8 +104,11 @@ class EarlyInput {
             event.preventDefault();
     }
 
-    // Paste, copy and cut, as the browser's text field takes them.
+    // Paste, copy and cut, as the browser's text field takes them (with
+    // Command on a Mac).
     static clipboardKey({ key, code, shiftKey, ctrlKey, altKey, metaKey }) {
+        if (metaKey && !ctrlKey && !altKey)
+            return code === "KeyC" || code === "KeyX" || code === "KeyV";
         if (altKey || metaKey)
             return false;
         if (ctrlKey && !shiftKey)
