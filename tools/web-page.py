@@ -162,7 +162,7 @@ def main():
     with open(args.module_start, encoding="utf-8") as file:
         start = file.read()
     if '/*@MODULE@*/ ""' not in start:
-        sys.exit(f"{args.module_start}: no place for the module's address")
+        sys.exit(f"{args.module_start}: no place for the module's bytes")
     start = start.replace('/*@MODULE@*/ ""', f'"{packed}"')
 
     with open(args.icon, "rb") as file:
