@@ -22,11 +22,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
-# Bytes: the page, module and all. Raised from 200 kB when the module took
-# in the kept colours and the four palette files' readers and writers.
-BUDGET = 240 * 1000
+# Bytes: the page, module and all.
+BUDGET = 200 * 1000
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
+NO_BASE64_DECODER = "delete Uint8Array.fromBase64;"
+NO_WEBASSEMBLY = "WebAssembly.compileStreaming = () => Promise.reject(new Error('no WebAssembly here'));"
 # Seconds a paste of hundreds of megabytes may take on a slow, busy machine
 # before the check fails: a bound, never a measure of speed.
 HUGE_PASTE_TIMEOUT = 300
@@ -156,6 +157,41 @@ class Checks:
 
     def from_file(self):
         return self.typed(self.file_url)
+
+    def without_base64_decoder(self):
+        """Where the browser has no Uint8Array.fromBase64, the module's bytes
+        come from a data: address."""
+        browser = self.page.browser
+        script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_BASE64_DECODER)["identifier"]
+        try:
+            problems = self.typed(self.file_url)
+            compare(problems, "Uint8Array.fromBase64 in the page", self.page.evaluate("typeof Uint8Array.fromBase64"),
+                    "undefined")
+            return problems
+        finally:
+            browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+    def without_module(self):
+        """Where the module cannot come up, the boxes take no key, and the
+        console says why."""
+        browser = self.page.browser
+        script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WEBASSEMBLY)["identifier"]
+        try:
+            browser.events.clear()
+            browser.open(self.file_url)
+            failed = browser.evaluate("window.varnelReady.then(() => 'up', (error) => String(error))")
+            problems = []
+            compare(problems, "the page's varnelReady", failed, "Error: no WebAssembly here")
+            compare(problems, "the boxes read-only",
+                    browser.evaluate("[...document.querySelectorAll('input[type=text]')].map((box) => box.readOnly)"),
+                    [True, True, True])
+            said = [" ".join(str(a.get("value", "")) for a in e["params"]["args"]) for e in browser.events
+                    if e["method"] == "Runtime.consoleAPICalled" and e["params"]["type"] == "error"]
+            compare(problems, "what the console was told", said,
+                    ["The channel logic's module did not come up: no WebAssembly here"])
+            return problems
+        finally:
+            browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
 
     def from_static_host(self):
         handler = functools.partial(QuietHandler, directory=os.path.dirname(self.page_path))
@@ -640,6 +676,8 @@ def main():
             ("one file under the budget that needs nothing beside it", checks.one_file),
             ("every value shows whole in its box", checks.whole),
             ("Tab 1 2 8 from file:// shows 008000", checks.from_file),
+            ("Tab 1 2 8 where the browser cannot decode base64 itself", checks.without_base64_decoder),
+            ("no module, no keys taken, and the console says why", checks.without_module),
             ("Tab 1 2 8 from a static host shows 008000", checks.from_static_host),
             ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
             ("copying the code in every form", checks.copies),
