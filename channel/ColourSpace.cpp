@@ -275,13 +275,34 @@ Lch PolarFromLab(Lab lab)
     return {lab.l, std::hypot(lab.a, lab.b), hue >= 0 ? hue : hue + 360.0};
 }
 
+HueTurn HueTurnOf(double degrees)
+{
+    const double radians = degrees * kPi / 180.0;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+Lab LabFromPolar(double lightness, double chroma, HueTurn turn)
+{
+    return {lightness, chroma * turn.cos, chroma * turn.sin};
+}
+
 Lab LabFromPolar(Lch lch)
 {
-    const double radians = lch.h * kPi / 180.0;
-    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+    return LabFromPolar(lch.l, lch.c, HueTurnOf(lch.h));
+}
+
+SinglePrecisionHueTurn SinglePrecisionHueTurnOf(double hue)
+{
+    const float radians = static_cast<float>(hue) * (3.14159265358979323846f / 180.0f);
+    return {std::cos(radians), std::sin(radians)};
 }
 
 Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
+{
+    return SinglePrecisionSrgbFromOklch(lightness, chroma, SinglePrecisionHueTurnOf(hue));
+}
+
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
 {
     // Oklab to LMS as CSS Color 4 had it before the matrices were
     // recomputed, in floats; LMS to XYZ D65 as the float inverse of that
@@ -320,8 +341,7 @@ Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
     };
     const auto l = static_cast<float>(lightness);
     const auto c = static_cast<float>(chroma);
-    const float radians = static_cast<float>(hue) * (3.14159265358979323846f / 180.0f);
-    FloatVector lms = apply(oklabToLms, {l, c * std::cos(radians), c * std::sin(radians)});
+    FloatVector lms = apply(oklabToLms, {l, c * turn.cos, c * turn.sin});
     for (float& v : lms)
         v = v * v * v;
     const FloatVector linear = apply(xyzToLinearSrgb, apply(lmsToXyz, lms));

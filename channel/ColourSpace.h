@@ -71,6 +71,16 @@ Rgb LinearSrgbFromOklab(Lab oklab);
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
 
+// A hue's cosine and sine, for a caller that tries many lightnesses and
+// chromas at one hue: LabFromPolar with it gives what LabFromPolar(Lch)
+// gives, bit for bit, without the trigonometry each time.
+struct HueTurn {
+    double cos = 1;
+    double sin = 0;
+};
+HueTurn HueTurnOf(double degrees);
+Lab LabFromPolar(double lightness, double chroma, HueTurn turn);
+
 // oklch() as a browser paints it: the numbers kept in single precision and
 // converted in it, with the matrices and sRGB curve a browser's colour code
 // derives in floats (not CSS's), and no gamut mapping. Gives sRGB 0 to 1,
@@ -79,6 +89,14 @@ Lab LabFromPolar(Lch lch);
 // approximate), so a caller that needs the browser's 8 bits leaves a margin
 // around each half step.
 Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue);
+
+// The same with the hue's single-precision cosine and sine worked out once.
+struct SinglePrecisionHueTurn {
+    float cos = 1;
+    float sin = 0;
+};
+SinglePrecisionHueTurn SinglePrecisionHueTurnOf(double hue);
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn);
 
 // A channel of 0 to 255 from its exact value: rounded to the nearest, a half
 // up, as CSS serialises (a value within a billionth of a half counts as the

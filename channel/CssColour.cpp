@@ -5,10 +5,11 @@
 #include "NamedColours.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace varnel {
 
@@ -254,12 +255,22 @@ bool isComponent(const Token& t)
     return t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension || isNone(t);
 }
 
+// A function's arguments as tokens: no colour function takes more than
+// seven (three components, two commas, and a comma or slash before alpha).
+struct ArgumentList {
+    static constexpr std::size_t kMost = 7;
+    std::array<Token, kMost> tokens;
+    std::size_t size = 0;
+
+    const Token& operator[](std::size_t i) const { return tokens[i]; }
+};
+
 // "a, b, c[, alpha]", without none.
-std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
+std::optional<Arguments> legacyArguments(ArgumentList& list)
 {
-    if (list.size() != 5 && list.size() != 7)
+    if (list.size != 5 && list.size != 7)
         return std::nullopt;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size; ++i) {
         const bool wantComma = i % 2 == 1;
         if (wantComma != (list[i].kind == Kind::Comma) || isNone(list[i]) || list[i].kind == Kind::Slash)
             return std::nullopt;
@@ -267,27 +278,27 @@ std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
     Arguments args;
     args.legacy = true;
     for (std::size_t i = 0; i < 3; ++i)
-        args.components[i] = list[2 * i];
-    if (list.size() == 7)
-        args.alpha = list[6];
+        args.components[i] = std::move(list.tokens[2 * i]);
+    if (list.size == 7)
+        args.alpha = std::move(list.tokens[6]);
     return args;
 }
 
 // "a b c [/ alpha]".
-std::optional<Arguments> modernArguments(const std::vector<Token>& list)
+std::optional<Arguments> modernArguments(ArgumentList& list)
 {
-    if (list.size() != 3 && list.size() != 5)
+    if (list.size != 3 && list.size != 5)
         return std::nullopt;
     Arguments args;
     for (std::size_t i = 0; i < 3; ++i) {
         if (list[i].kind == Kind::Slash)
             return std::nullopt;
-        args.components[i] = list[i];
+        args.components[i] = std::move(list.tokens[i]);
     }
-    if (list.size() == 5) {
+    if (list.size == 5) {
         if (list[3].kind != Kind::Slash || list[4].kind == Kind::Slash)
             return std::nullopt;
-        args.alpha = list[4];
+        args.alpha = std::move(list.tokens[4]);
     }
     return args;
 }
@@ -296,14 +307,16 @@ std::optional<Arguments> modernArguments(const std::vector<Token>& list)
 // allowed, the comma syntax.
 std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
 {
-    std::vector<Token> list;
+    ArgumentList list;
+    bool commas = false;
     for (Token t = tokens.next(); t.kind != Kind::Close; t = tokens.next()) {
         if (t.kind != Kind::Comma && t.kind != Kind::Slash && !isComponent(t))
             return std::nullopt; // also a nested function, an open end, a stray token
-        list.push_back(std::move(t));
+        if (list.size == ArgumentList::kMost)
+            return std::nullopt; // more than any colour function takes
+        commas = commas || t.kind == Kind::Comma;
+        list.tokens[list.size++] = std::move(t);
     }
-    const bool commas =
-        std::any_of(list.begin(), list.end(), [](const Token& t) { return t.kind == Kind::Comma; });
     if (!commas)
         return modernArguments(list);
     if (!legacyAllowed)
