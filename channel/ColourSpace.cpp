@@ -13,7 +13,8 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Vector = std::array<double, 3>;
 
-Vector times(const Matrix& m, const Vector& v)
+// Inlined: the oklch() writer runs it some sixty times for each copy.
+[[gnu::always_inline]] inline Vector times(const Matrix& m, const Vector& v)
 {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
             m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
@@ -166,6 +167,9 @@ double deltaEOK(Lab one, Lab two)
 
 double NormalisedHue(double degrees)
 {
+    // What fmod gives for a hue already in range, without its cost.
+    if (degrees >= 0 && degrees < 360.0)
+        return degrees;
     double hue = std::fmod(degrees, 360.0);
     if (hue < 0)
         hue += 360.0;
@@ -176,7 +180,10 @@ Rgb SrgbFromHsl(double hue, double saturation, double lightness)
 {
     hue = NormalisedHue(hue);
     const auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
+        // n + hue / 30 lies in [0, 24), where this is exactly fmod(k, 12).
+        double k = n + hue / 30.0;
+        if (k >= 12.0)
+            k -= 12.0;
         const double a = saturation * std::min(lightness, 1.0 - lightness);
         return lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
     };
@@ -261,12 +268,33 @@ double SrgbFromLinear(double linear)
     return srgbFromLinear(linear);
 }
 
-Lab OklabFromSrgb(Rgb srgb)
+namespace {
+
+Lab oklabFromLinearSrgb(const Vector& linear)
 {
-    const Vector lms =
-        times(kXyzToLms, times(kLinearSrgbToXyz, eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b})));
+    const Vector lms = times(kXyzToLms, times(kLinearSrgbToXyz, linear));
     const Vector lab = times(kLmsToOklab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
     return {lab[0], lab[1], lab[2]};
+}
+
+// The linear light of the 256 levels of an 8-bit channel, worked out once:
+// every oklch() copy starts from three of them.
+double linearOfLevel(int level)
+{
+    static const std::array<double, 256> levels = [] {
+        std::array<double, 256> linear{};
+        for (std::size_t i = 0; i < linear.size(); ++i)
+            linear[i] = linearFromSrgb(static_cast<int>(i) / 255.0);
+        return linear;
+    }();
+    return levels[static_cast<std::size_t>(std::clamp(level, 0, 255))];
+}
+
+} // namespace
+
+Lab OklabFromSrgb(Rgb srgb)
+{
+    return oklabFromLinearSrgb(eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b}));
 }
 
 Lch PolarFromLab(Lab lab)
@@ -350,7 +378,9 @@ Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisio
 
 int RoundChannel(double value255)
 {
-    return static_cast<int>(std::floor(value255 + 0.5 + 1e-9));
+    // Truncation is the floor for what is not negative, and far cheaper.
+    const double up = value255 + 0.5 + 1e-9;
+    return static_cast<int>(up >= 0 ? up : std::floor(up));
 }
 
 Colour ClipTo8Bit(Rgb srgb)
@@ -432,7 +462,8 @@ Hsl HslFromColour(Colour colour)
 
 Lch OklchFromColour(Colour colour)
 {
-    return PolarFromLab(OklabFromSrgb({colour.r / 255.0, colour.g / 255.0, colour.b / 255.0}));
+    return PolarFromLab(
+        oklabFromLinearSrgb({linearOfLevel(colour.r), linearOfLevel(colour.g), linearOfLevel(colour.b)}));
 }
 
 } // namespace varnel

@@ -9,11 +9,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace varnel::testing {
 
@@ -27,8 +30,23 @@ inline std::array<std::string, 5> writtenForms(Colour colour)
 // hue.
 inline std::optional<std::array<double, 3>> oklchNumbers(const std::string& text)
 {
+    constexpr std::string_view start = "oklch(";
+    if (!text.starts_with(start) || !text.ends_with(')'))
+        return std::nullopt;
     std::array<double, 3> n{};
-    if (std::sscanf(text.c_str(), "oklch(%lf%% %lf %lf)", &n[0], &n[1], &n[2]) != 3)
+    const char* at = text.data() + start.size();
+    const char* const end = text.data() + text.size() - 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::from_chars_result read = std::from_chars(at, end, n[i]);
+        if (read.ec != std::errc())
+            return std::nullopt;
+        at = read.ptr;
+        const std::string_view after = i == 0 ? "% " : i == 1 ? " " : "";
+        if (std::string_view(at, static_cast<std::size_t>(end - at)).substr(0, after.size()) != after)
+            return std::nullopt;
+        at += after.size();
+    }
+    if (at != end)
         return std::nullopt;
     return n;
 }
@@ -77,14 +95,15 @@ inline std::optional<std::string> oklchReadingAmiss(const std::string& written, 
 // read as.
 inline std::optional<std::string> formNotReadingBack(Colour colour)
 {
-    for (const std::string& written : writtenForms(colour)) {
+    const std::array<std::string, 5> forms = writtenForms(colour);
+    for (const std::string& written : forms) {
         const std::optional<Colour> read = ReadColour(Text(written.begin(), written.end()));
         if (read != colour) {
             return FormatCssHex(colour) + " written as " + written + " reads as " +
                    (read ? FormatCssHex(*read) : std::string("nothing"));
         }
     }
-    const std::string oklch = FormatCssOklch(colour);
+    const std::string& oklch = forms.back();
     if (const std::optional<std::string> amiss = oklchReadingAmiss(oklch, colour, kPaintedMargin))
         return FormatCssHex(colour) + " written as " + oklch + " is " + *amiss;
     return std::nullopt;
