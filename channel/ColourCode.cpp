@@ -109,12 +109,7 @@ class OklchJudge {
         constexpr double edge = 1e-9;
         // The linear light of each half step, where one level meets the
         // next: the same for every colour.
-        static const std::array<double, 255> halfSteps = [] {
-            std::array<double, 255> linear{};
-            for (std::size_t k = 0; k < linear.size(); ++k)
-                linear[k] = LinearFromSrgb((static_cast<double>(k) + 0.5) / 255);
-            return linear;
-        }();
+        const std::array<double, 255>& halfSteps = LinearHalfSteps();
         for (std::size_t i = 0; i < 3; ++i) {
             const int c = channels_[i];
             const double low = c == 0 ? -1.0 : halfSteps[static_cast<std::size_t>(c - 1)];

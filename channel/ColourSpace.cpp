@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace varnel {
 
@@ -128,6 +130,11 @@ double linearFrom2020(double v)
 Vector eachComponent(double (*curve)(double), const Vector& v)
 {
     return {curve(v[0]), curve(v[1]), curve(v[2])};
+}
+
+Rgb eachChannel(double (*curve)(double), Rgb v)
+{
+    return {curve(v.r), curve(v.g), curve(v.b)};
 }
 
 Rgb srgbFromXyz(const Vector& xyzD65)
@@ -290,7 +297,84 @@ double linearOfLevel(int level)
     return levels[static_cast<std::size_t>(std::clamp(level, 0, 255))];
 }
 
+// Within this of a half step or of the gamut's edge, linear light alone
+// does not tell the level: the powers' rounding is a hundred million times
+// finer.
+constexpr double kLinearEdge = 1e-9;
+
+// The level to8Bit gives for the sRGB of linear light that lies surely
+// inside the gamut and surely inside one level in each channel, found
+// among the half steps without the transfer curve's power; nothing where
+// it does not.
+std::optional<Colour> surelyOneLevel(Rgb linear)
+{
+    const std::array<double, 255>& halfSteps = LinearHalfSteps();
+    std::array<int, 3> levels{};
+    const std::array<double, 3> v{linear.r, linear.g, linear.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double x = v[i];
+        if (!(x >= 0 && x <= 1 - kLinearEdge))
+            return std::nullopt;
+        const auto above = std::upper_bound(halfSteps.begin(), halfSteps.end(), x);
+        if ((above != halfSteps.end() && x > *above - kLinearEdge) ||
+            (above != halfSteps.begin() && x < *(above - 1) + kLinearEdge))
+            return std::nullopt;
+        levels[i] = static_cast<int>(above - halfSteps.begin());
+    }
+    return Colour{levels[0], levels[1], levels[2]};
+}
+
+// inGamut of linear light's sRGB; the power taken only near the top.
+bool linearInGamut(Rgb linear)
+{
+    for (const double x : {linear.r, linear.g, linear.b}) {
+        // srgbFromLinear keeps the sign (and -0 is inside, as there), and
+        // NaN fails both ways.
+        if (x >= 0 && x <= 1 - kLinearEdge)
+            continue;
+        if (!(x >= 0 && x <= 1 + kLinearEdge) || srgbFromLinear(x) > 1)
+            return false;
+    }
+    return true;
+}
+
+// One step's colour clipped into the gamut, in sRGB and in linear light.
+// A channel beyond the gamut clips to 0 or 1, whose linear light is 0 or 1
+// exactly (the curve gives them back unrounded), so only the channels
+// inside take the powers.
+struct ClippedStep {
+    Rgb srgb;
+    Rgb linear;
+};
+
+ClippedStep clipStep(Rgb linear)
+{
+    const auto one = [](double x) -> std::pair<double, double> {
+        if (!(x >= 0)) // below the gamut, or NaN: clip gives 0
+            return {0.0, 0.0};
+        if (x > 1 + kLinearEdge)
+            return {1.0, 1.0};
+        const double srgb = clip(srgbFromLinear(x));
+        return {srgb, linearFromSrgb(srgb)};
+    };
+    const auto [r, lr] = one(linear.r);
+    const auto [g, lg] = one(linear.g);
+    const auto [b, lb] = one(linear.b);
+    return {{r, g, b}, {lr, lg, lb}};
+}
+
 } // namespace
+
+const std::array<double, 255>& LinearHalfSteps()
+{
+    static const std::array<double, 255> halfSteps = [] {
+        std::array<double, 255> linear{};
+        for (std::size_t k = 0; k < linear.size(); ++k)
+            linear[k] = linearFromSrgb((static_cast<double>(k) + 0.5) / 255);
+        return linear;
+    }();
+    return halfSteps;
+}
 
 Lab OklabFromSrgb(Rgb srgb)
 {
@@ -404,38 +488,44 @@ Colour GamutMapOklabTo8Bit(Lab origin)
         return {255, 255, 255};
     if (origin.l <= 0)
         return {0, 0, 0};
-    const Rgb rgb = SrgbFromOklab(origin);
+    const Rgb linear = LinearSrgbFromOklab(origin);
+    if (const std::optional<Colour> level = surelyOneLevel(linear))
+        return *level;
+    const Rgb rgb = eachChannel(srgbFromLinear, linear);
     if (inGamut(rgb))
         return to8Bit(rgb);
 
     const Lch polar = PolarFromLab(origin);
-    const auto delta = [](Rgb clipped, Lab current) { return deltaEOK(OklabFromSrgb(clipped), current); };
-    Rgb clipped = clip(rgb);
+    const HueTurn turn = HueTurnOf(polar.h); // the same hue at every step
+    const auto delta = [](const ClippedStep& step, Lab current) {
+        return deltaEOK(oklabFromLinearSrgb({step.linear.r, step.linear.g, step.linear.b}), current);
+    };
+    ClippedStep clipped = clipStep(linear);
     if (delta(clipped, origin) < jnd)
-        return to8Bit(clipped);
+        return to8Bit(clipped.srgb);
     double min = 0;
     double max = polar.c;
     bool minInGamut = true;
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2;
-        const Lab current = LabFromPolar({polar.l, chroma, polar.h});
-        const Rgb currentRgb = SrgbFromOklab(current);
-        if (minInGamut && inGamut(currentRgb)) {
+        const Lab current = LabFromPolar(polar.l, chroma, turn);
+        const Rgb currentLinear = LinearSrgbFromOklab(current);
+        if (minInGamut && linearInGamut(currentLinear)) {
             min = chroma;
             continue;
         }
-        clipped = clip(currentRgb);
+        clipped = clipStep(currentLinear);
         const double e = delta(clipped, current);
         if (e < jnd) {
             if (jnd - e < epsilon)
-                return to8Bit(clipped);
+                return to8Bit(clipped.srgb);
             minInGamut = false;
             min = chroma;
         } else {
             max = chroma;
         }
     }
-    return to8Bit(clipped);
+    return to8Bit(clipped.srgb);
 }
 
 Hsl HslFromColour(Colour colour)

@@ -6,6 +6,8 @@
 
 #include "Channel.h"
 
+#include <array>
+
 namespace varnel {
 
 // Red, green and blue of an RGB space as color() writes them: 0 to 1, with
@@ -68,6 +70,10 @@ Lab OklabFromSrgb(Rgb srgb);
 double LinearFromSrgb(double component);
 double SrgbFromLinear(double linear);
 Rgb LinearSrgbFromOklab(Lab oklab);
+
+// The linear light where each 8-bit level meets the next: element k is
+// that of (k + 0.5) / 255, the edge between levels k and k + 1.
+const std::array<double, 255>& LinearHalfSteps();
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
 
