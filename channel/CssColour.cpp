@@ -20,14 +20,36 @@ using View = std::u16string_view;
 // The tokens of CSS Syntax a colour is made of; anything else is Bad.
 enum class Kind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close, End, Bad };
 
+// A token's name, held in place. Every name a colour can use (a function,
+// unit, keyword or colour name, a hash's digits) is far shorter than this;
+// a longer one is kept as the empty name, which, like it, is none of them.
+class Name {
+  public:
+    void push_back(char16_t c)
+    {
+        if (size_ < kKept)
+            chars_[size_] = c;
+        if (size_ <= kKept)
+            ++size_;
+    }
+
+    operator View() const { return size_ <= kKept ? View(chars_.data(), size_) : View(); }
+    bool operator==(View other) const { return View(*this) == other; }
+
+  private:
+    static constexpr std::size_t kKept = 32;
+    std::array<char16_t, kKept> chars_{};
+    std::size_t size_ = 0;
+};
+
 struct Token {
-    Token(Kind k = Kind::Bad, double v = 0, std::u16string n = {}) : kind(k), value(v), name(std::move(n)) {}
+    Token(Kind k = Kind::Bad, double v = 0, Name n = {}) : kind(k), value(v), name(n) {}
 
     Kind kind = Kind::Bad;
     double value = 0;
     // Idents, function names, units and hash names, ASCII letters lowered:
     // CSS keywords are ASCII case-insensitive.
-    std::u16string name;
+    Name name;
 };
 
 bool isDigit(char16_t c)
@@ -151,9 +173,9 @@ class Tokenizer {
         return c == u'.' && isDigit(at(i + 1));
     }
 
-    std::u16string name()
+    Name name()
     {
-        std::u16string out;
+        Name out;
         while (pos_ < text_.size()) {
             const char16_t c = text_[pos_];
             if (isNameChar(c)) {
@@ -204,19 +226,19 @@ class Tokenizer {
 
     Token identLike()
     {
-        std::u16string word = name();
+        const Name word = name();
         if (at(pos_) == u'(' && pos_ < text_.size()) {
             ++pos_;
-            return {Kind::Function, 0, std::move(word)};
+            return {Kind::Function, 0, word};
         }
-        return {Kind::Ident, 0, std::move(word)};
+        return {Kind::Ident, 0, word};
     }
 
     View text_;
     std::size_t pos_ = 0;
 };
 
-std::optional<Colour> hexColour(const std::u16string& digits)
+std::optional<Colour> hexColour(View digits)
 {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
@@ -463,7 +485,7 @@ std::optional<Colour> labFunction(const Arguments& args, bool ok, bool polar)
     return GamutMapTo8Bit(SrgbFromLab(lab));
 }
 
-std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
+std::optional<ColorFunctionSpace> colorSpace(View name)
 {
     static constexpr std::array<std::pair<std::u16string_view, ColorFunctionSpace>, 10> spaces{{
         {u"srgb", ColorFunctionSpace::Srgb},
@@ -502,7 +524,7 @@ std::optional<Colour> colorFunction(Tokenizer& tokens)
     return GamutMapTo8Bit(SrgbFromColorFunction(*space, {c[0], c[1], c[2]}));
 }
 
-std::optional<Colour> function(const std::u16string& name, Tokenizer& tokens)
+std::optional<Colour> function(View name, Tokenizer& tokens)
 {
     if (name == u"color")
         return colorFunction(tokens);
@@ -566,7 +588,7 @@ std::optional<Colour> ReadBareCssHex(std::u16string_view text)
         return std::nullopt;
     if (Tokenizer(rest).next().kind != Kind::End)
         return std::nullopt;
-    return hexColour(std::u16string(digits));
+    return hexColour(digits);
 }
 
 std::optional<Colour> ReadCssColour(std::u16string_view text)
