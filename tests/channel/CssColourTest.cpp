@@ -162,7 +162,7 @@ TEST(FormatCss, NoFewerDecimalsWouldReadBack)
 
 TEST(FormatCss, EveryFormOfAMillionColoursReadsBack)
 {
-    // The fuzz build's round_trip_all runs all 16,777,216; here an odd
+    // colour_round_trip_all runs all 16,777,216; here an odd
     // multiplier spreads a million distinct colours over the whole cube.
     for (std::uint32_t i = 0; i < 1000000; ++i) {
         const std::optional<std::string> fault =
