@@ -16,6 +16,7 @@ namespace varnel {
 namespace {
 
 using View = std::u16string_view;
+using namespace std::string_view_literals;
 
 // The tokens of CSS Syntax a colour is made of; anything else is Bad.
 enum class Kind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close, End, Bad };
@@ -25,6 +26,17 @@ enum class Kind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, S
 // a longer one is kept as the empty name, which, like it, is none of them.
 class Name {
   public:
+    Name() = default;
+    // Only the characters held are copied: a token is made and moved
+    // several times for each one read.
+    Name(const Name& other) : size_(other.size_) { std::copy_n(other.chars_.data(), held(), chars_.data()); }
+    Name& operator=(const Name& other)
+    {
+        size_ = other.size_;
+        std::copy_n(other.chars_.data(), held(), chars_.data());
+        return *this;
+    }
+
     void push_back(char16_t c)
     {
         if (size_ < kKept)
@@ -38,7 +50,9 @@ class Name {
 
   private:
     static constexpr std::size_t kKept = 32;
-    std::array<char16_t, kKept> chars_{};
+    std::size_t held() const { return std::min(size_, kKept); }
+
+    std::array<char16_t, kKept> chars_; // the first size_ of them set
     std::size_t size_ = 0;
 };
 
@@ -140,7 +154,7 @@ class Tokenizer {
                 ++pos_;
             if (at(pos_) != u'/' || at(pos_ + 1) != u'*')
                 return;
-            const std::size_t end = text_.find(u"*/", pos_ + 2);
+            const std::size_t end = text_.find(u"*/"sv, pos_ + 2);
             pos_ = end == View::npos ? text_.size() : end + 2;
         }
     }
@@ -269,7 +283,7 @@ struct Arguments {
 
 bool isNone(const Token& t)
 {
-    return t.kind == Kind::Ident && t.name == u"none";
+    return t.kind == Kind::Ident && t.name == u"none"sv;
 }
 
 bool isComponent(const Token& t)
@@ -386,13 +400,13 @@ std::optional<double> angleDegrees(const Token& t)
     if (t.kind != Kind::Dimension)
         return std::nullopt;
     constexpr double pi = 3.14159265358979323846;
-    if (t.name == u"deg")
+    if (t.name == u"deg"sv)
         return value;
-    if (t.name == u"grad")
+    if (t.name == u"grad"sv)
         return value * 0.9;
-    if (t.name == u"rad")
+    if (t.name == u"rad"sv)
         return value * 180.0 / pi;
-    if (t.name == u"turn")
+    if (t.name == u"turn"sv)
         return value * 360.0;
     return std::nullopt;
 }
@@ -526,13 +540,13 @@ std::optional<Colour> colorFunction(Tokenizer& tokens)
 
 std::optional<Colour> function(View name, Tokenizer& tokens)
 {
-    if (name == u"color")
+    if (name == u"color"sv)
         return colorFunction(tokens);
-    const bool rgb = name == u"rgb" || name == u"rgba";
-    const bool hsl = name == u"hsl" || name == u"hsla";
-    const bool hwb = name == u"hwb";
-    const bool lab = name == u"lab" || name == u"oklab";
-    const bool lch = name == u"lch" || name == u"oklch";
+    const bool rgb = name == u"rgb"sv || name == u"rgba"sv;
+    const bool hsl = name == u"hsl"sv || name == u"hsla"sv;
+    const bool hwb = name == u"hwb"sv;
+    const bool lab = name == u"lab"sv || name == u"oklab"sv;
+    const bool lch = name == u"lch"sv || name == u"oklch"sv;
     if (!rgb && !hsl && !hwb && !lab && !lch)
         return std::nullopt;
     const std::optional<Arguments> args = readArguments(tokens, rgb || hsl);
