@@ -129,8 +129,9 @@ class OklchJudge {
         const Lab lab = LabFromPolar(l, read[1], turn(readTurn_, read[2]));
         const Rgb linear = LinearSrgbFromOklab(lab);
         bool clipDecided = true;
-        for (const auto& [value, i] : each(linear)) {
-            const double clipped = std::clamp(value, 0.0, 1.0);
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double clipped = std::clamp(light[i], 0.0, 1.0);
             if (!(clipped >= outside_[i].first && clipped <= outside_[i].second))
                 return false;
             clipDecided = clipDecided && clipped >= inside_[i].first && clipped <= inside_[i].second;
@@ -153,11 +154,6 @@ class OklchJudge {
   private:
     using Bounds = std::array<std::pair<double, double>, 3>;
 
-    static std::array<std::pair<double, std::size_t>, 3> each(Rgb rgb)
-    {
-        return {{{rgb.r, 0}, {rgb.g, 1}, {rgb.b, 2}}};
-    }
-
     template <typename Turn> struct CachedTurn {
         double hue = 0;
         Turn turn;
@@ -176,24 +172,47 @@ class OklchJudge {
     {
         if (!(l > 0 && l < 1))
             return false;
-        for (const auto& [value, i] : each(linear))
-            if (!(value >= inGamut_[i].first && value <= inGamut_[i].second))
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!(light[i] >= inGamut_[i].first && light[i] <= inGamut_[i].second))
                 return false;
         return true;
     }
 
     // Chromium's float arithmetic strays from the model by up to 0.024 of
-    // a step; a painted channel counts only this far inside its step.
+    // a step; a painted channel counts only this far inside its step. The
+    // model's curve is worked out only for a channel that the edges' linear
+    // light does not settle.
     bool painted(const std::array<double, 3>& v)
     {
         constexpr double kPaintedMargin = 0.05;
+        struct Edges {
+            PaintedEdge low;
+            PaintedEdge high;
+        };
+        static const std::array<Edges, 256> levels = [] {
+            std::array<Edges, 256> edges{};
+            for (int c = 0; c < 256; ++c) {
+                edges[static_cast<std::size_t>(c)] = {SinglePrecisionPaintedEdge(c - 0.5 + kPaintedMargin),
+                                                      SinglePrecisionPaintedEdge(c + 0.5 - kPaintedMargin)};
+            }
+            return edges;
+        }();
         if (paintedTurn_.hue != v[2])
             paintedTurn_ = {v[2], SinglePrecisionHueTurnOf(v[2])};
-        const Rgb rgb = SinglePrecisionSrgbFromOklch(v[0] / 100, v[1], paintedTurn_.turn);
-        for (const auto& [value, i] : each(rgb)) {
-            const double steps = value * 255;
-            const double low = channels_[i] == 0 ? -1e9 : channels_[i] - 0.5 + kPaintedMargin;
-            const double high = channels_[i] == 255 ? 1e9 : channels_[i] + 0.5 - kPaintedMargin;
+        const Rgb rgb = SinglePrecisionLinearSrgbFromOklch(v[0] / 100, v[1], paintedTurn_.turn);
+        const std::array<double, 3> linear{rgb.r, rgb.g, rgb.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int c = channels_[i];
+            const Edges& edges = levels[static_cast<std::size_t>(c)];
+            const double x = linear[i];
+            if ((c > 0 && x < edges.low.below) || (c < 255 && x > edges.high.above))
+                return false;
+            if ((c == 0 || x >= edges.low.above) && (c == 255 || x <= edges.high.below))
+                continue;
+            const double steps = SinglePrecisionSrgbFromLinear(x) * 255;
+            const double low = c == 0 ? -1e9 : c - 0.5 + kPaintedMargin;
+            const double high = c == 255 ? 1e9 : c + 0.5 - kPaintedMargin;
             if (!(steps >= low && steps <= high))
                 return false;
         }

@@ -414,7 +414,28 @@ Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
     return SinglePrecisionSrgbFromOklch(lightness, chroma, SinglePrecisionHueTurnOf(hue));
 }
 
-Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
+namespace {
+
+// The single-precision model's sRGB curve's parameters, as the browser
+// inverts them in floats.
+constexpr float kFloatLinearTop = 0.00313080498f;
+constexpr float kFloatSlope = 12.92f;
+constexpr float kFloatScale = 1.13728333f;
+constexpr float kFloatExponent = 0.416666657f;
+constexpr float kFloatOffset = 0.0549697876f;
+
+float floatSrgbFromLinear(float linear)
+{
+    const float sign = linear < 0 ? -1.0f : 1.0f;
+    const float a = linear * sign;
+    if (a < kFloatLinearTop)
+        return sign * (kFloatSlope * a);
+    return sign * (std::pow(kFloatScale * a, kFloatExponent) - kFloatOffset);
+}
+
+} // namespace
+
+Rgb SinglePrecisionLinearSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
 {
     // Oklab to LMS as CSS Color 4 had it before the matrices were
     // recomputed, in floats; LMS to XYZ D65 as the float inverse of that
@@ -443,21 +464,41 @@ Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisio
                 m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
                 m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
     };
-    // The sRGB curve as the browser inverts its parameters in floats.
-    const auto encode = [](float linear) {
-        const float sign = linear < 0 ? -1.0f : 1.0f;
-        const float a = linear * sign;
-        if (a < 0.00313080498f)
-            return sign * (12.92f * a);
-        return sign * (std::pow(1.13728333f * a, 0.416666657f) - 0.0549697876f);
-    };
     const auto l = static_cast<float>(lightness);
     const auto c = static_cast<float>(chroma);
     FloatVector lms = apply(oklabToLms, {l, c * turn.cos, c * turn.sin});
     for (float& v : lms)
         v = v * v * v;
     const FloatVector linear = apply(xyzToLinearSrgb, apply(lmsToXyz, lms));
-    return {encode(linear[0]), encode(linear[1]), encode(linear[2])};
+    return {linear[0], linear[1], linear[2]};
+}
+
+double SinglePrecisionSrgbFromLinear(double linear)
+{
+    return floatSrgbFromLinear(static_cast<float>(linear));
+}
+
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
+{
+    const Rgb linear = SinglePrecisionLinearSrgbFromOklch(lightness, chroma, turn);
+    return {SinglePrecisionSrgbFromLinear(linear.r), SinglePrecisionSrgbFromLinear(linear.g),
+            SinglePrecisionSrgbFromLinear(linear.b)};
+}
+
+PaintedEdge SinglePrecisionPaintedEdge(double steps)
+{
+    // The curve's inverse in exact arithmetic on the float parameters. The
+    // floats stray from it by well under a ten-thousandth of a step; the
+    // edge is widened to a thousandth either side. No edge a caller asks
+    // for lies near the curve's joint, where its two parts meet.
+    const auto linear = [](double srgb) {
+        const double top = double{kFloatSlope} * double{kFloatLinearTop};
+        if (srgb < top)
+            return srgb / double{kFloatSlope};
+        return std::pow(srgb + double{kFloatOffset}, 1 / double{kFloatExponent}) / double{kFloatScale};
+    };
+    constexpr double margin = 1e-3;
+    return {linear((steps - margin) / 255), linear((steps + margin) / 255)};
 }
 
 int RoundChannel(double value255)

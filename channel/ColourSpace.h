@@ -104,6 +104,21 @@ struct SinglePrecisionHueTurn {
 SinglePrecisionHueTurn SinglePrecisionHueTurnOf(double hue);
 Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn);
 
+// The same in two halves: the linear light (floats), and the browser's
+// sRGB curve on one component of it.
+Rgb SinglePrecisionLinearSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn);
+double SinglePrecisionSrgbFromLinear(double linear);
+
+// Where the single-precision curve reaches `steps` of 255 (a channel's
+// edge, not within a hundredth of a step of 10.32, where the curve's two
+// parts meet): linear light below `below` surely gives less, above `above`
+// surely more; in between only the curve itself tells.
+struct PaintedEdge {
+    double below = 0;
+    double above = 0;
+};
+PaintedEdge SinglePrecisionPaintedEdge(double steps);
+
 // A channel of 0 to 255 from its exact value: rounded to the nearest, a half
 // up, as CSS serialises (a value within a billionth of a half counts as the
 // half, so that 0.5 * 255 reached through other arithmetic still rounds up).
