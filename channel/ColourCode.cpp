@@ -144,7 +144,8 @@ class OklchJudge {
         // The numbers as written, in double precision.
         const double writtenL = std::clamp(written[0] / 100, 0.0, 1.0);
         const Rgb writtenLinear = LinearSrgbFromOklab(
-            LabFromPolar(writtenL, std::max(0.0, written[1]), turn(writtenTurn_, written[2])));
+            LabFromPolar(writtenL, std::max(0.0, written[1]),
+                         written[2] == readTurn_.hue ? readTurn_.turn : turn(writtenTurn_, written[2])));
         if (!surelyInGamut(writtenL, writtenLinear) &&
             ResolveOklch(written[0] / 100, written[1], written[2]) != colour_)
             return false;
