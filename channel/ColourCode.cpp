@@ -92,6 +92,27 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     return text;
 }
 
+// Chromium's float arithmetic strays from the single-precision model by up
+// to 0.024 of a step; a painted channel counts only this far inside its
+// step.
+constexpr double kPaintedMargin = 0.05;
+
+// Where the model paints each level's channel, in its linear light.
+struct PaintedEdges {
+    PaintedEdge low;
+    PaintedEdge high;
+};
+
+std::array<PaintedEdges, 256> paintedEdgesOfEveryLevel()
+{
+    std::array<PaintedEdges, 256> edges{};
+    for (int c = 0; c < 256; ++c) {
+        edges[static_cast<std::size_t>(c)] = {SinglePrecisionPaintedEdge(c - 0.5 + kPaintedMargin),
+                                              SinglePrecisionPaintedEdge(c + 0.5 - kPaintedMargin)};
+    }
+    return edges;
+}
+
 // Whether oklch() numbers give the colour wherever the text is pasted: in
 // Varnel, in a reader that keeps the numbers in double precision (as CSS's
 // own sample code does), where a chroma past the gamut's edge is merely
@@ -180,32 +201,20 @@ class OklchJudge {
         return true;
     }
 
-    // Chromium's float arithmetic strays from the model by up to 0.024 of
-    // a step; a painted channel counts only this far inside its step. The
-    // model's curve is worked out only for a channel that the edges' linear
-    // light does not settle.
+    // The model's curve is worked out only for a channel that the edges'
+    // linear light does not settle.
     bool painted(const std::array<double, 3>& v)
     {
-        constexpr double kPaintedMargin = 0.05;
-        struct Edges {
-            PaintedEdge low;
-            PaintedEdge high;
-        };
-        static const std::array<Edges, 256> levels = [] {
-            std::array<Edges, 256> edges{};
-            for (int c = 0; c < 256; ++c) {
-                edges[static_cast<std::size_t>(c)] = {SinglePrecisionPaintedEdge(c - 0.5 + kPaintedMargin),
-                                                      SinglePrecisionPaintedEdge(c + 0.5 - kPaintedMargin)};
-            }
-            return edges;
-        }();
+        // Made on the heap when first needed: a static table would be
+        // carried, zeros and all, in the data of the Windows program's file.
+        static const auto* const levels = new std::array<PaintedEdges, 256>(paintedEdgesOfEveryLevel());
         if (paintedTurn_.hue != v[2])
             paintedTurn_ = {v[2], SinglePrecisionHueTurnOf(v[2])};
         const Rgb rgb = SinglePrecisionLinearSrgbFromOklch(v[0] / 100, v[1], paintedTurn_.turn);
         const std::array<double, 3> linear{rgb.r, rgb.g, rgb.b};
         for (std::size_t i = 0; i < 3; ++i) {
             const int c = channels_[i];
-            const Edges& edges = levels[static_cast<std::size_t>(c)];
+            const PaintedEdges& edges = (*levels)[static_cast<std::size_t>(c)];
             const double x = linear[i];
             if ((c > 0 && x < edges.low.below) || (c < 255 && x > edges.high.above))
                 return false;

@@ -15,8 +15,13 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Vector = std::array<double, 3>;
 
-// Inlined: the oklch() writer runs it some sixty times for each copy.
+// Inlined where speed is asked for: the oklch() writer multiplies some
+// sixty times for each copy. Not where size is (the Windows program).
+#if defined(__OPTIMIZE_SIZE__)
+inline Vector times(const Matrix& m, const Vector& v)
+#else
 [[gnu::always_inline]] inline Vector times(const Matrix& m, const Vector& v)
+#endif
 {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
             m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
@@ -284,17 +289,25 @@ Lab oklabFromLinearSrgb(const Vector& linear)
     return {lab[0], lab[1], lab[2]};
 }
 
-// The linear light of the 256 levels of an 8-bit channel, worked out once:
-// every oklch() copy starts from three of them.
+std::array<double, 256> linearOfEveryLevel()
+{
+    std::array<double, 256> linear{};
+    for (std::size_t i = 0; i < linear.size(); ++i)
+        linear[i] = linearFromSrgb(static_cast<double>(i) / 255);
+    return linear;
+}
+
+std::array<double, 255> linearOfEveryHalfStep()
+{
+    std::array<double, 255> linear{};
+    for (std::size_t k = 0; k < linear.size(); ++k)
+        linear[k] = linearFromSrgb((static_cast<double>(k) + 0.5) / 255);
+    return linear;
+}
+
 double linearOfLevel(int level)
 {
-    static const std::array<double, 256> levels = [] {
-        std::array<double, 256> linear{};
-        for (std::size_t i = 0; i < linear.size(); ++i)
-            linear[i] = linearFromSrgb(static_cast<int>(i) / 255.0);
-        return linear;
-    }();
-    return levels[static_cast<std::size_t>(std::clamp(level, 0, 255))];
+    return LinearLevels()[static_cast<std::size_t>(std::clamp(level, 0, 255))];
 }
 
 // Within this of a half step or of the gamut's edge, linear light alone
@@ -365,15 +378,18 @@ ClippedStep clipStep(Rgb linear)
 
 } // namespace
 
+// Made on the heap when first asked for: a static table would be carried,
+// zeros and all, in the data of the Windows program's file.
+const std::array<double, 256>& LinearLevels()
+{
+    static const auto* const levels = new std::array<double, 256>(linearOfEveryLevel());
+    return *levels;
+}
+
 const std::array<double, 255>& LinearHalfSteps()
 {
-    static const std::array<double, 255> halfSteps = [] {
-        std::array<double, 255> linear{};
-        for (std::size_t k = 0; k < linear.size(); ++k)
-            linear[k] = linearFromSrgb((static_cast<double>(k) + 0.5) / 255);
-        return linear;
-    }();
-    return halfSteps;
+    static const auto* const halfSteps = new std::array<double, 255>(linearOfEveryHalfStep());
+    return *halfSteps;
 }
 
 Lab OklabFromSrgb(Rgb srgb)

@@ -71,8 +71,10 @@ double LinearFromSrgb(double component);
 double SrgbFromLinear(double linear);
 Rgb LinearSrgbFromOklab(Lab oklab);
 
-// The linear light where each 8-bit level meets the next: element k is
-// that of (k + 0.5) / 255, the edge between levels k and k + 1.
+// The linear light of each of the 256 levels of an 8-bit channel, and where
+// each level meets the next: element k of the second is that of
+// (k + 0.5) / 255, the edge between levels k and k + 1.
+const std::array<double, 256>& LinearLevels();
 const std::array<double, 255>& LinearHalfSteps();
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
