@@ -311,8 +311,8 @@ double linearOfLevel(int level)
 }
 
 // Within this of a half step or of the gamut's edge, linear light alone
-// does not tell the level: the powers' rounding is a hundred million times
-// finer.
+// does not tell the level; the powers' own rounding is millions of times
+// finer than this.
 constexpr double kLinearEdge = 1e-9;
 
 // The level to8Bit gives for the sRGB of linear light that lies surely
