@@ -560,7 +560,11 @@ def copied_picks(session):
         return None if lines[0][1] == "none" else lines[0][1]
 
     try:
+        # Keys sent before its window is there would be lost, as in
+        # start_alone.
         wait_for("the picker started by the shell", lambda: magnifier(session), timeout=6 * 20.0)
+        wait_for("the picker's window, started by the shell", lambda: session.run(
+            "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
         session.run("xdotool", "key", "Return")
         try:
             wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
