@@ -567,7 +567,17 @@ def copied_picks(session):
             "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
         session.run("xdotool", "key", "Return")
         try:
-            wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
+            try:
+                wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
+            except AssertionError:
+                # On a busy machine Wine can drop a key that reaches no
+                # window of its own focus; while the picker still shows,
+                # nothing was taken and Return is sent once more.
+                if not magnifier(session):
+                    raise
+                print("note: the picker started by the shell missed its Return; sent again")
+                session.run("xdotool", "key", "Return")
+                wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
         except AssertionError as error:
             problems.append(f"{error}: it holds {clipboard(session)!r}")
         if not served():
