@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
@@ -39,11 +40,20 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
         double written = 0;
         double read = 0;
     };
-    const auto choice = [](int places, std::uint64_t digits) {
-        const double written = DecimalValue(digits, places);
-        return Choice{places, digits, written, SinglePrecision(written)};
-    };
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    // What DecimalValue and SinglePrecision give, worked out here for the
+    // digits a writer tries: each is exact in a double and the quotient
+    // correctly rounded, as there, and a float holds the value's range.
+    // Two calls a try were a tenth of the writer's time.
+    const auto choice = [&powers](int places, std::uint64_t digits) {
+        constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
+        const double written = digits <= exactIntegers && places >= 0 && places <= 8
+                                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
+                                   : DecimalValue(digits, places);
+        const double read = written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
+                                                       : SinglePrecision(written);
+        return Choice{places, digits, written, read};
+    };
     std::array<Choice, 3> chosen{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
