@@ -10,6 +10,8 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace varnel {
@@ -25,6 +27,17 @@ struct Written {
     std::array<double, 3> exact;
     std::array<int, 3> most;
 };
+
+// What std::round gives, without the library call where the value allows:
+// for 0 to 2^52 the whole part is exact in a 64-bit integer, and so is the
+// fraction left over.
+double rounded(double x)
+{
+    if (!(x >= 0 && x < 0x1p52))
+        return std::round(x);
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+    return x - whole >= 0.5 ? whole + 1 : whole;
+}
 
 // readsBack(read, written) tells whether numbers that the reader keeps as
 // `read`, written as `written`, give the colour; readsBackAtAll, when
@@ -69,7 +82,7 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     const auto fewerPlaces = [&](std::size_t i) {
         for (int places = 0; places < chosen[i].places; ++places) {
             const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
-            const double nearest = std::round(scaled);
+            const double nearest = rounded(scaled);
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
             std::array<Choice, 3> trial = chosen;
             for (const double digits : {nearest, other}) {
@@ -100,6 +113,20 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
         text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
+    return text;
+}
+
+// The parts of a copy in one string, made once: a concatenation a part
+// made a string each time, as much work as some of the tries.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (const std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts)
+        text += part;
     return text;
 }
 
@@ -301,7 +328,7 @@ std::string FormatCssHsl(Colour colour)
                                    [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
                                        return ResolveHsl(v[0], v[1], v[2]) == colour;
                                    });
-    return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
+    return joined({"hsl(", n[0], " ", n[1], "% ", n[2], "%)"});
 }
 
 std::string FormatCssOklch(Colour colour)
@@ -337,7 +364,7 @@ std::string FormatCssOklch(Colour colour)
             readsBack = true;
         }
     }
-    return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
+    return joined({"oklch(", n[0], "% ", n[1], " ", n[2], ")"});
 }
 
 double RelativeLuminance(Colour colour)
