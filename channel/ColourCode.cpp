@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace varnel {
@@ -24,6 +28,17 @@ struct Written {
     std::array<int, 3> most;
 };
 
+// What std::round gives, without the library call where the value allows:
+// for 0 to 2^52 the whole part is exact in a 64-bit integer, and so is the
+// fraction left over.
+double rounded(double x)
+{
+    if (!(x >= 0 && x < 0x1p52))
+        return std::round(x);
+    const auto whole = static_cast<double>(static_cast<std::int64_t>(x));
+    return x - whole >= 0.5 ? whole + 1 : whole;
+}
+
 // readsBack(read, written) tells whether numbers that the reader keeps as
 // `read`, written as `written`, give the colour; readsBackAtAll, when
 // given, whether even the text with the most places does.
@@ -39,11 +54,20 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
         double written = 0;
         double read = 0;
     };
-    const auto choice = [](int places, std::uint64_t digits) {
-        const double written = DecimalValue(digits, places);
-        return Choice{places, digits, written, SinglePrecision(written)};
-    };
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    // What DecimalValue and SinglePrecision give, worked out here for the
+    // digits a writer tries: each is exact in a double and the quotient
+    // correctly rounded, as there, and a float holds the value's range.
+    // Two calls a try were a tenth of the writer's time.
+    const auto choice = [&powers](int places, std::uint64_t digits) {
+        constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
+        const double written = digits <= exactIntegers && places >= 0 && places <= 8
+                                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
+                                   : DecimalValue(digits, places);
+        const double read = written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
+                                                       : SinglePrecision(written);
+        return Choice{places, digits, written, read};
+    };
     std::array<Choice, 3> chosen{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
@@ -58,7 +82,7 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     const auto fewerPlaces = [&](std::size_t i) {
         for (int places = 0; places < chosen[i].places; ++places) {
             const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
-            const double nearest = std::round(scaled);
+            const double nearest = rounded(scaled);
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
             std::array<Choice, 3> trial = chosen;
             for (const double digits : {nearest, other}) {
@@ -89,6 +113,20 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
         text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
+    return text;
+}
+
+// The parts of a copy in one string, made once: a concatenation a part
+// made a string each time, as much work as some of the tries.
+std::string joined(std::initializer_list<std::string_view> parts)
+{
+    std::size_t size = 0;
+    for (const std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts)
+        text += part;
     return text;
 }
 
@@ -269,8 +307,18 @@ std::string FormatCssHex(Colour colour)
 
 std::string FormatCssRgb(Colour colour)
 {
-    return "rgb(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " +
-           std::to_string(colour.b) + ")";
+    // Written into one buffer: the six concatenations made a string each,
+    // a quarter of the time of writing and reading back every colour.
+    std::array<char, 64> text{};
+    char* at = std::copy_n("rgb(", 4, text.data());
+    char* const end = text.data() + text.size();
+    for (const int channel : {colour.r, colour.g, colour.b}) {
+        if (at != text.data() + 4)
+            at = std::copy_n(", ", 2, at);
+        at = std::to_chars(at, end, channel).ptr;
+    }
+    *at++ = ')';
+    return std::string(text.data(), at);
 }
 
 std::string FormatCssHsl(Colour colour)
@@ -280,7 +328,7 @@ std::string FormatCssHsl(Colour colour)
                                    [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
                                        return ResolveHsl(v[0], v[1], v[2]) == colour;
                                    });
-    return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
+    return joined({"hsl(", n[0], " ", n[1], "% ", n[2], "%)"});
 }
 
 std::string FormatCssOklch(Colour colour)
@@ -316,7 +364,7 @@ std::string FormatCssOklch(Colour colour)
             readsBack = true;
         }
     }
-    return "oklch(" + n[0] + "% " + n[1] + " " + n[2] + ")";
+    return joined({"oklch(", n[0], "% ", n[1], " ", n[2], ")"});
 }
 
 double RelativeLuminance(Colour colour)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -315,6 +317,29 @@ double linearOfLevel(int level)
 // finer than this.
 constexpr double kLinearEdge = 1e-9;
 
+// How many half steps lie at or below linear light x, 0 to 1, as
+// std::upper_bound finds it: walked from the count below the 1/1024 of
+// linear light before x's own, which a table keeps. A search of all 255
+// was a tenth of reading an oklch() copy.
+std::size_t halfStepsAtOrBelow(double x)
+{
+    constexpr std::size_t parts = 1024;
+    const std::array<double, 255>& halfSteps = LinearHalfSteps();
+    static const auto* const counts = [&halfSteps] {
+        auto* below = new std::array<std::uint8_t, parts>{};
+        for (std::size_t part = 1; part < parts; ++part) {
+            const double start = static_cast<double>(part - 1) / parts;
+            (*below)[part] = static_cast<std::uint8_t>(
+                std::upper_bound(halfSteps.begin(), halfSteps.end(), start) - halfSteps.begin());
+        }
+        return below;
+    }();
+    std::size_t k = (*counts)[std::min(static_cast<std::size_t>(x * parts), parts - 1)];
+    while (k < halfSteps.size() && halfSteps[k] <= x)
+        ++k;
+    return k;
+}
+
 // The level to8Bit gives for the sRGB of linear light that lies surely
 // inside the gamut and surely inside one level in each channel, found
 // among the half steps without the transfer curve's power; nothing where
@@ -328,7 +353,7 @@ std::optional<Colour> surelyOneLevel(Rgb linear)
         const double x = v[i];
         if (!(x >= 0 && x <= 1 - kLinearEdge))
             return std::nullopt;
-        const auto above = std::upper_bound(halfSteps.begin(), halfSteps.end(), x);
+        const auto above = halfSteps.begin() + static_cast<std::ptrdiff_t>(halfStepsAtOrBelow(x));
         if ((above != halfSteps.end() && x > *above - kLinearEdge) ||
             (above != halfSteps.begin() && x < *(above - 1) + kLinearEdge))
             return std::nullopt;
