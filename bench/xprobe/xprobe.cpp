@@ -15,13 +15,14 @@
 //   --soak N               after the keys, N edits of every kind (keys, clicks and drags in the
 //                          boxes, pastes of what the prober puts on the clipboard), and the
 //                          program's resident set and X resources before and after them
+// Before Xlib, whose None macro would stand for the core's enumerators.
+#include "Design.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XRes.h>
 #include <X11/extensions/XTest.h>
-
-#include "Design.h"
 
 #include <atomic>
 #include <cerrno>
