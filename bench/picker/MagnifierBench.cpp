@@ -13,6 +13,7 @@
 // that the lens shows them. Prints "motion_ms=..." per move, then
 // "rest_cpu_ms_per_s=..."; what went wrong, if anything, on the error
 // output.
+
 // Before Xlib, whose None macro would stand for the core's enumerators.
 #include "Design.h"
 #include "MagnifierPlace.h"
