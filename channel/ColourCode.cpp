@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <string_view>
-#include <type_traits>
 
 namespace varnel {
 
@@ -25,37 +24,35 @@ struct Written {
     std::array<int, 3> most;
 };
 
-// readsBackAtAll, when given, tells whether even the text with the most
-// places gives the colour.
-template <typename Resolve>
-std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour, Resolve resolve,
+// readsBack(read, written) tells whether numbers that the reader keeps as
+// `read`, written as `written`, give the colour; readsBackAtAll, when
+// given, whether even the text with the most places does.
+template <typename ReadsBack>
+std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack readsBack,
                                            bool* readsBackAtAll = nullptr)
 {
+    // The value a text's number has as written and as read, kept beside
+    // its digits so a try that moves one number works out no other.
     struct Choice {
-        int places;
-        std::uint64_t digits;
+        int places = 0;
+        std::uint64_t digits = 0;
+        double written = 0;
+        double read = 0;
+    };
+    const auto choice = [](int places, std::uint64_t digits) {
+        const double written = DecimalValue(digits, places);
+        return Choice{places, digits, written, SinglePrecision(written)};
     };
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     std::array<Choice, 3> chosen{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
-        chosen[i] = {numbers.most[i],
-                     static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)))};
+        chosen[i] = choice(numbers.most[i],
+                           static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most))));
     }
-    // A resolve that takes the numbers as written too can judge readers
-    // that keep them in double precision.
-    const auto readsBack = [&](const std::array<Choice, 3>& trial) {
-        std::array<double, 3> written{};
-        std::array<double, 3> read{};
-        for (std::size_t i = 0; i < 3; ++i) {
-            written[i] = DecimalValue(trial[i].digits, trial[i].places);
-            read[i] = SinglePrecision(written[i]);
-        }
-        if constexpr (std::is_invocable_v<Resolve, const std::array<double, 3>&,
-                                          const std::array<double, 3>&>)
-            return resolve(read, written) == colour;
-        else
-            return resolve(read) == colour;
+    const auto tryChoices = [&](const std::array<Choice, 3>& trial) {
+        return readsBack(std::array<double, 3>{trial[0].read, trial[1].read, trial[2].read},
+                         std::array<double, 3>{trial[0].written, trial[1].written, trial[2].written});
     };
     // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
@@ -65,8 +62,10 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
             std::array<Choice, 3> trial = chosen;
             for (const double digits : {nearest, other}) {
-                trial[i] = {places, static_cast<std::uint64_t>(std::max(0.0, digits))};
-                if (digits >= 0 && readsBack(trial)) {
+                if (digits < 0)
+                    continue;
+                trial[i] = choice(places, static_cast<std::uint64_t>(digits));
+                if (tryChoices(trial)) {
                     chosen = trial;
                     return true;
                 }
@@ -86,12 +85,159 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, Colour colour
         }
     }
     if (readsBackAtAll)
-        *readsBackAtAll = readsBack(chosen);
+        *readsBackAtAll = tryChoices(chosen);
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
         text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
     return text;
 }
+
+// Chromium's float arithmetic strays from the single-precision model by up
+// to 0.024 of a step; a painted channel counts only this far inside its
+// step.
+constexpr double kPaintedMargin = 0.05;
+
+// Where the model paints each level's channel, in its linear light.
+struct PaintedEdges {
+    PaintedEdge low;
+    PaintedEdge high;
+};
+
+std::array<PaintedEdges, 256> paintedEdgesOfEveryLevel()
+{
+    std::array<PaintedEdges, 256> edges{};
+    for (int c = 0; c < 256; ++c) {
+        edges[static_cast<std::size_t>(c)] = {SinglePrecisionPaintedEdge(c - 0.5 + kPaintedMargin),
+                                              SinglePrecisionPaintedEdge(c + 0.5 - kPaintedMargin)};
+    }
+    return edges;
+}
+
+// Whether oklch() numbers give the colour wherever the text is pasted: in
+// Varnel, in a reader that keeps the numbers in double precision (as CSS's
+// own sample code does), where a chroma past the gamut's edge is merely
+// clipped, and where a browser paints it in single precision, as Chromium
+// does. The numbers come lightness in percent, chroma, hue.
+//
+// Every try is judged in linear light first, without the transfer curve's
+// powers: most miss the colour by far, and most of the rest lie so deep
+// inside each channel's step that linear light settles them as well. Only
+// a channel within a billionth of its step's edge is worked out in full.
+class OklchJudge {
+  public:
+    explicit OklchJudge(Colour colour) : colour_(colour), channels_{colour.r, colour.g, colour.b}
+    {
+        constexpr double edge = 1e-9;
+        // The linear light of each half step, where one level meets the
+        // next: the same for every colour.
+        const std::array<double, 255>& halfSteps = LinearHalfSteps();
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int c = channels_[i];
+            const double low = c == 0 ? -1.0 : halfSteps[static_cast<std::size_t>(c - 1)];
+            const double high = c == 255 ? 2.0 : halfSteps[static_cast<std::size_t>(c)];
+            outside_[i] = {low - edge, high + edge};
+            inside_[i] = {low + edge, high - edge};
+            // Reading also needs the colour inside the gamut, or it is
+            // gamut-mapped rather than rounded.
+            inGamut_[i] = {c == 0 ? 0.0 : low + edge, c == 255 ? 1.0 - edge : high - edge};
+        }
+    }
+
+    bool readsBack(const std::array<double, 3>& read, const std::array<double, 3>& written)
+    {
+        // Varnel's reading, clipped per channel as a plain reader would.
+        const double l = std::clamp(read[0] / 100, 0.0, 1.0);
+        const Lab lab = LabFromPolar(l, read[1], turn(readTurn_, read[2]));
+        const Rgb linear = LinearSrgbFromOklab(lab);
+        bool clipDecided = true;
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const double clipped = std::clamp(light[i], 0.0, 1.0);
+            if (!(clipped >= outside_[i].first && clipped <= outside_[i].second))
+                return false;
+            clipDecided = clipDecided && clipped >= inside_[i].first && clipped <= inside_[i].second;
+        }
+        if (!clipDecided && ClipTo8Bit(SrgbFromOklab(lab)) != colour_)
+            return false;
+        // And as Varnel reads it, gamut-mapped where outside.
+        if (!surelyInGamut(l, linear) && ResolveOklch(read[0] / 100, read[1], read[2]) != colour_)
+            return false;
+        // The numbers as written, in double precision.
+        const double writtenL = std::clamp(written[0] / 100, 0.0, 1.0);
+        const Rgb writtenLinear = LinearSrgbFromOklab(
+            LabFromPolar(writtenL, std::max(0.0, written[1]),
+                         written[2] == readTurn_.hue ? readTurn_.turn : turn(writtenTurn_, written[2])));
+        if (!surelyInGamut(writtenL, writtenLinear) &&
+            ResolveOklch(written[0] / 100, written[1], written[2]) != colour_)
+            return false;
+        return painted(written);
+    }
+
+  private:
+    using Bounds = std::array<std::pair<double, double>, 3>;
+
+    template <typename Turn> struct CachedTurn {
+        double hue = 0;
+        Turn turn;
+    };
+
+    static HueTurn turn(CachedTurn<HueTurn>& cache, double hue)
+    {
+        if (cache.hue != hue)
+            cache = {hue, HueTurnOf(hue)};
+        return cache.turn;
+    }
+
+    // Whether reading these numbers surely rounds to the colour, gamut
+    // mapping not needed; where not sure, the caller reads them in full.
+    bool surelyInGamut(double l, Rgb linear) const
+    {
+        if (!(l > 0 && l < 1))
+            return false;
+        const std::array<double, 3> light{linear.r, linear.g, linear.b};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (!(light[i] >= inGamut_[i].first && light[i] <= inGamut_[i].second))
+                return false;
+        return true;
+    }
+
+    // The model's curve is worked out only for a channel that the edges'
+    // linear light does not settle.
+    bool painted(const std::array<double, 3>& v)
+    {
+        // Made on the heap when first needed: a static table would be
+        // carried, zeros and all, in the data of the Windows program's file.
+        static const auto* const levels = new std::array<PaintedEdges, 256>(paintedEdgesOfEveryLevel());
+        if (paintedTurn_.hue != v[2])
+            paintedTurn_ = {v[2], SinglePrecisionHueTurnOf(v[2])};
+        const Rgb rgb = SinglePrecisionLinearSrgbFromOklch(v[0] / 100, v[1], paintedTurn_.turn);
+        const std::array<double, 3> linear{rgb.r, rgb.g, rgb.b};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const int c = channels_[i];
+            const PaintedEdges& edges = (*levels)[static_cast<std::size_t>(c)];
+            const double x = linear[i];
+            if ((c > 0 && x < edges.low.below) || (c < 255 && x > edges.high.above))
+                return false;
+            if ((c == 0 || x >= edges.low.above) && (c == 255 || x <= edges.high.below))
+                continue;
+            const double steps = SinglePrecisionSrgbFromLinear(x) * 255;
+            const double low = c == 0 ? -1e9 : c - 0.5 + kPaintedMargin;
+            const double high = c == 255 ? 1e9 : c + 0.5 - kPaintedMargin;
+            if (!(steps >= low && steps <= high))
+                return false;
+        }
+        return true;
+    }
+
+    Colour colour_;
+    std::array<int, 3> channels_;
+    Bounds outside_{};
+    Bounds inside_{};
+    Bounds inGamut_{};
+    CachedTurn<HueTurn> readTurn_{0, HueTurnOf(0)};
+    CachedTurn<HueTurn> writtenTurn_{0, HueTurnOf(0)};
+    CachedTurn<SinglePrecisionHueTurn> paintedTurn_{0, SinglePrecisionHueTurnOf(0)};
+};
 
 double linearLight(int channel)
 {
@@ -130,9 +276,10 @@ std::string FormatCssRgb(Colour colour)
 std::string FormatCssHsl(Colour colour)
 {
     const Hsl hsl = HslFromColour(colour);
-    const auto n =
-        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}}, colour,
-                        [](const std::array<double, 3>& v) { return ResolveHsl(v[0], v[1], v[2]); });
+    const auto n = shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}},
+                                   [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
+                                       return ResolveHsl(v[0], v[1], v[2]) == colour;
+                                   });
     return "hsl(" + n[0] + " " + n[1] + "% " + n[2] + "%)";
 }
 
@@ -141,53 +288,13 @@ std::string FormatCssOklch(Colour colour)
     Lch lch = OklchFromColour(colour);
     if (colour.r == colour.g && colour.g == colour.b)
         lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
-    // The text must give the colour wherever it is pasted: in Varnel, in a
-    // reader that keeps the numbers in double precision (as CSS's own sample
-    // code does), where a chroma past the gamut's edge is merely clipped,
-    // and where a browser paints it in single precision, as Chromium does.
-    // Most tries miss the colour by far, which linear light shows without
-    // the transfer curve's powers.
-    std::array<std::pair<double, double>, 3> linearBounds{};
+    OklchJudge judge(colour);
+    const auto resolve = [&judge](const std::array<double, 3>& read, const std::array<double, 3>& written) {
+        return judge.readsBack(read, written);
+    };
     const std::array<int, 3> channels{colour.r, colour.g, colour.b};
-    for (std::size_t i = 0; i < 3; ++i) {
-        linearBounds[i] = {channels[i] == 0 ? -1.0 : LinearFromSrgb((channels[i] - 0.5) / 255) - 1e-9,
-                           channels[i] == 255 ? 2.0 : LinearFromSrgb((channels[i] + 0.5) / 255) + 1e-9};
-    }
-    // Chromium's float arithmetic strays from the model by up to 0.024 of
-    // a step; a painted channel counts only this far inside its step.
-    constexpr double kPaintedMargin = 0.05;
-    const auto painted = [&](const std::array<double, 3>& v) {
-        const Rgb rgb = SinglePrecisionSrgbFromOklch(v[0] / 100, v[1], v[2]);
-        const std::array<double, 3> steps{rgb.r * 255, rgb.g * 255, rgb.b * 255};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const double low = channels[i] == 0 ? -1e9 : channels[i] - 0.5 + kPaintedMargin;
-            const double high = channels[i] == 255 ? 1e9 : channels[i] + 0.5 - kPaintedMargin;
-            if (!(steps[i] >= low && steps[i] <= high))
-                return false;
-        }
-        return true;
-    };
-    const auto resolve = [&](const std::array<double, 3>& v, const std::array<double, 3>& written) {
-        const Lab lab = LabFromPolar({std::clamp(v[0] / 100, 0.0, 1.0), v[1], v[2]});
-        const Rgb linear = LinearSrgbFromOklab(lab);
-        const std::array<double, 3> light{linear.r, linear.g, linear.b};
-        for (std::size_t i = 0; i < 3; ++i) {
-            const double clipped = std::clamp(light[i], 0.0, 1.0);
-            if (!(clipped >= linearBounds[i].first && clipped <= linearBounds[i].second))
-                return Colour{-1, -1, -1};
-        }
-        const Colour clipped = ClipTo8Bit(SrgbFromOklab(lab));
-        if (clipped != colour)
-            return clipped;
-        if (!painted(written))
-            return Colour{-1, -1, -1};
-        const Colour doubleReading = ResolveOklch(written[0] / 100, written[1], written[2]);
-        if (doubleReading != colour)
-            return doubleReading;
-        return ResolveOklch(v[0] / 100, v[1], v[2]);
-    };
     bool readsBack = false;
-    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, colour, resolve, &readsBack);
+    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, resolve, &readsBack);
     // Where a browser's floats stray by most of a step (a small channel
     // beside two large ones), no text near the exact colour paints it: aim
     // at another point of the colour's cell, the way the browser's error
@@ -203,8 +310,7 @@ std::string FormatCssOklch(Colour colour)
                 std::clamp(aim[i] + channels[i] - paintedSteps[i], channels[i] - 0.45, channels[i] + 0.45);
         const Lch next = PolarFromLab(OklabFromSrgb({aim[0] / 255, aim[1] / 255, aim[2] / 255}));
         bool nextReadsBack = false;
-        auto tried =
-            shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}}, colour, resolve, &nextReadsBack);
+        auto tried = shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}}, resolve, &nextReadsBack);
         if (nextReadsBack) {
             n = tried;
             readsBack = true;

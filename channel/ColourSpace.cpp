@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace varnel {
 
@@ -13,7 +15,13 @@ namespace {
 using Matrix = std::array<std::array<double, 3>, 3>;
 using Vector = std::array<double, 3>;
 
-Vector times(const Matrix& m, const Vector& v)
+// Inlined where speed is asked for: the oklch() writer multiplies some
+// sixty times for each copy. Not where size is (the Windows program).
+#if defined(__OPTIMIZE_SIZE__)
+inline Vector times(const Matrix& m, const Vector& v)
+#else
+[[gnu::always_inline]] inline Vector times(const Matrix& m, const Vector& v)
+#endif
 {
     return {m[0][0] * v[0] + m[0][1] * v[1] + m[0][2] * v[2],
             m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
@@ -129,6 +137,11 @@ Vector eachComponent(double (*curve)(double), const Vector& v)
     return {curve(v[0]), curve(v[1]), curve(v[2])};
 }
 
+Rgb eachChannel(double (*curve)(double), Rgb v)
+{
+    return {curve(v.r), curve(v.g), curve(v.b)};
+}
+
 Rgb srgbFromXyz(const Vector& xyzD65)
 {
     const Vector rgb = eachComponent(srgbFromLinear, times(kXyzToLinearSrgb, xyzD65));
@@ -166,6 +179,9 @@ double deltaEOK(Lab one, Lab two)
 
 double NormalisedHue(double degrees)
 {
+    // What fmod gives for a hue already in range, without its cost.
+    if (degrees >= 0 && degrees < 360.0)
+        return degrees;
     double hue = std::fmod(degrees, 360.0);
     if (hue < 0)
         hue += 360.0;
@@ -176,7 +192,10 @@ Rgb SrgbFromHsl(double hue, double saturation, double lightness)
 {
     hue = NormalisedHue(hue);
     const auto f = [&](double n) {
-        const double k = std::fmod(n + hue / 30.0, 12.0);
+        // n + hue / 30 lies in [0, 24), where this is exactly fmod(k, 12).
+        double k = n + hue / 30.0;
+        if (k >= 12.0)
+            k -= 12.0;
         const double a = saturation * std::min(lightness, 1.0 - lightness);
         return lightness - a * std::max(-1.0, std::min({k - 3.0, 9.0 - k, 1.0}));
     };
@@ -261,12 +280,121 @@ double SrgbFromLinear(double linear)
     return srgbFromLinear(linear);
 }
 
-Lab OklabFromSrgb(Rgb srgb)
+namespace {
+
+Lab oklabFromLinearSrgb(const Vector& linear)
 {
-    const Vector lms =
-        times(kXyzToLms, times(kLinearSrgbToXyz, eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b})));
+    const Vector lms = times(kXyzToLms, times(kLinearSrgbToXyz, linear));
     const Vector lab = times(kLmsToOklab, {std::cbrt(lms[0]), std::cbrt(lms[1]), std::cbrt(lms[2])});
     return {lab[0], lab[1], lab[2]};
+}
+
+std::array<double, 256> linearOfEveryLevel()
+{
+    std::array<double, 256> linear{};
+    for (std::size_t i = 0; i < linear.size(); ++i)
+        linear[i] = linearFromSrgb(static_cast<double>(i) / 255);
+    return linear;
+}
+
+std::array<double, 255> linearOfEveryHalfStep()
+{
+    std::array<double, 255> linear{};
+    for (std::size_t k = 0; k < linear.size(); ++k)
+        linear[k] = linearFromSrgb((static_cast<double>(k) + 0.5) / 255);
+    return linear;
+}
+
+double linearOfLevel(int level)
+{
+    return LinearLevels()[static_cast<std::size_t>(std::clamp(level, 0, 255))];
+}
+
+// Within this of a half step or of the gamut's edge, linear light alone
+// does not tell the level; the powers' own rounding is millions of times
+// finer than this.
+constexpr double kLinearEdge = 1e-9;
+
+// The level to8Bit gives for the sRGB of linear light that lies surely
+// inside the gamut and surely inside one level in each channel, found
+// among the half steps without the transfer curve's power; nothing where
+// it does not.
+std::optional<Colour> surelyOneLevel(Rgb linear)
+{
+    const std::array<double, 255>& halfSteps = LinearHalfSteps();
+    std::array<int, 3> levels{};
+    const std::array<double, 3> v{linear.r, linear.g, linear.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double x = v[i];
+        if (!(x >= 0 && x <= 1 - kLinearEdge))
+            return std::nullopt;
+        const auto above = std::upper_bound(halfSteps.begin(), halfSteps.end(), x);
+        if ((above != halfSteps.end() && x > *above - kLinearEdge) ||
+            (above != halfSteps.begin() && x < *(above - 1) + kLinearEdge))
+            return std::nullopt;
+        levels[i] = static_cast<int>(above - halfSteps.begin());
+    }
+    return Colour{levels[0], levels[1], levels[2]};
+}
+
+// inGamut of linear light's sRGB; the power taken only near the top.
+bool linearInGamut(Rgb linear)
+{
+    for (const double x : {linear.r, linear.g, linear.b}) {
+        // srgbFromLinear keeps the sign (and -0 is inside, as there), and
+        // NaN fails both ways.
+        if (x >= 0 && x <= 1 - kLinearEdge)
+            continue;
+        if (!(x >= 0 && x <= 1 + kLinearEdge) || srgbFromLinear(x) > 1)
+            return false;
+    }
+    return true;
+}
+
+// One step's colour clipped into the gamut, in sRGB and in linear light.
+// A channel beyond the gamut clips to 0 or 1, whose linear light is 0 or 1
+// exactly (the curve gives them back unrounded), so only the channels
+// inside take the powers.
+struct ClippedStep {
+    Rgb srgb;
+    Rgb linear;
+};
+
+ClippedStep clipStep(Rgb linear)
+{
+    const auto one = [](double x) -> std::pair<double, double> {
+        if (!(x >= 0)) // below the gamut, or NaN: clip gives 0
+            return {0.0, 0.0};
+        if (x > 1 + kLinearEdge)
+            return {1.0, 1.0};
+        const double srgb = clip(srgbFromLinear(x));
+        return {srgb, linearFromSrgb(srgb)};
+    };
+    const auto [r, lr] = one(linear.r);
+    const auto [g, lg] = one(linear.g);
+    const auto [b, lb] = one(linear.b);
+    return {{r, g, b}, {lr, lg, lb}};
+}
+
+} // namespace
+
+// Made on the heap when first asked for: a static table would be carried,
+// zeros and all, in the data of the Windows program's file.
+const std::array<double, 256>& LinearLevels()
+{
+    static const auto* const levels = new std::array<double, 256>(linearOfEveryLevel());
+    return *levels;
+}
+
+const std::array<double, 255>& LinearHalfSteps()
+{
+    static const auto* const halfSteps = new std::array<double, 255>(linearOfEveryHalfStep());
+    return *halfSteps;
+}
+
+Lab OklabFromSrgb(Rgb srgb)
+{
+    return oklabFromLinearSrgb(eachComponent(linearFromSrgb, {srgb.r, srgb.g, srgb.b}));
 }
 
 Lch PolarFromLab(Lab lab)
@@ -275,13 +403,55 @@ Lch PolarFromLab(Lab lab)
     return {lab.l, std::hypot(lab.a, lab.b), hue >= 0 ? hue : hue + 360.0};
 }
 
+HueTurn HueTurnOf(double degrees)
+{
+    const double radians = degrees * kPi / 180.0;
+    return {std::cos(radians), std::sin(radians)};
+}
+
+Lab LabFromPolar(double lightness, double chroma, HueTurn turn)
+{
+    return {lightness, chroma * turn.cos, chroma * turn.sin};
+}
+
 Lab LabFromPolar(Lch lch)
 {
-    const double radians = lch.h * kPi / 180.0;
-    return {lch.l, lch.c * std::cos(radians), lch.c * std::sin(radians)};
+    return LabFromPolar(lch.l, lch.c, HueTurnOf(lch.h));
+}
+
+SinglePrecisionHueTurn SinglePrecisionHueTurnOf(double hue)
+{
+    const float radians = static_cast<float>(hue) * (3.14159265358979323846f / 180.0f);
+    return {std::cos(radians), std::sin(radians)};
 }
 
 Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
+{
+    return SinglePrecisionSrgbFromOklch(lightness, chroma, SinglePrecisionHueTurnOf(hue));
+}
+
+namespace {
+
+// The single-precision model's sRGB curve's parameters, as the browser
+// inverts them in floats.
+constexpr float kFloatLinearTop = 0.00313080498f;
+constexpr float kFloatSlope = 12.92f;
+constexpr float kFloatScale = 1.13728333f;
+constexpr float kFloatExponent = 0.416666657f;
+constexpr float kFloatOffset = 0.0549697876f;
+
+float floatSrgbFromLinear(float linear)
+{
+    const float sign = linear < 0 ? -1.0f : 1.0f;
+    const float a = linear * sign;
+    if (a < kFloatLinearTop)
+        return sign * (kFloatSlope * a);
+    return sign * (std::pow(kFloatScale * a, kFloatExponent) - kFloatOffset);
+}
+
+} // namespace
+
+Rgb SinglePrecisionLinearSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
 {
     // Oklab to LMS as CSS Color 4 had it before the matrices were
     // recomputed, in floats; LMS to XYZ D65 as the float inverse of that
@@ -310,27 +480,48 @@ Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue)
                 m[1][0] * v[0] + m[1][1] * v[1] + m[1][2] * v[2],
                 m[2][0] * v[0] + m[2][1] * v[1] + m[2][2] * v[2]};
     };
-    // The sRGB curve as the browser inverts its parameters in floats.
-    const auto encode = [](float linear) {
-        const float sign = linear < 0 ? -1.0f : 1.0f;
-        const float a = linear * sign;
-        if (a < 0.00313080498f)
-            return sign * (12.92f * a);
-        return sign * (std::pow(1.13728333f * a, 0.416666657f) - 0.0549697876f);
-    };
     const auto l = static_cast<float>(lightness);
     const auto c = static_cast<float>(chroma);
-    const float radians = static_cast<float>(hue) * (3.14159265358979323846f / 180.0f);
-    FloatVector lms = apply(oklabToLms, {l, c * std::cos(radians), c * std::sin(radians)});
+    FloatVector lms = apply(oklabToLms, {l, c * turn.cos, c * turn.sin});
     for (float& v : lms)
         v = v * v * v;
     const FloatVector linear = apply(xyzToLinearSrgb, apply(lmsToXyz, lms));
-    return {encode(linear[0]), encode(linear[1]), encode(linear[2])};
+    return {linear[0], linear[1], linear[2]};
+}
+
+double SinglePrecisionSrgbFromLinear(double linear)
+{
+    return floatSrgbFromLinear(static_cast<float>(linear));
+}
+
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn)
+{
+    const Rgb linear = SinglePrecisionLinearSrgbFromOklch(lightness, chroma, turn);
+    return {SinglePrecisionSrgbFromLinear(linear.r), SinglePrecisionSrgbFromLinear(linear.g),
+            SinglePrecisionSrgbFromLinear(linear.b)};
+}
+
+PaintedEdge SinglePrecisionPaintedEdge(double steps)
+{
+    // The curve's inverse in exact arithmetic on the float parameters. The
+    // floats stray from it by well under a ten-thousandth of a step; the
+    // edge is widened to a thousandth either side. No edge a caller asks
+    // for lies near the curve's joint, where its two parts meet.
+    const auto linear = [](double srgb) {
+        const double top = double{kFloatSlope} * double{kFloatLinearTop};
+        if (srgb < top)
+            return srgb / double{kFloatSlope};
+        return std::pow(srgb + double{kFloatOffset}, 1 / double{kFloatExponent}) / double{kFloatScale};
+    };
+    constexpr double margin = 1e-3;
+    return {linear((steps - margin) / 255), linear((steps + margin) / 255)};
 }
 
 int RoundChannel(double value255)
 {
-    return static_cast<int>(std::floor(value255 + 0.5 + 1e-9));
+    // Truncation is the floor for what is not negative, and far cheaper.
+    const double up = value255 + 0.5 + 1e-9;
+    return static_cast<int>(up >= 0 ? up : std::floor(up));
 }
 
 Colour ClipTo8Bit(Rgb srgb)
@@ -354,38 +545,44 @@ Colour GamutMapOklabTo8Bit(Lab origin)
         return {255, 255, 255};
     if (origin.l <= 0)
         return {0, 0, 0};
-    const Rgb rgb = SrgbFromOklab(origin);
+    const Rgb linear = LinearSrgbFromOklab(origin);
+    if (const std::optional<Colour> level = surelyOneLevel(linear))
+        return *level;
+    const Rgb rgb = eachChannel(srgbFromLinear, linear);
     if (inGamut(rgb))
         return to8Bit(rgb);
 
     const Lch polar = PolarFromLab(origin);
-    const auto delta = [](Rgb clipped, Lab current) { return deltaEOK(OklabFromSrgb(clipped), current); };
-    Rgb clipped = clip(rgb);
+    const HueTurn turn = HueTurnOf(polar.h); // the same hue at every step
+    const auto delta = [](const ClippedStep& step, Lab current) {
+        return deltaEOK(oklabFromLinearSrgb({step.linear.r, step.linear.g, step.linear.b}), current);
+    };
+    ClippedStep clipped = clipStep(linear);
     if (delta(clipped, origin) < jnd)
-        return to8Bit(clipped);
+        return to8Bit(clipped.srgb);
     double min = 0;
     double max = polar.c;
     bool minInGamut = true;
     while (max - min > epsilon) {
         const double chroma = (min + max) / 2;
-        const Lab current = LabFromPolar({polar.l, chroma, polar.h});
-        const Rgb currentRgb = SrgbFromOklab(current);
-        if (minInGamut && inGamut(currentRgb)) {
+        const Lab current = LabFromPolar(polar.l, chroma, turn);
+        const Rgb currentLinear = LinearSrgbFromOklab(current);
+        if (minInGamut && linearInGamut(currentLinear)) {
             min = chroma;
             continue;
         }
-        clipped = clip(currentRgb);
+        clipped = clipStep(currentLinear);
         const double e = delta(clipped, current);
         if (e < jnd) {
             if (jnd - e < epsilon)
-                return to8Bit(clipped);
+                return to8Bit(clipped.srgb);
             minInGamut = false;
             min = chroma;
         } else {
             max = chroma;
         }
     }
-    return to8Bit(clipped);
+    return to8Bit(clipped.srgb);
 }
 
 Hsl HslFromColour(Colour colour)
@@ -412,7 +609,8 @@ Hsl HslFromColour(Colour colour)
 
 Lch OklchFromColour(Colour colour)
 {
-    return PolarFromLab(OklabFromSrgb({colour.r / 255.0, colour.g / 255.0, colour.b / 255.0}));
+    return PolarFromLab(
+        oklabFromLinearSrgb({linearOfLevel(colour.r), linearOfLevel(colour.g), linearOfLevel(colour.b)}));
 }
 
 } // namespace varnel

@@ -6,6 +6,8 @@
 
 #include "Channel.h"
 
+#include <array>
+
 namespace varnel {
 
 // Red, green and blue of an RGB space as color() writes them: 0 to 1, with
@@ -68,8 +70,24 @@ Lab OklabFromSrgb(Rgb srgb);
 double LinearFromSrgb(double component);
 double SrgbFromLinear(double linear);
 Rgb LinearSrgbFromOklab(Lab oklab);
+
+// The linear light of each of the 256 levels of an 8-bit channel, and where
+// each level meets the next: element k of the second is that of
+// (k + 0.5) / 255, the edge between levels k and k + 1.
+const std::array<double, 256>& LinearLevels();
+const std::array<double, 255>& LinearHalfSteps();
 Lch PolarFromLab(Lab lab);
 Lab LabFromPolar(Lch lch);
+
+// A hue's cosine and sine, for a caller that tries many lightnesses and
+// chromas at one hue: LabFromPolar with it gives what LabFromPolar(Lch)
+// gives, bit for bit, without the trigonometry each time.
+struct HueTurn {
+    double cos = 1;
+    double sin = 0;
+};
+HueTurn HueTurnOf(double degrees);
+Lab LabFromPolar(double lightness, double chroma, HueTurn turn);
 
 // oklch() as a browser paints it: the numbers kept in single precision and
 // converted in it, with the matrices and sRGB curve a browser's colour code
@@ -79,6 +97,29 @@ Lab LabFromPolar(Lch lch);
 // approximate), so a caller that needs the browser's 8 bits leaves a margin
 // around each half step.
 Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, double hue);
+
+// The same with the hue's single-precision cosine and sine worked out once.
+struct SinglePrecisionHueTurn {
+    float cos = 1;
+    float sin = 0;
+};
+SinglePrecisionHueTurn SinglePrecisionHueTurnOf(double hue);
+Rgb SinglePrecisionSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn);
+
+// The same in two halves: the linear light (floats), and the browser's
+// sRGB curve on one component of it.
+Rgb SinglePrecisionLinearSrgbFromOklch(double lightness, double chroma, SinglePrecisionHueTurn turn);
+double SinglePrecisionSrgbFromLinear(double linear);
+
+// Where the single-precision curve reaches `steps` of 255 (a channel's
+// edge, not within a hundredth of a step of 10.32, where the curve's two
+// parts meet): linear light below `below` surely gives less, above `above`
+// surely more; in between only the curve itself tells.
+struct PaintedEdge {
+    double below = 0;
+    double above = 0;
+};
+PaintedEdge SinglePrecisionPaintedEdge(double steps);
 
 // A channel of 0 to 255 from its exact value: rounded to the nearest, a half
 // up, as CSS serialises (a value within a billionth of a half counts as the

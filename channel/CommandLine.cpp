@@ -68,9 +68,14 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
             format = argument;
             continue;
         }
+        if (argument == "--copy" && !command.copy) {
+            command.copy = true;
+            continue;
+        }
         // Qt's own options (-platform, -style, -reverse...) are unknown too:
         // they would change the window the design fixes. So is a second
-        // colour, or a third with --contrast, which could only be a mistake.
+        // colour, or a third with --contrast, or a second --copy or --format,
+        // which could only be a mistake.
         if (argument.empty() || argument.starts_with('-') || command.colour ||
             output == CommandLine::Contrast)
             return decided(CommandLine::Unknown, argument);
@@ -91,6 +96,9 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments)
         command.format = ColourFormNamed(name).value_or(ColourForm::Code);
         command.file = file;
     }
+    // Only a pick has one colour to copy.
+    if (command.copy && output != CommandLine::Pick)
+        return decided(CommandLine::Unknown, "--copy");
     if (output && command.colour) {
         const char* names[] = {"--pick", "--recent", "--palette", "--contrast"};
         return decided(CommandLine::Unknown, names[*output == CommandLine::Pick      ? 0
@@ -207,6 +215,11 @@ std::string UnknownArgumentLine(const std::string& argument)
 {
     return std::string("varnel: ") + (argument.starts_with('-') ? "unknown option" : "unexpected argument") +
            " \"" + ShownArgument(argument) + '"';
+}
+
+std::string CopyNotTakenLine(const std::string& why)
+{
+    return "varnel: the colour could not be put on the clipboard: " + why;
 }
 
 } // namespace varnel

@@ -1,6 +1,6 @@
 // What both programs take on their command line: --help, --version, a
-// colour to open with, --pick, --recent and --palette, and --contrast, with
-// what they print. The texts --help shows are translated
+// colour to open with, --pick (with --copy), --recent and --palette, and
+// --contrast, with what they print. The texts --help shows are translated
 // where the programs translate, in window/CommandLineTexts.h.
 #pragma once
 
@@ -42,6 +42,8 @@ struct CommandLine {
     std::optional<PaletteFormat> file;
     // --contrast's two colours, in the order given.
     std::array<Colour, 2> pair{};
+    // --copy: --pick puts the colour on the clipboard too, in the same form.
+    bool copy = false;
 };
 
 // `arguments` without the program's name.
@@ -77,5 +79,16 @@ std::string NotAColourLine(const std::string& argument);
 
 // The line for an argument not understood, without its line break.
 std::string UnknownArgumentLine(const std::string& argument);
+
+// --pick --copy's line, without its line break, where the colour was
+// printed but is not on the clipboard: where no program without a window
+// can hold the clipboard (Wayland), status kCopyNotHere...
+inline constexpr const char* kCopyNotHereLine =
+    "varnel: the colour is not on the clipboard: on Wayland no program without a window can hold it";
+// ...and where it could have been but was not, status kCopyNotTaken, with
+// why ("the display closed", say).
+std::string CopyNotTakenLine(const std::string& why);
+inline constexpr int kCopyNotHere = 3;
+inline constexpr int kCopyNotTaken = 4;
 
 } // namespace varnel

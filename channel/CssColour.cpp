@@ -5,28 +5,65 @@
 #include "NamedColours.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace varnel {
 
 namespace {
 
 using View = std::u16string_view;
+using namespace std::string_view_literals;
 
 // The tokens of CSS Syntax a colour is made of; anything else is Bad.
 enum class Kind { Number, Percentage, Dimension, Ident, Function, Hash, Comma, Slash, Close, End, Bad };
 
+// A token's name, held in place. Every name a colour can use (a function,
+// unit, keyword or colour name, a hash's digits) is far shorter than this;
+// a longer one is kept as the empty name, which, like it, is none of them.
+class Name {
+  public:
+    Name() = default;
+    // Only the characters held are copied: a token is made and moved
+    // several times for each one read.
+    Name(const Name& other) : size_(other.size_) { std::copy_n(other.chars_.data(), held(), chars_.data()); }
+    Name& operator=(const Name& other)
+    {
+        size_ = other.size_;
+        std::copy_n(other.chars_.data(), held(), chars_.data());
+        return *this;
+    }
+
+    void push_back(char16_t c)
+    {
+        if (size_ < kKept)
+            chars_[size_] = c;
+        if (size_ <= kKept)
+            ++size_;
+    }
+
+    operator View() const { return size_ <= kKept ? View(chars_.data(), size_) : View(); }
+    bool operator==(View other) const { return View(*this) == other; }
+
+  private:
+    static constexpr std::size_t kKept = 32;
+    std::size_t held() const { return std::min(size_, kKept); }
+
+    std::array<char16_t, kKept> chars_; // the first size_ of them set
+    std::size_t size_ = 0;
+};
+
 struct Token {
-    Token(Kind k = Kind::Bad, double v = 0, std::u16string n = {}) : kind(k), value(v), name(std::move(n)) {}
+    Token(Kind k = Kind::Bad, double v = 0, Name n = {}) : kind(k), value(v), name(n) {}
 
     Kind kind = Kind::Bad;
     double value = 0;
     // Idents, function names, units and hash names, ASCII letters lowered:
     // CSS keywords are ASCII case-insensitive.
-    std::u16string name;
+    Name name;
 };
 
 bool isDigit(char16_t c)
@@ -117,7 +154,7 @@ class Tokenizer {
                 ++pos_;
             if (at(pos_) != u'/' || at(pos_ + 1) != u'*')
                 return;
-            const std::size_t end = text_.find(u"*/", pos_ + 2);
+            const std::size_t end = text_.find(u"*/"sv, pos_ + 2);
             pos_ = end == View::npos ? text_.size() : end + 2;
         }
     }
@@ -150,9 +187,9 @@ class Tokenizer {
         return c == u'.' && isDigit(at(i + 1));
     }
 
-    std::u16string name()
+    Name name()
     {
-        std::u16string out;
+        Name out;
         while (pos_ < text_.size()) {
             const char16_t c = text_[pos_];
             if (isNameChar(c)) {
@@ -203,19 +240,19 @@ class Tokenizer {
 
     Token identLike()
     {
-        std::u16string word = name();
+        const Name word = name();
         if (at(pos_) == u'(' && pos_ < text_.size()) {
             ++pos_;
-            return {Kind::Function, 0, std::move(word)};
+            return {Kind::Function, 0, word};
         }
-        return {Kind::Ident, 0, std::move(word)};
+        return {Kind::Ident, 0, word};
     }
 
     View text_;
     std::size_t pos_ = 0;
 };
 
-std::optional<Colour> hexColour(const std::u16string& digits)
+std::optional<Colour> hexColour(View digits)
 {
     const std::size_t n = digits.size();
     if (n != 3 && n != 4 && n != 6 && n != 8)
@@ -246,7 +283,7 @@ struct Arguments {
 
 bool isNone(const Token& t)
 {
-    return t.kind == Kind::Ident && t.name == u"none";
+    return t.kind == Kind::Ident && t.name == u"none"sv;
 }
 
 bool isComponent(const Token& t)
@@ -254,12 +291,22 @@ bool isComponent(const Token& t)
     return t.kind == Kind::Number || t.kind == Kind::Percentage || t.kind == Kind::Dimension || isNone(t);
 }
 
+// A function's arguments as tokens: no colour function takes more than
+// seven (three components, two commas, and a comma or slash before alpha).
+struct ArgumentList {
+    static constexpr std::size_t kMost = 7;
+    std::array<Token, kMost> tokens;
+    std::size_t size = 0;
+
+    const Token& operator[](std::size_t i) const { return tokens[i]; }
+};
+
 // "a, b, c[, alpha]", without none.
-std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
+std::optional<Arguments> legacyArguments(ArgumentList& list)
 {
-    if (list.size() != 5 && list.size() != 7)
+    if (list.size != 5 && list.size != 7)
         return std::nullopt;
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    for (std::size_t i = 0; i < list.size; ++i) {
         const bool wantComma = i % 2 == 1;
         if (wantComma != (list[i].kind == Kind::Comma) || isNone(list[i]) || list[i].kind == Kind::Slash)
             return std::nullopt;
@@ -267,27 +314,27 @@ std::optional<Arguments> legacyArguments(const std::vector<Token>& list)
     Arguments args;
     args.legacy = true;
     for (std::size_t i = 0; i < 3; ++i)
-        args.components[i] = list[2 * i];
-    if (list.size() == 7)
-        args.alpha = list[6];
+        args.components[i] = std::move(list.tokens[2 * i]);
+    if (list.size == 7)
+        args.alpha = std::move(list.tokens[6]);
     return args;
 }
 
 // "a b c [/ alpha]".
-std::optional<Arguments> modernArguments(const std::vector<Token>& list)
+std::optional<Arguments> modernArguments(ArgumentList& list)
 {
-    if (list.size() != 3 && list.size() != 5)
+    if (list.size != 3 && list.size != 5)
         return std::nullopt;
     Arguments args;
     for (std::size_t i = 0; i < 3; ++i) {
         if (list[i].kind == Kind::Slash)
             return std::nullopt;
-        args.components[i] = list[i];
+        args.components[i] = std::move(list.tokens[i]);
     }
-    if (list.size() == 5) {
+    if (list.size == 5) {
         if (list[3].kind != Kind::Slash || list[4].kind == Kind::Slash)
             return std::nullopt;
-        args.alpha = list[4];
+        args.alpha = std::move(list.tokens[4]);
     }
     return args;
 }
@@ -296,14 +343,16 @@ std::optional<Arguments> modernArguments(const std::vector<Token>& list)
 // allowed, the comma syntax.
 std::optional<Arguments> readArguments(Tokenizer& tokens, bool legacyAllowed)
 {
-    std::vector<Token> list;
+    ArgumentList list;
+    bool commas = false;
     for (Token t = tokens.next(); t.kind != Kind::Close; t = tokens.next()) {
         if (t.kind != Kind::Comma && t.kind != Kind::Slash && !isComponent(t))
             return std::nullopt; // also a nested function, an open end, a stray token
-        list.push_back(std::move(t));
+        if (list.size == ArgumentList::kMost)
+            return std::nullopt; // more than any colour function takes
+        commas = commas || t.kind == Kind::Comma;
+        list.tokens[list.size++] = std::move(t);
     }
-    const bool commas =
-        std::any_of(list.begin(), list.end(), [](const Token& t) { return t.kind == Kind::Comma; });
     if (!commas)
         return modernArguments(list);
     if (!legacyAllowed)
@@ -351,13 +400,13 @@ std::optional<double> angleDegrees(const Token& t)
     if (t.kind != Kind::Dimension)
         return std::nullopt;
     constexpr double pi = 3.14159265358979323846;
-    if (t.name == u"deg")
+    if (t.name == u"deg"sv)
         return value;
-    if (t.name == u"grad")
+    if (t.name == u"grad"sv)
         return value * 0.9;
-    if (t.name == u"rad")
+    if (t.name == u"rad"sv)
         return value * 180.0 / pi;
-    if (t.name == u"turn")
+    if (t.name == u"turn"sv)
         return value * 360.0;
     return std::nullopt;
 }
@@ -450,7 +499,7 @@ std::optional<Colour> labFunction(const Arguments& args, bool ok, bool polar)
     return GamutMapTo8Bit(SrgbFromLab(lab));
 }
 
-std::optional<ColorFunctionSpace> colorSpace(const std::u16string& name)
+std::optional<ColorFunctionSpace> colorSpace(View name)
 {
     static constexpr std::array<std::pair<std::u16string_view, ColorFunctionSpace>, 10> spaces{{
         {u"srgb", ColorFunctionSpace::Srgb},
@@ -489,15 +538,15 @@ std::optional<Colour> colorFunction(Tokenizer& tokens)
     return GamutMapTo8Bit(SrgbFromColorFunction(*space, {c[0], c[1], c[2]}));
 }
 
-std::optional<Colour> function(const std::u16string& name, Tokenizer& tokens)
+std::optional<Colour> function(View name, Tokenizer& tokens)
 {
-    if (name == u"color")
+    if (name == u"color"sv)
         return colorFunction(tokens);
-    const bool rgb = name == u"rgb" || name == u"rgba";
-    const bool hsl = name == u"hsl" || name == u"hsla";
-    const bool hwb = name == u"hwb";
-    const bool lab = name == u"lab" || name == u"oklab";
-    const bool lch = name == u"lch" || name == u"oklch";
+    const bool rgb = name == u"rgb"sv || name == u"rgba"sv;
+    const bool hsl = name == u"hsl"sv || name == u"hsla"sv;
+    const bool hwb = name == u"hwb"sv;
+    const bool lab = name == u"lab"sv || name == u"oklab"sv;
+    const bool lch = name == u"lch"sv || name == u"oklch"sv;
     if (!rgb && !hsl && !hwb && !lab && !lch)
         return std::nullopt;
     const std::optional<Arguments> args = readArguments(tokens, rgb || hsl);
@@ -553,7 +602,7 @@ std::optional<Colour> ReadBareCssHex(std::u16string_view text)
         return std::nullopt;
     if (Tokenizer(rest).next().kind != Kind::End)
         return std::nullopt;
-    return hexColour(std::u16string(digits));
+    return hexColour(digits);
 }
 
 std::optional<Colour> ReadCssColour(std::u16string_view text)

@@ -51,13 +51,56 @@ ContrastVerdict JudgeContrast(double ratio)
     return ContrastVerdict::Fails;
 }
 
+namespace {
+
+Text withReference(const Text& referencePattern, Colour colour, const Text& pattern, const Text& namedPattern,
+                   Colour reference, const ReferenceTexts& texts)
+{
+    const double ratio = ContrastRatio(colour, reference);
+    return fillIn(referencePattern,
+                  {LabelDescription(colour, pattern, namedPattern), ascii(FormatContrastRatio(ratio)),
+                   ascii(FormatCssHex(reference).substr(1)),
+                   texts.verdicts[static_cast<std::size_t>(JudgeContrast(ratio))]});
+}
+
+// The pattern with a line break after %1, as LabelToolTip says.
+Text brokenAfterDescription(Text pattern)
+{
+    const std::size_t at = pattern.find(u"%1");
+    if (at == Text::npos)
+        return pattern;
+    const auto isSpace = [](char16_t c) { return c == u' ' || c == u'\u00A0' || c == u'\u3000'; };
+    std::size_t end = at + 2;
+    if (end == pattern.size()) {
+        std::size_t start = at;
+        while (start > 0 && isSpace(pattern[start - 1]))
+            --start;
+        return start == 0 ? pattern : pattern.replace(start, at - start, u"\n");
+    }
+    // The stop is the full stop of the Latin and Cyrillic scripts or of
+    // Chinese and Japanese, or a colon: whatever a translation put there.
+    constexpr std::u16string_view kStops = u".:;,\u3002\uFF0E\uFF1A\uFF1B\uFF0C\u3001";
+    if (kStops.find(pattern[end]) != std::u16string_view::npos)
+        ++end;
+    std::size_t next = end;
+    while (next < pattern.size() && isSpace(pattern[next]))
+        ++next;
+    return pattern.replace(end, next - end, u"\n");
+}
+
+} // namespace
+
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
                       const ReferenceTexts& texts)
 {
-    const double ratio = ContrastRatio(colour, reference);
-    return fillIn(texts.pattern, {LabelDescription(colour, pattern, namedPattern),
-                                  ascii(FormatContrastRatio(ratio)), ascii(FormatCssHex(reference).substr(1)),
-                                  texts.verdicts[static_cast<std::size_t>(JudgeContrast(ratio))]});
+    return withReference(texts.pattern, colour, pattern, namedPattern, reference, texts);
+}
+
+Text LabelToolTip(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
+                  const ReferenceTexts& texts)
+{
+    return withReference(brokenAfterDescription(texts.pattern), colour, pattern, namedPattern, reference,
+                         texts);
 }
 
 Text SampleAnnouncement(SampleSize size, Colour colour, const Text& pattern)

@@ -50,6 +50,13 @@ struct ReferenceTexts {
 Text LabelDescription(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
                       const ReferenceTexts& texts);
 
+// The same words as the tooltip shows them, the reference's part on a line
+// of its own: on one line they run past the edge of a small screen. The
+// line breaks after %1 and the stop that ends it, in place of the space
+// after that; where %1 ends the pattern, before it.
+Text LabelToolTip(Colour colour, const Text& pattern, const Text& namedPattern, Colour reference,
+                  const ReferenceTexts& texts);
+
 // What a screen reader hears of the colour under the picker's lens: its
 // code alone for one pixel, or pattern with %1 the sample's side and %2 the
 // code of the mean ("5 by 5 average, 7A5C3E").

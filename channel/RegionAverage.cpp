@@ -9,19 +9,6 @@ namespace varnel {
 
 namespace {
 
-// Decoded once: a 15 x 15 sample at every pointer motion would otherwise
-// cost 675 powers.
-const std::array<double, 256>& linearLight()
-{
-    static const std::array<double, 256> table = [] {
-        std::array<double, 256> light{};
-        for (std::size_t i = 0; i < light.size(); ++i)
-            light[i] = LinearFromSrgb(static_cast<double>(i) / 255);
-        return light;
-    }();
-    return table;
-}
-
 int encoded(double light)
 {
     return static_cast<int>(std::lround(std::clamp(SrgbFromLinear(light), 0.0, 1.0) * 255));
@@ -31,7 +18,9 @@ int encoded(double light)
 
 std::optional<Colour> AverageRegion(const Rect& region, const ScreenPixel& pixelAt)
 {
-    const std::array<double, 256>& light = linearLight();
+    // Decoded once: a 15 x 15 sample at every pointer motion would
+    // otherwise cost 675 powers.
+    const std::array<double, 256>& light = LinearLevels();
     double r = 0, g = 0, b = 0;
     long long count = 0;
     for (int y = region.y; y < region.y + region.height; ++y)

@@ -78,13 +78,15 @@ std::string labelMenu()
             entries += "null";
             continue;
         }
-        const bool needsColour = !enabled(entry.action, false);
+        const bool needsColour = !enabled(entry.action, false, true);
+        const bool needsReference = !enabled(entry.action, true, false);
         // What CopyAs writes, by its --format name; null for the others.
         const std::string form =
             entry.action == MenuAction::CopyAs ? quoted(NameOf(entry.form)) : std::string("null");
         entries += "{\"name\": " + quoted(entry.name) + ", \"text\": " + quoted(entry.text) +
                    ", \"form\": " + form +
-                   ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") + "}";
+                   ", \"needs_colour_on_clipboard\": " + (needsColour ? "true" : "false") +
+                   ", \"needs_reference\": " + (needsReference ? "true" : "false") + "}";
     }
     return "[" + entries + "]";
 }
@@ -125,45 +127,52 @@ int main()
     std::string controls = "\"" + std::string(kLabelName) + "\": " + rect(kLabelRect);
     std::string boxes;
     std::string names;
+    std::string verdicts;
+    for (std::string_view verdict : kContrastVerdicts)
+        verdicts += (verdicts.empty() ? "" : ", ") + quoted(verdict);
     for (std::size_t i = 0; i < kBoxNames.size(); ++i) {
         controls += ", \"" + std::string(kBoxNames[i]) + "\": " + rect(kBoxRects[i]);
         boxes += (i ? ", " : "") + quoted(kBoxNames[i]);
         names += (i ? ", " : "") + quoted(kBoxAccessibleNames[i]);
     }
-    std::printf("{\n"
-                "  \"client\": [%d, %d],\n"
-                "  \"controls\": {%s},\n"
-                "  \"boxes\": [%s],\n"
-                "  \"window\": %s,\n"
-                "  \"label\": %s,\n"
-                "  \"title\": %s,\n"
-                "  \"initial_code\": %s,\n"
-                "  \"initial_box_text\": %s,\n"
-                "  \"window_background\": %s,\n"
-                "  \"label_background\": %s,\n"
-                "  \"label_text\": %s,\n"
-                "  \"box_background\": %s,\n"
-                "  \"box_text\": %s,\n"
-                "  \"label_font\": %s,\n"
-                "  \"box_font\": %s,\n"
-                "  \"box_accessible_names\": [%s],\n"
-                "  \"box_accessible_description\": %s,\n"
-                "  \"label_accessible_description\": %s,\n"
-                "  \"label_description\": %s,\n"
-                "  \"named_label_description\": %s,\n"
-                "  \"label_menu\": %s,\n"
-                "  \"kept_menu\": %s,\n"
-                "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
-                "  \"areas\": {\"band\": %s, \"box_corner\": %s}\n"
-                "}\n",
-                kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(),
-                quoted(kWindowName).c_str(), quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(),
-                quoted(utf8(kInitialCode)).c_str(), quoted(utf8(kInitialBoxText)).c_str(),
-                colour(kWindowBackground).c_str(), colour(kLabelBackground).c_str(),
-                colour(kLabelText).c_str(), colour(kBoxBackground).c_str(), colour(kBoxText).c_str(),
-                font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
-                quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
-                quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
-                labelMenu().c_str(), keptMenu().c_str(), point(kBandSpot).c_str(), point(kLabelSpot).c_str(),
-                point(kBoxCornerSpot).c_str(), rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str());
+    std::printf(
+        "{\n"
+        "  \"client\": [%d, %d],\n"
+        "  \"controls\": {%s},\n"
+        "  \"boxes\": [%s],\n"
+        "  \"window\": %s,\n"
+        "  \"label\": %s,\n"
+        "  \"title\": %s,\n"
+        "  \"initial_code\": %s,\n"
+        "  \"initial_box_text\": %s,\n"
+        "  \"window_background\": %s,\n"
+        "  \"label_background\": %s,\n"
+        "  \"label_text\": %s,\n"
+        "  \"box_background\": %s,\n"
+        "  \"box_text\": %s,\n"
+        "  \"label_font\": %s,\n"
+        "  \"box_font\": %s,\n"
+        "  \"box_accessible_names\": [%s],\n"
+        "  \"box_accessible_description\": %s,\n"
+        "  \"label_accessible_description\": %s,\n"
+        "  \"label_description\": %s,\n"
+        "  \"named_label_description\": %s,\n"
+        "  \"reference_description\": %s,\n"
+        "  \"contrast_verdicts\": [%s],\n"
+        "  \"label_menu\": %s,\n"
+        "  \"kept_menu\": %s,\n"
+        "  \"spots\": {\"band\": %s, \"label\": %s, \"box_corner\": %s},\n"
+        "  \"areas\": {\"band\": %s, \"box_corner\": %s},\n"
+        "  \"page_help\": %s\n"
+        "}\n",
+        kClientSize.width, kClientSize.height, controls.c_str(), boxes.c_str(), quoted(kWindowName).c_str(),
+        quoted(kLabelName).c_str(), quoted(utf8(kTitle)).c_str(), quoted(utf8(kInitialCode)).c_str(),
+        quoted(utf8(kInitialBoxText)).c_str(), colour(kWindowBackground).c_str(),
+        colour(kLabelBackground).c_str(), colour(kLabelText).c_str(), colour(kBoxBackground).c_str(),
+        colour(kBoxText).c_str(), font(kLabelFont).c_str(), font(kBoxFont).c_str(), names.c_str(),
+        quoted(kBoxAccessibleDescription).c_str(), quoted(kLabelAccessibleDescription).c_str(),
+        quoted(kLabelDescription).c_str(), quoted(kNamedLabelDescription).c_str(),
+        quoted(kReferenceDescription).c_str(), verdicts.c_str(), labelMenu().c_str(), keptMenu().c_str(),
+        point(kBandSpot).c_str(), point(kLabelSpot).c_str(), point(kBoxCornerSpot).c_str(),
+        rect(kBandArea).c_str(), rect(kBoxCornerArea).c_str(), quoted(kPageHelp).c_str());
 }

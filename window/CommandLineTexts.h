@@ -9,11 +9,11 @@ namespace varnel {
 
 // What --help says, in English; each program shows it in the user's
 // language: the usage line, the program's own lines, then the lines about
-// COLOUR and --pick, and about --contrast, that both share.
+// COLOUR and --pick, --copy, and --contrast, that both share.
 inline constexpr const char* kCommandLineContext = "varnel::CommandLine";
 inline constexpr const char* kUsageLine = VARNEL_TRANSLATABLE(
     "varnel::CommandLine",
-    "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]");
+    "Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]");
 inline constexpr const char* kQtHelp = VARNEL_TRANSLATABLE(
     "varnel::CommandLine", "Opens the colour mixer's window on the desktop session's display\n"
                            "(WAYLAND_DISPLAY or DISPLAY). Type red, green and blue, each 0 to 255.");
@@ -26,7 +26,13 @@ inline constexpr const char* kColourHelp = VARNEL_TRANSLATABLE(
                            "printed in the --format given (code FF8000 unless told; hex #FF8000, rgb,\n"
                            "hsl or oklch). Status 0 when picked, 1 when cancelled, 3 where nothing\n"
                            "can be picked, 4 when the colour cannot be written.\n");
-// The last lines of --help, after kColourHelp.
+// After kColourHelp.
+inline constexpr const char* kCopyHelp = VARNEL_TRANSLATABLE(
+    "varnel::CommandLine", "--copy, with --pick, puts the colour on the clipboard too, in the same form,\n"
+                           "and a part of varnel with no window keeps it there until another program\n"
+                           "copies. Status 3 where no program without a window can hold the clipboard\n"
+                           "(Wayland), 4 when it cannot be put there; the colour is printed all the same.\n");
+// After kCopyHelp.
 inline constexpr const char* kContrastHelp = VARNEL_TRANSLATABLE(
     "varnel::CommandLine", "--contrast COLOUR COLOUR opens no window: it prints the two colours' WCAG 2\n"
                            "contrast ratio, cut to two decimals (4.47:1), then on a line of its own\n"

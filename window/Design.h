@@ -39,6 +39,11 @@ inline constexpr std::array<Rect, 3> kBoxRects{Rect{1, 40, 35, 24}, Rect{35, 40,
 inline constexpr const char* kTextContext = "varnel::design";
 
 inline constexpr std::u16string_view kTitle = u"Varnel";
+// The page's one line under its title, for a visitor who meets the window
+// there with nothing else to go by; a touch screen has no right button.
+inline constexpr std::string_view kPageHelp = VARNEL_TRANSLATABLE(
+    "varnel::design",
+    "Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.");
 inline constexpr std::u16string_view kInitialCode = u"000000";
 inline constexpr std::u16string_view kInitialBoxText = u"0";
 
@@ -170,7 +175,11 @@ enum class MenuAction {
     CopyAs,
     PasteColour,
     PickFromScreen,
-    SelectAll
+    SelectAll,
+    // The mix kept as the colour the label's description measures the
+    // contrast against, for the session; Clear Reference lets it go.
+    SetReference,
+    ClearReference
 };
 
 struct MenuEntry {
@@ -212,6 +221,12 @@ inline constexpr std::array kLabelMenu{
               VARNEL_TRANSLATABLE("varnel::design", "Pick from &Screen")},
     kMenuSeparator,
     MenuEntry{MenuAction::SelectAll, "select-all", VARNEL_TRANSLATABLE("varnel::design", "Select All")},
+    kMenuSeparator,
+    MenuEntry{MenuAction::SetReference, "set-reference",
+              VARNEL_TRANSLATABLE("varnel::design", "Se&t as Reference")},
+    // Disabled while no reference is kept.
+    MenuEntry{MenuAction::ClearReference, "clear-reference",
+              VARNEL_TRANSLATABLE("varnel::design", "Clear Re&ference")},
 };
 
 // The kept colours' part of the label's menu, below kLabelMenu after a
@@ -333,9 +348,11 @@ static_assert(
     "two entries of the label's menu share a letter");
 
 // holdsColour: whether the clipboard holds a colour, nothing while that is
-// not known.
-constexpr bool enabled(MenuAction action, std::optional<bool> holdsColour)
+// not known; referenceKept: whether Set as Reference keeps one.
+constexpr bool enabled(MenuAction action, std::optional<bool> holdsColour, bool referenceKept)
 {
+    if (action == MenuAction::ClearReference)
+        return referenceKept;
     return action != MenuAction::PasteColour || PasteColourEnabled(holdsColour);
 }
 

@@ -15,7 +15,7 @@
 //   --soak N               after the keys, N edits of every kind (keys, clicks and drags in the
 //                          boxes, pastes of what the prober puts on the clipboard), and the
 //                          program's resident set and X resources before and after them
-// Before Xlib, whose None macro would stand for the core's enumerators.
+// Before Xlib, whose None and Bool macros would rewrite its enumerators.
 #include "Design.h"
 
 #include <X11/Xatom.h>

@@ -75,6 +75,20 @@ TEST(ReadCommandLine, TheFirstArgumentThatDecidesWins)
         {"a contrast and a pick", {"--contrast", "white", "black", "--pick"}, Unknown, "--pick"},
         {"a pick and a contrast", {"--pick", "--contrast", "white", "black"}, Unknown, "--contrast"},
         {"two contrasts", {"--contrast", "white", "black", "--contrast"}, Unknown, "--contrast"},
+        {"a copied pick", {"--pick", "--copy"}, Pick, ""},
+        {"a copy before its pick", {"--copy", "--format=hex", "--pick"}, Pick, ""},
+        {"a copy alone", {"--copy"}, Unknown, "--copy"},
+        {"two copies", {"--pick", "--copy", "--copy"}, Unknown, "--copy"},
+        {"a copy spelled otherwise", {"--pick", "--Copy"}, Unknown, "--Copy"},
+        {"a copy of a colour", {"red", "--copy"}, Unknown, "--copy"},
+        {"a copy of the recent colours", {"--recent", "--copy"}, Unknown, "--copy"},
+        {"a copy of the palette", {"--copy", "--palette"}, Unknown, "--copy"},
+        {"a copy of a contrast", {"--contrast", "white", "--copy", "black"}, Unknown, "--copy"},
+        {"a copied pick in a form not known",
+         {"--pick", "--copy", "--format=cmyk"},
+         Unknown,
+         "--format=cmyk"},
+        {"help after a copy", {"--copy", "--help"}, Help, ""},
     };
     for (const Decision& row : rows) {
         const CommandLine command = ReadCommandLine(row.arguments);
@@ -115,6 +129,27 @@ TEST(ReadCommandLine, PickPrintsInTheFormTheFormatNames)
         const CommandLine command = ReadCommandLine(arguments);
         EXPECT_EQ(command.request, CommandLine::Pick) << ::testing::PrintToString(arguments);
         EXPECT_EQ(command.format, form) << ::testing::PrintToString(arguments);
+    }
+}
+
+// --copy puts on the clipboard what the pick prints, in the same form.
+TEST(ReadCommandLine, CopyAsksForTheClipboardInTheSameForm)
+{
+    const struct {
+        Arguments arguments;
+        bool copy;
+        ColourForm form;
+    } rows[] = {
+        {{"--pick"}, false, ColourForm::Code},
+        {{"--pick", "--copy"}, true, ColourForm::Code},
+        {{"--copy", "--pick", "--format=rgb"}, true, ColourForm::Rgb},
+        {{"--format=oklch", "--copy", "--pick"}, true, ColourForm::Oklch},
+    };
+    for (const auto& row : rows) {
+        const CommandLine command = ReadCommandLine(row.arguments);
+        EXPECT_EQ(command.request, CommandLine::Pick) << ::testing::PrintToString(row.arguments);
+        EXPECT_EQ(command.copy, row.copy) << ::testing::PrintToString(row.arguments);
+        EXPECT_EQ(command.format, row.form) << ::testing::PrintToString(row.arguments);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "CssColourTable.h"
 #include "CssNumber.h"
 #include "FakeDisplay.h"
+#include "FullyReadForms.h"
 #include "NamedColours.h"
 #include "RoundTrip.h"
 
@@ -14,6 +15,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace varnel {
 namespace {
@@ -160,12 +162,30 @@ TEST(FormatCss, NoFewerDecimalsWouldReadBack)
 
 TEST(FormatCss, EveryFormOfAMillionColoursReadsBack)
 {
-    // The fuzz build's round_trip_all runs all 16,777,216; here an odd
+    // colour_round_trip_all runs all 16,777,216; here an odd
     // multiplier spreads a million distinct colours over the whole cube.
     for (std::uint32_t i = 0; i < 1000000; ++i) {
         const std::optional<std::string> fault =
             testing::formNotReadingBack(testing::colourNumber(i * 2654435761u & 0xFFFFFF));
         ASSERT_FALSE(fault) << *fault;
+    }
+}
+
+TEST(FormatCss, HslAndOklchCopiesAreTheOnesFoundByReadingEveryTryInFull)
+{
+    // The writer's shortcuts must not change a single copy. Fifty thousand
+    // colours spread over the cube, and some that are rarely reached: greys,
+    // the cube's corners, and colours whose exact oklch() no browser paints
+    // back (a small red beside a large green), for which the writer aims
+    // elsewhere in their cell.
+    std::vector<Colour> colours{{0, 0, 0},   {255, 255, 255}, {128, 128, 128}, {1, 1, 1},     {255, 0, 0},
+                                {0, 255, 0}, {0, 0, 255},     {255, 255, 0},   {0, 255, 255}, {255, 0, 255},
+                                {5, 233, 0}, {10, 246, 0},    {3, 253, 0},     {9, 249, 0}};
+    for (std::uint32_t i = 0; i < 50000; ++i)
+        colours.push_back(testing::colourNumber((i * 2654435761u + 12345u) & 0xFFFFFF));
+    for (const Colour colour : colours) {
+        ASSERT_EQ(FormatCssOklch(colour), testing::fullyReadOklch(colour)) << toString(colour);
+        ASSERT_EQ(FormatCssHsl(colour), testing::fullyReadHsl(colour)) << toString(colour);
     }
 }
 

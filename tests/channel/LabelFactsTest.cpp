@@ -135,6 +135,30 @@ TEST(LabelDescription, GoesOnWithTheContrastWithTheReference)
               u"[1] FFFFFF 4.47:1 / 4.47:1");
 }
 
+// The tooltip breaks the line where the reference's part begins, however a
+// language words and orders it: 777777 is 4.47:1 with white.
+TEST(LabelToolTip, PutsTheReferenceOnALineOfItsOwn)
+{
+    const std::array<Text, 4> verdicts{u"3", u"2", u"1", u"0"};
+    const struct {
+        const char* name;
+        const char16_t* pattern;
+        const char16_t* shown;
+    } rows[] = {
+        {"a full stop and a space", u"%1. Contrast %2 with the reference %3: %4",
+         u"4.47:1.\nContrast 4.47:1 with the reference FFFFFF: 1"},
+        {"an ideographic full stop", u"%1\u3002\u57FA\u6E96\u8272 %3 (%4)",
+         u"4.47:1\u3002\n\u57FA\u6E96\u8272 FFFFFF (1)"},
+        {"no stop", u"%1 \u2014 %2", u"4.47:1\n\u2014 4.47:1"},
+        {"the description last", u"[%4] %3 %2 / %1", u"[1] FFFFFF 4.47:1 /\n4.47:1"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(LabelToolTip({119, 119, 119}, u"%1", u"%1", {255, 255, 255},
+                               ReferenceTexts{row.pattern, verdicts}),
+                  row.shown)
+            << row.name;
+}
+
 // The code as the label shows it; the side given where more than a pixel is
 // taken, in any order a language puts them.
 TEST(SampleAnnouncement, TheSizeWithTheCode)

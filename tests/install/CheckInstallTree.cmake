@@ -61,11 +61,13 @@ if(faults)
   message(FATAL_ERROR "The installed tree under ${root} is wrong:${faults}")
 endif()
 
-# Desktops find the icon and the program by these names, software centres
-# the desktop entry by the launchable, and the release is the one we build.
+# Desktops find the icon and the program by these names, and the action
+# Pick a Colour by its group; software centres the desktop entry by the
+# launchable, and the release is the one we build.
 file(READ ${root}/share/applications/${APP_ID}.desktop entry)
 file(READ ${root}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
-foreach(pair "entry;\nExec=varnel\n" "entry;\nIcon=${APP_ID}\n" "metainfo;<id>${APP_ID}</id>"
+foreach(pair "entry;\nExec=varnel\n" "entry;\nIcon=${APP_ID}\n" "entry;\nActions=pick\;\n"
+        "entry;\n[Desktop Action pick]\n" "metainfo;<id>${APP_ID}</id>"
         "metainfo;<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
         "metainfo;<binary>varnel</binary>" "metainfo;<release version=\"${VERSION}\"")
   list(GET pair 0 file)

@@ -14,6 +14,8 @@
   ALLUSERS, the summary's no-elevation bit) that keeps Windows Installer's
   rules for a user's profile, which Wine does not enforce (ICE38, ICE64),
   and varnel.exe in it unchanged when unsigned.
+- The Start Menu's shortcuts: Varnel, which opens the window, and Pick a
+  Colour, which runs `varnel.exe --pick --copy`.
 - The winget manifest: its three files against the rules of winget's
   manifest schema 1.10.0 (required fields, patterns, enumerations, lengths),
   and against the MSI (SHA-256, product and upgrade codes, version). Broken
@@ -408,6 +410,20 @@ class Checks:
             problems.append("a version that is not major.minor.patch was taken")
         return problems
 
+    def shortcuts(self):
+        """The Start Menu's two, in the Shortcut table as Windows Installer
+        reads it: a long name after the short one and a bar."""
+        _, _, msi = self.package("shortcuts")
+        found = {row[2].split("|")[-1]: (row[1], row[4], row[5], row[8], row[11]) for row in msi_table(msi, "Shortcut")}
+        # name: folder, target, arguments, icon, working folder
+        wanted = {"Varnel": ("ProgramMenuFolder", "[INSTALLDIR]varnel.exe", "", "varnel.ico", "INSTALLDIR"),
+                  "Pick a Colour": ("ProgramMenuFolder", "[INSTALLDIR]varnel.exe", "--pick --copy", "varnel.ico",
+                                    "INSTALLDIR")}
+        names = [row[2] for row in msi_table(msi, "Shortcut")]
+        problems = [f"the shortcut's name {name!r} is longer than 8.3 without a short name before it"
+                    for name in names if "|" not in name and (len(name) > 8 or " " in name)]
+        return problems + ([] if found == wanted else [f"the shortcuts are {found}, expected {wanted}"])
+
     def manifest(self):
         problems = []
         _, out, msi = self.package("manifest")
@@ -463,6 +479,7 @@ def main():
             ("unsigned: one line says so, no signature, the build's own varnel.exe", checks.unsigned),
             ("the project's version, per-user package, a product code per version", checks.versions),
             ("the winget manifest against the schema's rules and the MSI", checks.manifest),
+            ("the Start Menu's shortcuts: the window, and the pick onto the clipboard", checks.shortcuts),
         ])
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -9,7 +9,8 @@ the project's version and a newer one. In one Wine prefix on its own Xvfb
   LocalAppData\\Programs\\Varnel; the shortcut in the user's Start Menu
   pointing at it, with the installed icon; the uninstall entry with name,
   publisher, version, size, folder and the icon, registered for this user
-  alone; the program started through the shortcut opens its window.
+  alone; the program started through the shortcut opens its window. Pick a
+  Colour beside it runs the same program with `--pick --copy`.
 - Upgrade: the newer package over it leaves one uninstall entry, the newer
   version's, and one product under the upgrade code; the older package,
   tried again, refuses to replace the newer one.
@@ -47,7 +48,7 @@ def squashed(guid):
 
 
 def shortcut_fields(path):
-    """Target, working folder and icon of a shell link (the .lnk format:
+    """Target, working folder, icon and arguments of a shell link (the .lnk format:
     a fixed header, the optional item list, the link info with the local
     path, then the counted strings)."""
     data = open(path, "rb").read()
@@ -71,7 +72,7 @@ def shortcut_fields(path):
             # Wine counts the closing NUL too.
             strings[name] = raw.decode("utf-16-le" if unicode else "latin-1").rstrip("\0")
             at += 2 + count * width
-    return target, strings.get("folder"), strings.get("icon")
+    return target, strings.get("folder"), strings.get("icon"), strings.get("arguments")
 
 
 class Install:
@@ -163,7 +164,9 @@ class Install:
         self.before = self.snapshot()
         self.install_dir = self.windows_folder("LOCALAPPDATA") + "\\Programs\\Varnel"
         self.exe = self.install_dir + "\\varnel.exe"
-        self.shortcut = self.windows_folder("APPDATA") + "\\Microsoft\\Windows\\Start Menu\\Programs\\Varnel.lnk"
+        programs = self.windows_folder("APPDATA") + "\\Microsoft\\Windows\\Start Menu\\Programs\\"
+        self.shortcut = programs + "Varnel.lnk"
+        self.pick_shortcut = programs + "Pick a Colour.lnk"
 
     def installed(self):
         problems = []
@@ -174,15 +177,16 @@ class Install:
             if installed.read() != built.read():
                 problems.append(f"{self.exe} is not the build's varnel.exe")
 
-        lnk = self.unix(self.shortcut)
-        if not os.path.isfile(lnk):
-            return problems + [f"no shortcut {self.shortcut}"]
-        target, working, icon = shortcut_fields(lnk)
-        if target != self.exe or (working or "").rstrip("\\") != self.install_dir:
-            problems.append(f"the shortcut runs {target!r} in {working!r}")
-        with open(os.path.join(self.args.build, "window", "win32", "varnel.ico"), "rb") as built:
-            if not icon or not os.path.isfile(self.unix(icon)) or open(self.unix(icon), "rb").read() != built.read():
-                problems.append(f"the shortcut's icon {icon!r} is not the program's icon, installed")
+        for shortcut, wanted_arguments in ((self.shortcut, None), (self.pick_shortcut, "--pick --copy")):
+            lnk = self.unix(shortcut)
+            if not os.path.isfile(lnk):
+                return problems + [f"no shortcut {shortcut}"]
+            target, working, icon, arguments = shortcut_fields(lnk)
+            if target != self.exe or (working or "").rstrip("\\") != self.install_dir or arguments != wanted_arguments:
+                problems.append(f"{shortcut} runs {target!r} with {arguments!r} in {working!r}")
+            with open(os.path.join(self.args.build, "window", "win32", "varnel.ico"), "rb") as built:
+                if not icon or not os.path.isfile(self.unix(icon)) or open(self.unix(icon), "rb").read() != built.read():
+                    problems.append(f"{shortcut}'s icon {icon!r} is not the program's icon, installed")
 
         entries = self.uninstall_entries()
         if list(entries) not in ([("HKCU", first["code"])], [("HKLM", first["code"])]):

@@ -9,26 +9,74 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 namespace varnel::testing {
 
+// The forms Varnel writes a colour in: the label's bare code, then the
+// copies' forms.
+enum class Form { Code, Hex, Rgb, Hsl, Oklch };
+inline constexpr std::array<Form, 5> kForms{Form::Code, Form::Hex, Form::Rgb, Form::Hsl, Form::Oklch};
+
+inline const char* formName(Form form)
+{
+    constexpr std::array<const char*, 5> names{"code", "hex", "rgb", "hsl", "oklch"};
+    return names.at(static_cast<std::size_t>(form));
+}
+
+inline std::string writtenForm(Form form, Colour colour)
+{
+    switch (form) {
+    case Form::Code:
+        return FormatCssHex(colour).substr(1);
+    case Form::Hex:
+        return FormatCssHex(colour);
+    case Form::Rgb:
+        return FormatCssRgb(colour);
+    case Form::Hsl:
+        return FormatCssHsl(colour);
+    case Form::Oklch:
+        return FormatCssOklch(colour);
+    }
+    return {};
+}
+
 inline std::array<std::string, 5> writtenForms(Colour colour)
 {
-    const std::string hex = FormatCssHex(colour);
-    return {hex, hex.substr(1), FormatCssRgb(colour), FormatCssHsl(colour), FormatCssOklch(colour)};
+    std::array<std::string, 5> forms;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+        forms[i] = writtenForm(kForms[i], colour);
+    return forms;
 }
 
 // The numbers of an oklch() text as written: lightness in percent, chroma,
 // hue.
 inline std::optional<std::array<double, 3>> oklchNumbers(const std::string& text)
 {
+    constexpr std::string_view start = "oklch(";
+    if (!text.starts_with(start) || !text.ends_with(')'))
+        return std::nullopt;
     std::array<double, 3> n{};
-    if (std::sscanf(text.c_str(), "oklch(%lf%% %lf %lf)", &n[0], &n[1], &n[2]) != 3)
+    const char* at = text.data() + start.size();
+    const char* const end = text.data() + text.size() - 1;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::from_chars_result read = std::from_chars(at, end, n[i]);
+        if (read.ec != std::errc())
+            return std::nullopt;
+        at = read.ptr;
+        const std::string_view after = i == 0 ? "% " : i == 1 ? " " : "";
+        if (std::string_view(at, static_cast<std::size_t>(end - at)).substr(0, after.size()) != after)
+            return std::nullopt;
+        at += after.size();
+    }
+    if (at != end)
         return std::nullopt;
     return n;
 }
@@ -73,20 +121,31 @@ inline std::optional<std::string> oklchReadingAmiss(const std::string& written, 
     return std::nullopt;
 }
 
+// What is amiss with the colour's copy in one form: it reads as another
+// colour, or, for oklch(), another reader takes it for one.
+inline std::optional<std::string> formNotReadingBack(Colour colour, Form form)
+{
+    const std::string written = writtenForm(form, colour);
+    const std::optional<Colour> read = ReadColour(Text(written.begin(), written.end()));
+    if (read != colour) {
+        return FormatCssHex(colour) + " written as " + written + " reads as " +
+               (read ? FormatCssHex(*read) : std::string("nothing"));
+    }
+    if (form == Form::Oklch) {
+        if (const std::optional<std::string> amiss = oklchReadingAmiss(written, colour, kPaintedMargin))
+            return FormatCssHex(colour) + " written as " + written + " is " + *amiss;
+    }
+    return std::nullopt;
+}
+
 // The first form of the colour that reads as anything else, with what it
 // read as.
 inline std::optional<std::string> formNotReadingBack(Colour colour)
 {
-    for (const std::string& written : writtenForms(colour)) {
-        const std::optional<Colour> read = ReadColour(Text(written.begin(), written.end()));
-        if (read != colour) {
-            return FormatCssHex(colour) + " written as " + written + " reads as " +
-                   (read ? FormatCssHex(*read) : std::string("nothing"));
-        }
+    for (const Form form : kForms) {
+        if (std::optional<std::string> fault = formNotReadingBack(colour, form))
+            return fault;
     }
-    const std::string oklch = FormatCssOklch(colour);
-    if (const std::optional<std::string> amiss = oklchReadingAmiss(oklch, colour, kPaintedMargin))
-        return FormatCssHex(colour) + " written as " + oklch + " is " + *amiss;
     return std::nullopt;
 }
 

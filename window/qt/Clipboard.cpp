@@ -174,15 +174,7 @@ class ClipboardText::X11Request : public QObject {
     QByteArray data_;
 };
 
-ClipboardText::ClipboardText(QObject* parent) : QObject(parent)
-{
-    // Qt hears of every new owner from the X server (XFixes), also of one
-    // that quits, and tells of it here.
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard)
-            ownerChanged();
-    });
-}
+ClipboardText::ClipboardText(QObject* parent) : QObject(parent) {}
 
 ClipboardText::~ClipboardText() = default;
 
@@ -191,6 +183,17 @@ void ClipboardText::read(Done done)
     waiting_.push_back(std::move(done));
     if (request_)
         return;
+    // Qt hears of every new owner from the X server (XFixes), also of one
+    // that quits, and tells of it here. Heard only from the first read on:
+    // the window's start does not wait for Qt's clipboard, and a new owner
+    // matters only to a read under way.
+    if (!listening_) {
+        listening_ = true;
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, [this](QClipboard::Mode mode) {
+            if (mode == QClipboard::Clipboard)
+                ownerChanged();
+        });
+    }
     since_.start();
     ask(kBound);
 }

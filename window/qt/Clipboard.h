@@ -46,6 +46,7 @@ class ClipboardText : public QObject {
     std::vector<Done> waiting_;
     X11Request* request_ = nullptr; // a child, while a read is under way
     QElapsedTimer since_;           // since the reads waiting began
+    bool listening_ = false;        // to Qt's news of a new owner
 };
 
 } // namespace varnel::qt

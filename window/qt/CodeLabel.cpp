@@ -78,6 +78,10 @@ constexpr QtAction kActions[] = {
      [](CodeLabel& l, const design::MenuEntry&) { QTimer::singleShot(0, &l, &CodeLabel::pickFromScreen); }},
     {MenuAction::SelectAll, "edit-select-all", QKeySequence::SelectAll,
      [](CodeLabel& l, const design::MenuEntry&) { l.setSelection(0, int(l.text().size())); }},
+    {MenuAction::SetReference, nullptr, QKeySequence::UnknownKey,
+     [](CodeLabel& l, const design::MenuEntry&) { l.setReference(); }},
+    {MenuAction::ClearReference, nullptr, QKeySequence::UnknownKey,
+     [](CodeLabel& l, const design::MenuEntry&) { l.clearReference(); }},
 };
 
 constexpr const QtAction& qtAction(MenuAction action)
@@ -316,12 +320,33 @@ void CodeLabel::showCode(const QString& code)
     describeColour();
 }
 
+void CodeLabel::setReference()
+{
+    reference_ = current_();
+    describeColour();
+}
+
+void CodeLabel::clearReference()
+{
+    reference_.reset();
+    describeColour();
+}
+
 void CodeLabel::describeColour()
 {
-    const QString description = QString::fromStdU16String(
-        LabelDescription(current_(), translated(design::kLabelDescription).toStdU16String(),
-                         translated(design::kNamedLabelDescription).toStdU16String()));
-    setToolTip(description);
+    const Text pattern = translated(design::kLabelDescription).toStdU16String();
+    const Text namedPattern = translated(design::kNamedLabelDescription).toStdU16String();
+    QString description = QString::fromStdU16String(LabelDescription(current_(), pattern, namedPattern));
+    QString tip = description;
+    if (reference_) {
+        ReferenceTexts texts{translated(design::kReferenceDescription).toStdU16String(), {}};
+        for (std::size_t i = 0; i < texts.verdicts.size(); ++i)
+            texts.verdicts[i] = translated(design::kContrastVerdicts[i]).toStdU16String();
+        description = QString::fromStdU16String(
+            LabelDescription(current_(), pattern, namedPattern, *reference_, texts));
+        tip = QString::fromStdU16String(LabelToolTip(current_(), pattern, namedPattern, *reference_, texts));
+    }
+    setToolTip(tip);
     // Each call tells screen readers that the description changed: only
     // when it did.
     if (description != accessibleDescription())
@@ -408,7 +433,7 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
         QAction* action = menu->addAction(translated(entry.text), this,
                                           [this, run = qt.run, &entry] { run(*this, entry); });
         action->setObjectName(toQString(entry.name));
-        action->setEnabled(design::enabled(entry.action, std::nullopt));
+        action->setEnabled(design::enabled(entry.action, std::nullopt, reference_.has_value()));
         if (entry.action == MenuAction::PasteColour)
             paste = action;
         if (qt.icon)
@@ -419,7 +444,7 @@ QMenu* CodeLabel::openMenu(const QPoint& at)
     addKeptPart(menu);
     clipboard_->read([paste](const std::optional<QString>& text) {
         if (paste)
-            paste->setEnabled(design::enabled(MenuAction::PasteColour, text && colourIn(*text)));
+            paste->setEnabled(design::enabled(MenuAction::PasteColour, text && colourIn(*text), false));
     });
     // A right-to-left language would move the closing marks of a
     // left-to-right text to its start ("()Copy as CSS rgb"): each entry

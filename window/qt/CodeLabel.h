@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QMenu;
 
@@ -60,8 +61,13 @@ class CodeLabel : public QLabel {
     void openImportDialog();
 
     // Shows a new code, and says in the tooltip and to screen readers how
-    // the current colour reads against white and black, and its CSS name.
+    // the current colour reads against white and black, and its CSS name;
+    // with a reference kept, also against that.
     void showCode(const QString& code);
+    // The current colour becomes the reference, until cleared; it is not
+    // stored.
+    void setReference();
+    void clearReference();
     // The tooltip and accessible description of the current colour alone.
     void describeColour();
 
@@ -92,6 +98,7 @@ class CodeLabel : public QLabel {
     QPointer<QMenu> menu_;
     std::unique_ptr<ScreenPicker> picker_;
     bool pickerLooked_ = false;
+    std::optional<Colour> reference_;
 };
 
 } // namespace varnel::qt

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "ClipboardServer.h"
 #include "ColourStore.h"
 #include "CommandLineTexts.h"
 #include "Icon.h"
@@ -11,6 +12,7 @@
 #include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageLogContext>
 #include <QPluginLoader>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,11 +27,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -98,7 +102,7 @@ std::string localText(const char* english)
 std::string usage()
 {
     return localText(kUsageLine) + "\n" + localText(kQtHelp) + "\n" + localText(kColourHelp) +
-           localText(kContrastHelp) + localText(kKeptColoursHelp);
+           localText(kCopyHelp) + localText(kContrastHelp) + localText(kKeptColoursHelp);
 }
 
 // A server that takes the connection and never answers would leave the
@@ -138,17 +142,35 @@ bool waylandAnswers()
     return ok;
 }
 
-PlatformState waylandOpens()
+// No socket to look for: libwayland would say so on stderr itself, a
+// second line.
+bool waylandHasNoPlace()
 {
     // A socket handed down in WAYLAND_SOCKET can be taken only once, and
     // Qt must be the one to take it.
     if (std::getenv("WAYLAND_SOCKET") != nullptr)
-        return PlatformState::Opens;
-    // libwayland would say so on stderr itself, a second line.
+        return false;
     const char* name = std::getenv("WAYLAND_DISPLAY");
-    if ((name == nullptr || name[0] != '/') && std::getenv("XDG_RUNTIME_DIR") == nullptr)
+    return (name == nullptr || name[0] != '/') && std::getenv("XDG_RUNTIME_DIR") == nullptr;
+}
+
+PlatformState waylandOpens()
+{
+    if (std::getenv("WAYLAND_SOCKET") != nullptr)
+        return PlatformState::Opens;
+    if (waylandHasNoPlace())
         return PlatformState::NoDisplay;
     return withinBound(waylandAnswers);
+}
+
+// What is known of a platform without opening or reading anything.
+PlatformState platformSeemsToOpen(const std::string& platform)
+{
+    if (isWayland(platform) && waylandHasNoPlace())
+        return PlatformState::NoDisplay;
+    if (isX11(platform) && std::getenv("DISPLAY") == nullptr)
+        return PlatformState::NoDisplay;
+    return PlatformState::Opens;
 }
 
 std::string joined(const std::vector<std::string>& names)
@@ -315,7 +337,25 @@ CommandLine readCommandLine(int argc, char* argv[])
     return ReadCommandLine({argv + std::min(argc, 1), argv + argc});
 }
 
-int pickToStandardOutput(ColourForm format)
+namespace {
+
+// The status of putting the text on the clipboard: 0 when it is there.
+int copyToClipboard(ClipboardServer& server, const std::string& text)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "%s\n", kCopyNotHereLine);
+        return kCopyNotHere;
+    }
+    if (const std::optional<std::string> why = server.serve(text)) {
+        std::fprintf(stderr, "%s\n", CopyNotTakenLine(*why).c_str());
+        return kCopyNotTaken;
+    }
+    return 0;
+}
+
+} // namespace
+
+int pickToStandardOutput(ColourForm format, ClipboardServer* copy)
 {
     std::unique_ptr<ScreenPicker> picker = ScreenPicker::forThisDesktop();
     if (!picker) {
@@ -327,8 +367,14 @@ int pickToStandardOutput(ColourForm format)
     // The magnifier is a window, and its going ends nothing: the pick does.
     QApplication::setQuitOnLastWindowClosed(false);
     int status = 1;
-    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format](Colour colour) {
-        status = writeOut((FormatColour(colour, format) + "\n").c_str()) ? 0 : kPickNotWritten;
+    QObject::connect(picker.get(), &ScreenPicker::picked, [&status, format, copy](Colour colour) {
+        const std::string text = FormatColour(colour, format);
+        status = writeOut((text + "\n").c_str()) ? 0 : kPickNotWritten;
+        // A desktop's shortcut leaves stdout closed, or nowhere: the
+        // clipboard is what it asked for.
+        if (copy != nullptr)
+            if (const int copied = copyToClipboard(*copy, text); copied != 0 && status == 0)
+                status = copied;
         // A pick taken is a recent colour. The store's say is a line on
         // stderr and no more: the pick has been answered.
         ColourStore store(storeFolder());
@@ -372,11 +418,178 @@ std::optional<int> exitBeforeStart(int argc, char* argv[])
     case CommandLine::Start:
         break;
     }
-    if (const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens)) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
-        return 1;
-    }
+    // What is known without asking anything; otherwise the displays are
+    // Qt's to open (ApplicationWatch).
+    const DisplayEnvironment environment = DisplayEnvironment::current();
+    if (displayProblem(environment, platformSeemsToOpen))
+        if (const auto problem = displayProblem(environment, platformOpens)) {
+            std::fprintf(stderr, "%s\n", problem->c_str());
+            return 1;
+        }
     return std::nullopt;
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    std::string file, function, category;
+    int line;
+    QString text;
+};
+
+} // namespace
+
+struct ApplicationWatch::State {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool opened = false;
+    QtMessageHandler previous = nullptr;
+    std::vector<HeldMessage> held;
+
+    void replay()
+    {
+        for (const HeldMessage& message : held)
+            previous(message.type,
+                     QMessageLogContext(message.file.c_str(), message.line, message.function.c_str(),
+                                        message.category.c_str()),
+                     message.text);
+        held.clear();
+    }
+};
+
+namespace {
+
+// The watch under way; Qt's message handler is a plain function.
+std::shared_ptr<ApplicationWatch::State> watching;
+
+[[noreturn]] void exitWith(const std::string& problem)
+{
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    const std::shared_ptr<ApplicationWatch::State> state = watching;
+    if (!state)
+        return;
+    if (type == QtFatalMsg) {
+        // Qt found no platform that opens, and aborts once this returns.
+        // Its lines (the plugin found but not loaded, the list to reinstall)
+        // give way to ours, when ours names a display or platform that
+        // fails; a failure of Qt's own is left to say itself.
+        if (const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens))
+            exitWith(*problem);
+        const std::lock_guard lock(state->mutex);
+        state->replay();
+        state->previous(type, context, text);
+        return;
+    }
+    const std::lock_guard lock(state->mutex);
+    if (state->opened) {
+        state->previous(type, context, text);
+        return;
+    }
+    state->held.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
+                           context.category ? context.category : "", context.line, text});
+}
+
+} // namespace
+
+ApplicationWatch::ApplicationWatch() : state_(std::make_shared<State>())
+{
+    watching = state_;
+    state_->previous = qInstallMessageHandler(holdMessage);
+    // A display that takes the connection and never answers leaves Qt
+    // waiting for ever. Most starts are done long before kQtGrace, and
+    // those probe nothing; a slow one is probed, and ends only when a
+    // display does not answer. The thread may outlive the watch: it holds
+    // the state, and is left behind when the program exits.
+    std::thread([state = state_] {
+        {
+            std::unique_lock lock(state->mutex);
+            if (state->done.wait_for(lock, kQtGrace, [&state] { return state->opened; }))
+                return;
+        }
+        const auto problem = displayProblem(DisplayEnvironment::current(), platformOpens);
+        const std::lock_guard lock(state->mutex);
+        if (problem && !state->opened)
+            exitWith(*problem);
+    }).detach();
+}
+
+ApplicationWatch::~ApplicationWatch()
+{
+    opened();
+}
+
+void ApplicationWatch::opened()
+{
+    const std::lock_guard lock(state_->mutex);
+    if (state_->opened)
+        return;
+    state_->opened = true;
+    qInstallMessageHandler(state_->previous);
+    state_->replay();
+    state_->done.notify_all();
+}
+
+namespace {
+
+// The desktops whose theme in Qt's list is GTK's plugin, with Qt's own
+// GNOME theme after it; as Qt names them.
+bool gtkDesktop(const std::string& name)
+{
+    for (const char* desktop : {"GNOME", "X-CINNAMON", "UNITY", "MATE", "XFCE", "LXDE"})
+        if (name == desktop)
+            return true;
+    return false;
+}
+
+// The theme built into Qt for the desktop Qt would see, where it has one.
+std::string builtInTheme()
+{
+    std::string desktops = environmentVariable("XDG_CURRENT_DESKTOP").value_or("");
+    if (desktops.empty()) {
+        if (!environmentVariable("KDE_FULL_SESSION").value_or("").empty())
+            desktops = "KDE";
+        else if (!environmentVariable("GNOME_DESKTOP_SESSION_ID").value_or("").empty())
+            desktops = "GNOME";
+    }
+    std::transform(desktops.begin(), desktops.end(), desktops.begin(),
+                   [](unsigned char c) { return char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    for (const std::string& name : split(desktops, ':')) {
+        if (name == "KDE")
+            return "kde";
+        if (gtkDesktop(name))
+            return "gnome";
+    }
+    return {};
+}
+
+} // namespace
+
+QtArguments::QtArguments(int argc, char* argv[])
+{
+    // Without the desktop's list Qt tries the theme named, then its generic
+    // one.
+    QGuiApplication::setDesktopSettingsAware(false);
+    if (argc > 0)
+        argv_.push_back(argv[0]);
+    // One the user names in QT_QPA_PLATFORMTHEME Qt reads itself, and takes
+    // whatever it is: GTK's brings its file dialogs, font and icons.
+    if (environmentVariable("QT_QPA_PLATFORMTHEME").value_or("").empty()) {
+        theme_ = builtInTheme();
+        if (!theme_.empty()) {
+            static char option[] = "-platformtheme";
+            argv_.push_back(option);
+            argv_.push_back(theme_.data());
+        }
+    }
+    argc_ = int(argv_.size());
+    argv_.push_back(nullptr);
 }
 
 void prepareApplication(QApplication& application)

@@ -24,8 +24,8 @@ Soll sie überschrieben werden?</translation>
 jeweils 0 bis 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Aufruf: varnel [--help | --version | FARBE | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Aufruf: varnel [--help | --version | FARBE | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -66,6 +66,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 --palette die Palette, eine pro Zeile in einem --format wie bei --pick;
 --palette --format=gpl, ase, css oder txt gibt die Palette als solche Datei
 aus. Status 1, wenn sie nicht gelesen werden können.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy legt mit --pick die Farbe auch in die Zwischenablage, in derselben Form,
+und ein Teil von varnel ohne Fenster hält sie dort, bis ein anderes Programm
+kopiert. Status 3, wo kein Programm ohne Fenster die Zwischenablage halten
+kann (Wayland), 4, wenn sie nicht dorthin gelangt; die Farbe wird dennoch
+ausgegeben.
 </translation>
     </message>
 </context>
@@ -306,6 +319,18 @@ aus. Status 1, wenn sie nicht gelesen werden können.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Mittelwert aus %1 mal %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Rot, Grün und Blau eingeben, jeweils 0 bis 255. Für das Menü den Code mit der rechten Maustaste anklicken oder lange drücken.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als Referenz fes&amp;tlegen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referenz &amp;aufheben</translation>
     </message>
 </context>
 </TS>

@@ -25,8 +25,8 @@ y el azul, cada uno de 0 a 255.</translation>
 cada uno de 0 a 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Uso: varnel [--help | --version | COLOR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COLOR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 la paleta, uno por línea en un --format como el de --pick; --palette
 --format=gpl, ase, css o txt escribe la paleta como ese archivo. Estado 1 si
 no se pueden leer.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, con --pick, pone también el color en el portapapeles, en la misma
+forma, y una parte de varnel sin ventana lo mantiene allí hasta que otro
+programa copie. Estado 3 donde ningún programa sin ventana puede retener el
+portapapeles (Wayland) y 4 si no se puede poner allí; el color se escribe
+de todos modos.
 </translation>
     </message>
 </context>
@@ -305,6 +318,18 @@ no se pueden leer.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Promedio de %1 por %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Escriba el rojo, el verde y el azul, cada uno de 0 a 255. Haga clic derecho o mantenga pulsado el código para abrir su menú.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Establecer como re&amp;ferencia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>&amp;Quitar referencia</translation>
     </message>
 </context>
 </TS>

@@ -25,8 +25,8 @@ chacun de 0 à 255.</translation>
 et le bleu, chacun de 0 à 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Utilisation : varnel [--help | --version | COULEUR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Utilisation : varnel [--help | --version | COULEUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -67,6 +67,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 --palette la palette, une par ligne dans un --format comme pour --pick ;
 --palette --format=gpl, ase, css ou txt écrit la palette sous la forme de ce
 fichier. État 1 si elles ne peuvent pas être lues.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, avec --pick, place aussi la couleur dans le presse-papiers, au même
+format, et une partie de varnel sans fenêtre l&apos;y garde jusqu&apos;à ce qu&apos;un
+autre programme copie. État 3 là où aucun programme sans fenêtre ne peut
+garder le presse-papiers (Wayland), 4 si elle ne peut pas y être placée ;
+la couleur est affichée malgré tout.
 </translation>
     </message>
 </context>
@@ -307,6 +320,18 @@ fichier. État 1 si elles ne peuvent pas être lues.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Moyenne sur %1 par %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Saisissez le rouge, le vert et le bleu, chacun de 0 à 255. Un clic droit ou un appui long sur le code ouvre son menu.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Définir comme référence</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>E&amp;ffacer la référence</translation>
     </message>
 </context>
 </TS>

@@ -24,8 +24,8 @@ Vuoi sostituirlo?</translation>
 ciascuno da 0 a 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Uso: varnel [--help | --version | COLORE | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COLORE | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 uno per riga in un --format come per --pick; --palette --format=gpl, ase,
 css o txt scrive la tavolozza come quel file. Stato 1 se non si possono
 leggere.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, con --pick, mette il colore anche negli appunti, nella stessa forma,
+e una parte di varnel senza finestra ve lo tiene finché un altro programma
+non copia. Stato 3 dove nessun programma senza finestra può tenere gli
+appunti (Wayland), 4 se non si può metterlo lì; il colore viene scritto
+comunque.
 </translation>
     </message>
 </context>
@@ -305,6 +318,18 @@ leggere.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Media su %1 per %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Digitare rosso, verde e blu, ciascuno da 0 a 255. Fare clic destro o tenere premuto sul codice per aprirne il menu.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Imposta come ri&amp;ferimento</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Rimuo&amp;vi riferimento</translation>
     </message>
 </context>
 </TS>

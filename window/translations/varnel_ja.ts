@@ -25,8 +25,8 @@ Do you want to replace it?</source>
 赤、緑、青をそれぞれ 0 から 255 で入力します。</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>使い方: varnel [--help | --version | 色 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>使い方: varnel [--help | --version | 色 | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -66,6 +66,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 --format で 1 行に 1 色ずつ出力します。--palette --format=gpl、ase、css、txt
 はパレットをそのファイル形式で出力します。
 読み込めないときの終了ステータスは 1 です。
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy を --pick と一緒に指定すると、色を同じ形式でクリップボードにも
+入れ、ウィンドウのない varnel の一部が、ほかのプログラムがコピーするまで
+それを保持します。ウィンドウのないプログラムがクリップボードを保持できない
+環境 (Wayland) では終了ステータス 3、クリップボードに入れられないときは 4 です。
+どちらの場合も色は出力されます。
 </translation>
     </message>
 </context>
@@ -306,6 +319,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 の平均、%2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>赤、緑、青をそれぞれ 0 から 255 で入力します。コードを右クリックまたは長押しするとメニューが開きます。</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>基準色に設定(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>基準色を解除(&amp;F)</translation>
     </message>
 </context>
 </TS>

@@ -23,8 +23,8 @@ Do you want to replace it?</source>
         <translation>색상 혼합기 창을 엽니다. 빨강, 초록, 파랑 값을 각각 0부터 255까지 입력하세요.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>사용법: varnel [--help | --version | 색상 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>사용법: varnel [--help | --version | 색상 | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -62,6 +62,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
         <translation>--recent는 최근 색상을 최신 순으로, --palette는 팔레트를 --pick과 같은
 --format으로 한 줄에 하나씩 출력합니다. --palette --format=gpl, ase, css,
 txt는 팔레트를 그 파일 형식으로 출력합니다. 읽을 수 없으면 상태는 1입니다.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy를 --pick과 함께 쓰면 색상을 같은 형식으로 클립보드에도 넣고,
+창이 없는 varnel의 일부가 다른 프로그램이 복사할 때까지 그것을 유지합니다.
+창이 없는 프로그램이 클립보드를 유지할 수 없는 환경(Wayland)에서는 상태 3,
+클립보드에 넣을 수 없으면 4입니다. 어느 경우든 색상은 출력됩니다.
 </translation>
     </message>
 </context>
@@ -302,6 +314,18 @@ txt는 팔레트를 그 파일 형식으로 출력합니다. 읽을 수 없으�
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 평균, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>빨강, 초록, 파랑 값을 각각 0부터 255까지 입력하세요. 코드를 마우스 오른쪽 버튼으로 클릭하거나 길게 누르면 메뉴가 열립니다.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>기준 색으로 설정(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>기준 색 해제(&amp;F)</translation>
     </message>
 </context>
 </TS>

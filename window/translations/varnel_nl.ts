@@ -25,8 +25,8 @@ met 255.</translation>
 en met 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Gebruik: varnel [--help | --version | KLEUR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Gebruik: varnel [--help | --version | KLEUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -67,6 +67,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 palet, één per regel in een --format zoals bij --pick; --palette
 --format=gpl, ase, css of txt schrijft het palet als zo&apos;n bestand. Status 1
 als ze niet gelezen kunnen worden.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy zet met --pick de kleur ook op het klembord, in dezelfde vorm, en een
+deel van varnel zonder venster houdt hem daar tot een ander programma
+kopieert. Status 3 waar geen programma zonder venster het klembord kan
+vasthouden (Wayland), 4 als hij er niet op gezet kan worden; de kleur wordt
+toch geschreven.
 </translation>
     </message>
 </context>
@@ -307,6 +320,18 @@ als ze niet gelezen kunnen worden.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Gemiddelde van %1 bij %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Typ rood, groen en blauw, elk van 0 tot en met 255. Klik met de rechtermuisknop op de code of houd hem ingedrukt voor het menu.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Als re&amp;ferentie instellen</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referentie &amp;wissen</translation>
     </message>
 </context>
 </TS>

@@ -25,8 +25,8 @@ do 255.</translation>
 każdą od 0 do 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Użycie: varnel [--help | --version | KOLOR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Użycie: varnel [--help | --version | KOLOR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 jednym w wierszu, w formacie --format jak dla --pick; --palette
 --format=gpl, ase, css lub txt wypisuje paletę jako taki plik. Status 1, gdy
 nie da się ich odczytać.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy z --pick umieszcza kolor także w schowku, w tej samej postaci, a część
+varnel bez okna trzyma go tam, dopóki inny program czegoś nie skopiuje.
+Status 3 tam, gdzie żaden program bez okna nie może trzymać schowka
+(Wayland), 4, gdy nie da się go tam umieścić; kolor i tak zostaje wypisany.
 </translation>
     </message>
 </context>
@@ -305,6 +317,18 @@ nie da się ich odczytać.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Średnia z %1 na %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Wpisz składowe: czerwoną, zieloną i niebieską, każdą od 0 do 255. Kliknij kod prawym przyciskiem lub przytrzymaj go, aby otworzyć menu.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Ustaw jako kolor odniesienia</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Usuń kolor od&amp;niesienia</translation>
     </message>
 </context>
 </TS>

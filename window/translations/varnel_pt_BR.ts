@@ -25,8 +25,8 @@ de 0 a 255.</translation>
 cada um de 0 a 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Uso: varnel [--help | --version | COR | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Uso: varnel [--help | --version | COR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 paleta, uma por linha num --format como o de --pick; --palette --format=gpl,
 ase, css ou txt escreve a paleta como esse arquivo. Status 1 quando não
 podem ser lidas.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, com --pick, põe a cor também na área de transferência, na mesma
+forma, e uma parte do varnel sem janela a mantém lá até que outro programa
+copie. Status 3 onde nenhum programa sem janela pode manter a área de
+transferência (Wayland), 4 quando ela não pode ser posta lá; a cor é
+escrita mesmo assim.
 </translation>
     </message>
 </context>
@@ -305,6 +318,18 @@ podem ser lidas.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Média de %1 por %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Digite o vermelho, o verde e o azul, cada um de 0 a 255. Clique com o botão direito no código ou toque nele e segure para abrir o menu.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Definir como referência</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Limpar re&amp;ferência</translation>
     </message>
 </context>
 </TS>

@@ -25,8 +25,8 @@ Do you want to replace it?</source>
 каждый от 0 до 255.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Использование: varnel [--help | --version | ЦВЕТ | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Использование: varnel [--help | --version | ЦВЕТ | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -66,6 +66,19 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 палитру, по одному цвету в строке в --format, как у --pick; --palette
 --format=gpl, ase, css или txt выводит палитру в виде такого файла. Код
 возврата 1, если их не удаётся прочитать.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy вместе с --pick помещает цвет ещё и в буфер обмена, в том же виде,
+и часть varnel без окна держит его там, пока другая программа что-нибудь
+не скопирует. Код возврата 3, если программа без окна не может держать буфер
+обмена (Wayland), 4, если поместить цвет туда не удаётся; цвет выводится
+в любом случае.
 </translation>
     </message>
 </context>
@@ -306,6 +319,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>Среднее по %1 на %1, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Введите красный, зелёный и синий, каждый от 0 до 255. Щёлкните код правой кнопкой или нажмите и удерживайте его, чтобы открыть меню.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>&amp;Задать опорный цвет</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>С&amp;бросить опорный цвет</translation>
     </message>
 </context>
 </TS>

@@ -25,8 +25,8 @@ arasında birer sayı olarak girin.</translation>
 arasında birer sayı olarak girin.</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>Kullanım: varnel [--help | --version | RENK | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>Kullanım: varnel [--help | --version | RENK | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -65,6 +65,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
 --pick&apos;teki gibi bir --format ile her satırda bir renk olarak yazdırır;
 --palette --format=gpl, ase, css ya da txt paleti o dosya olarak yazdırır.
 Okunamadıklarında durum 1&apos;dir.
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy, --pick ile birlikte rengi aynı biçimde panoya da koyar ve varnel&apos;in
+penceresiz bir parçası, başka bir program kopyalayana dek onu orada tutar.
+Penceresiz hiçbir programın panoyu tutamadığı yerde (Wayland) durum 3,
+renk panoya konamadığında 4&apos;tür; renk her durumda yazılır.
 </translation>
     </message>
 </context>
@@ -305,6 +317,18 @@ Okunamadıklarında durum 1&apos;dir.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 ortalaması, %2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>Kırmızı, yeşil ve maviyi 0 ile 255 arasında birer sayı olarak girin. Menüsü için koda sağ tıklayın veya uzun basın.</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>Re&amp;ferans olarak ayarla</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>Referansı te&amp;mizle</translation>
     </message>
 </context>
 </TS>

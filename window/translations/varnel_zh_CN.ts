@@ -23,8 +23,8 @@ Do you want to replace it?</source>
         <translation>打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。</translation>
     </message>
     <message>
-        <source>Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]</source>
-        <translation>用法：varnel [--help | --version | 颜色 | --pick [--format=code|hex|rgb|hsl|oklch]]</translation>
+        <source>Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</source>
+        <translation>用法：varnel [--help | --version | 颜色 | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]</translation>
     </message>
     <message>
         <source>COLOUR opens the window with that mix, as Paste Colour would: any opaque
@@ -60,6 +60,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
         <translation>--recent 按从新到旧的顺序输出最近使用的颜色，--palette 输出调色板，每行一种，
 格式与 --pick 的 --format 相同；--palette --format=gpl、ase、css 或 txt
 以该文件格式输出调色板。无法读取时退出状态为 1。
+</translation>
+    </message>
+    <message>
+        <source>--copy, with --pick, puts the colour on the clipboard too, in the same form,
+and a part of varnel with no window keeps it there until another program
+copies. Status 3 where no program without a window can hold the clipboard
+(Wayland), 4 when it cannot be put there; the colour is printed all the same.
+</source>
+        <translation>--copy 与 --pick 一起使用时，还会以相同格式把颜色放到剪贴板上，
+由 varnel 的一个没有窗口的部分一直保留，直到另一个程序复制内容。
+在没有窗口的程序无法保留剪贴板的环境（Wayland）中退出状态为 3，
+无法放到剪贴板时为 4；无论哪种情况，颜色都会输出。
 </translation>
     </message>
 </context>
@@ -300,6 +312,18 @@ txt prints the palette as that file. Status 1 when they cannot be read.
     <message>
         <source>%1 by %1 average, %2</source>
         <translation>%1×%1 平均值，%2</translation>
+    </message>
+    <message>
+        <source>Type red, green and blue, each 0 to 255. Right-click or long-press the code for its menu.</source>
+        <translation>分别输入红、绿、蓝三个值，每个值为 0 到 255。右键单击或长按代码可打开其菜单。</translation>
+    </message>
+    <message>
+        <source>Se&amp;t as Reference</source>
+        <translation>设为参考色(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear Re&amp;ference</source>
+        <translation>清除参考色(&amp;F)</translation>
     </message>
 </context>
 </TS>

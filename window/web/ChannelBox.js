@@ -127,6 +127,17 @@ class ChannelBox {
         this.apply(before, edit);
     }
 
+    // The same text typed now, by the browser's own editing where it goes
+    // in as it is: a key that came before the window was up.
+    type(text) {
+        const { text: before, start, end } = this.textAndSelection();
+        const edit = this.incoming(before, start, end, text);
+        if (edit.asIs)
+            document.execCommand("insertText", false, text);
+        else
+            this.apply(before, edit);
+    }
+
     drop(event) {
         // A move within the box is the browser's own; text from elsewhere
         // lands where it was dropped.

@@ -9,10 +9,11 @@
 class CodeLabel {
     // readColour(text) gives [r, g, b] or null; current() the [r, g, b] the
     // label shows the code of; formatColour(form, r, g, b) the colour in a
-    // form the design's menu names; description() the label's description of
-    // the current colour; pasteColourEnabled(holds) whether Paste Colour is
-    // offered when the clipboard holds a colour (true, false or null: not
-    // known); chosen([r, g, b]) makes a colour that came in the mix; picker
+    // form the design's menu names; description(reference) the label's
+    // description of the current colour, going on with its contrast with
+    // the reference [r, g, b] unless that is null; pasteColourEnabled(holds)
+    // whether Paste Colour is offered when the clipboard holds a colour
+    // (true, false or null: not known); chosen([r, g, b]) makes a colour that came in the mix; picker
     // is a ScreenPicker, or null; kept the module's kept colours, store the
     // KeptStore that saves them, entryText([r, g, b]) a kept colour's entry,
     // largestFile the most bytes of a palette file the module reads.
@@ -31,6 +32,8 @@ class CodeLabel {
         this.entryText = entryText;
         this.largestFile = largestFile;
         this.menu = null;
+        // Set as Reference's colour, for the session.
+        this.reference = null;
         // Where an import's, or a full palette's, one message is shown and
         // read out.
         this.message = document.createElement("div");
@@ -61,11 +64,40 @@ class CodeLabel {
             if (this.menu)
                 return;
             const fromMouse = event.button === 2 || event.buttons !== 0 || event.pointerType === "mouse";
-            if (fromMouse)
+            // The browser's own long press, where it has one: at the finger.
+            if (fromMouse || event.pointerType === "touch")
                 this.openMenu(event.clientX, event.clientY);
             else
                 this.openMenuBelow();
         });
+        // A touch screen has no right button: a finger held still on the
+        // label opens the menu where it is, also in browsers that raise no
+        // context-menu event for it. The tap the browser may still make of
+        // the release would close the menu again.
+        element.addEventListener("touchstart", (event) => {
+            this.endPress();
+            if (event.touches.length !== 1 || this.menu)
+                return;
+            const { identifier, clientX, clientY } = event.touches[0];
+            const press = { identifier, x: clientX, y: clientY, opened: false };
+            press.timer = setTimeout(() => {
+                press.opened = true;
+                if (!this.menu)
+                    this.openMenu(press.x, press.y);
+            }, CodeLabel.longPressMs);
+            this.press = press;
+        }, { passive: true });
+        element.addEventListener("touchmove", (event) => {
+            const touch = [...event.changedTouches].find((t) => t.identifier === this.press?.identifier);
+            if (touch && Math.hypot(touch.clientX - this.press.x, touch.clientY - this.press.y) > CodeLabel.longPressSlop)
+                this.endPress();
+        }, { passive: true });
+        element.addEventListener("touchend", (event) => {
+            if (this.press?.opened)
+                event.preventDefault();
+            this.endPress();
+        });
+        element.addEventListener("touchcancel", () => this.endPress());
         element.addEventListener("keydown", (event) => this.keyDown(event));
         // Ctrl+V on the focused label: the browser hands the page the
         // clipboard's text without asking, as part of the key.
@@ -96,6 +128,13 @@ class CodeLabel {
         });
     }
 
+    // A press that moved or ended opens nothing.
+    endPress() {
+        if (this.press)
+            clearTimeout(this.press.timer);
+        this.press = null;
+    }
+
     text() {
         return this.element.textContent;
     }
@@ -105,10 +144,11 @@ class CodeLabel {
     }
 
     // What a screen reader is told of the current colour, as the desktop
-    // programs tell it: contrast with white and black, and its CSS name.
+    // programs tell it: contrast with white and black, its CSS name, and
+    // the contrast with the reference where one is kept.
     describeColour() {
         const described = document.getElementById(this.element.getAttribute("aria-describedby"));
-        const text = this.description();
+        const text = this.description(this.reference);
         if (described && described.textContent !== text)
             described.textContent = text;
     }
@@ -149,6 +189,11 @@ class CodeLabel {
 
     selectAll() {
         document.getSelection().selectAllChildren(this.element);
+    }
+
+    setReference(colour) {
+        this.reference = colour;
+        this.describeColour();
     }
 
     takeColour(text) {
@@ -272,6 +317,8 @@ class CodeLabel {
             "paste-colour": { shortcut: "Ctrl+V", run: () => this.pasteColour() },
             "pick-from-screen": { run: () => this.pickFromScreen(), present: Boolean(this.picker) },
             "select-all": { shortcut: "Ctrl+A", run: () => this.selectAll() },
+            "set-reference": { run: () => this.setReference(this.current()) },
+            "clear-reference": { run: () => this.setReference(null), disabled: !this.reference },
         };
         const entries = [];
         for (const entry of design.label_menu) {
@@ -281,7 +328,7 @@ class CodeLabel {
             } else if (action && action.present !== false) {
                 entries.push({
                     id: entry.name, text: entry.text, shortcut: action.shortcut,
-                    needsColour: entry.needs_colour_on_clipboard,
+                    needsColour: entry.needs_colour_on_clipboard, disabled: action.disabled,
                     run: () => (this.pending = Promise.resolve(action.run()).catch(() => {})),
                 });
             }
@@ -336,6 +383,11 @@ class CodeLabel {
         return menu.entries.map((entry) => ({ id: entry.name, text: entry.text, ...actions[entry.name] }));
     }
 }
+
+// How long a finger rests on the label to open its menu, as touch screens'
+// long press goes, and how far it may stray meanwhile, in CSS pixels.
+CodeLabel.longPressMs = 500;
+CodeLabel.longPressSlop = 10;
 
 // A popup menu of the page's own, as the desktop's: arrows move, Enter or a
 // click takes an entry, its underlined letter takes it at once, Escape or a

@@ -19,8 +19,12 @@ class Form1 {
             readColour: (text) => module.readColour(Form1.colourTextPart(module, text)),
             current: () => this.rules.colour(),
             formatColour: (form, r, g, b) => module.formatColour(form, r, g, b),
-            description: () => module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
-                texts.tr(design.named_label_description)),
+            description: (reference) => (reference
+                ? module.referenceDescription(...this.rules.colour(), texts.tr(design.label_description),
+                    texts.tr(design.named_label_description), reference, texts.tr(design.reference_description),
+                    design.contrast_verdicts.map((verdict) => texts.tr(verdict)))
+                : module.labelDescription(...this.rules.colour(), texts.tr(design.label_description),
+                    texts.tr(design.named_label_description))),
             pasteColourEnabled: (holds) => module.pasteColourEnabled(holds),
             chosen: ([r, g, b]) => this.rules.setMixColour(r, g, b),
             picker: ScreenPicker.forThisBrowser(),
@@ -34,7 +38,10 @@ class Form1 {
         this.rules = new module.Rules(this);
         this.boxes.forEach((box, channel) => {
             box.onKeyDown = (code) => this.rules.filterKey(channel, code);
-            box.onChanged = () => this.rules.editChannel(channel);
+            box.onChanged = () => {
+                this.rules.editChannel(channel);
+                Form1.markFirstEdit();
+            };
         });
         accessible.describe(this);
         this.label.describeColour();
@@ -67,12 +74,19 @@ class Form1 {
     }
 
     // The controls already show the all-zero state, and the module's state
-    // starts reset; the boxes take keys from now on.
+    // starts reset; the boxes have taken keys since they showed.
     StartUp() {
-        for (const box of this.boxes)
-            box.element.readOnly = false;
         if (!this.element.contains(document.activeElement))
             this.boxes[0].element.focus();
+    }
+
+    // When the rules first handled an edit of a box, as the page's own
+    // timeline shows it: how soon after the first paint a key takes effect.
+    static markFirstEdit() {
+        if (Form1.firstEditMarked)
+            return;
+        Form1.firstEditMarked = true;
+        performance.mark("varnel-first-edit");
     }
 
     boxText(channel) {
@@ -105,3 +119,4 @@ class Form1 {
 
 // Characters handed to the module at once: a few megabytes of its memory.
 Form1.pieceLength = 1 << 20;
+Form1.firstEditMarked = false;

@@ -114,6 +114,19 @@ Text labelDescription(int r, int g, int b, const Text& pattern, const Text& name
     return LabelDescription(Colour{r, g, b}, pattern, namedPattern);
 }
 
+// The same going on with the contrast with the reference, [r, g, b]:
+// referencePattern and the four verdicts, in ContrastVerdict's order, in
+// the user's language.
+Text referenceDescription(int r, int g, int b, const Text& pattern, const Text& namedPattern,
+                          const val& reference, const Text& referencePattern, const val& verdicts)
+{
+    ReferenceTexts texts{referencePattern, {}};
+    for (std::size_t i = 0; i < texts.verdicts.size(); ++i)
+        texts.verdicts[i] = verdicts[i].as<Text>();
+    const Colour kept{reference[0].as<int>(), reference[1].as<int>(), reference[2].as<int>()};
+    return LabelDescription(Colour{r, g, b}, pattern, namedPattern, kept, texts);
+}
+
 // Whether the menu offers Paste Colour: holds is whether the clipboard holds
 // a colour, null while only asking would tell.
 bool pasteColourEnabled(const val& holds)
@@ -388,6 +401,7 @@ EMSCRIPTEN_BINDINGS(varnel)
     emscripten::function("readColour", &readColour);
     emscripten::function("formatColour", &formatColour);
     emscripten::function("labelDescription", &labelDescription);
+    emscripten::function("referenceDescription", &referenceDescription);
     emscripten::function("pasteColourEnabled", &pasteColourEnabled);
     emscripten::function("incomingEdit", &incomingEdit);
     emscripten::constant("longestColourText", static_cast<int>(kLongestColourText));

@@ -46,5 +46,11 @@ const texts = (() => {
         };
     }
 
+    // The page's line of what to do, in the visitor's language as soon as
+    // the page knows it.
+    const help = document.getElementById("varnel-help");
+    if (help)
+        help.textContent = tr(design.page_help);
+
     return { language, tr, mnemonic };
 })();

@@ -64,6 +64,8 @@ constexpr Win32Action kActions[] = {
     // The menu's own capture of the mouse is over once it has returned.
     {MenuAction::PickFromScreen, 0, [](CodeLabel& l, const design::MenuEntry&) { l.pickFromScreen(); }},
     {MenuAction::SelectAll, EM_SETSEL, [](CodeLabel& l, const design::MenuEntry&) { l.selectAll(); }},
+    {MenuAction::SetReference, 0, [](CodeLabel& l, const design::MenuEntry&) { l.setReference(true); }},
+    {MenuAction::ClearReference, 0, [](CodeLabel& l, const design::MenuEntry&) { l.setReference(false); }},
 };
 
 constexpr const Win32Action& win32Action(MenuAction action)
@@ -139,25 +141,30 @@ bool sameLetter(wchar_t a, wchar_t b)
 }
 
 // A letter that chose two entries would only move between them: the
-// system's "Select &All" meets "&Add to Palette". The borrowed wording
+// system's "Select &All" meets "&Add to Palette", and in another language
+// its letter may be one of the menu's own entries'. The borrowed wording
 // gives its letter up.
 void giveUpSharedLetter(std::wstring& wording)
 {
     const std::optional<std::size_t> at = mnemonicAt(wording);
     if (!at)
         return;
-    for (std::size_t k = 0; k < design::kKeptColoursMenu.size(); ++k) {
-        const std::wstring kept = textOr(kKeptTextIds[k], design::kKeptColoursMenu[k].text);
-        if (const std::optional<std::size_t> other = mnemonicAt(kept);
-            other && sameLetter(kept[*other + 1], wording[*at + 1])) {
-            wording.erase(*at, 1);
-            return;
-        }
-    }
+    const auto shares = [&](const std::wstring& own) {
+        const std::optional<std::size_t> other = mnemonicAt(own);
+        return other && sameLetter(own[*other + 1], wording[*at + 1]);
+    };
+    bool shared = false;
+    for (std::size_t k = 0; k < design::kKeptColoursMenu.size(); ++k)
+        shared = shared || shares(textOr(kKeptTextIds[k], design::kKeptColoursMenu[k].text));
+    for (std::size_t i = 0; i < design::kLabelMenu.size(); ++i)
+        if (kMenuTextIds[i] != 0 && win32Action(design::kLabelMenu[i].action).systemCommand == 0)
+            shared = shared || shares(std::wstring(localText(kMenuTextIds[i])));
+    if (shared)
+        wording.erase(*at, 1);
 }
 
 // The design's menu for the label.
-HMENU buildLabelMenu(bool clipboardHoldsColour)
+HMENU buildLabelMenu(bool clipboardHoldsColour, bool referenceKept)
 {
     HMENU systemMenu = loadSystemEditMenu();
     HMENU systemItems = systemMenu ? GetSubMenu(systemMenu, 0) : nullptr;
@@ -181,7 +188,7 @@ HMENU buildLabelMenu(bool clipboardHoldsColour)
         } else {
             wording = localText(kMenuTextIds[i]);
         }
-        const bool enabled = design::enabled(action, clipboardHoldsColour);
+        const bool enabled = design::enabled(action, clipboardHoldsColour, referenceKept);
         AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command(i), wording.c_str());
     }
     if (systemMenu)
@@ -287,13 +294,26 @@ void appendKeptMenu(HMENU menu, const KeptStore& store, Colour mix)
     }
 }
 
-// The contrast of the colour with white and with black, and its CSS name
-// where it has one, in the user's language.
-std::wstring describeColour(Colour colour)
+constexpr auto kVerdictIds = textIds(design::kContrastVerdicts);
+
+// The contrast of the colour with white and with black, its CSS name where
+// it has one, and the contrast with the reference where one is kept, in the
+// user's language; as the tooltip shows it where asTip.
+std::wstring describeColour(Colour colour, const std::optional<Colour>& reference, bool asTip)
 {
     const auto text = [](std::wstring_view translated) { return Text(translated.begin(), translated.end()); };
-    const Text description = LabelDescription(colour, text(localText(textId(design::kLabelDescription))),
-                                              text(localText(textId(design::kNamedLabelDescription))));
+    const Text pattern = text(localText(textId(design::kLabelDescription)));
+    const Text namedPattern = text(localText(textId(design::kNamedLabelDescription)));
+    Text description;
+    if (!reference) {
+        description = LabelDescription(colour, pattern, namedPattern);
+    } else {
+        ReferenceTexts texts{text(localText(textId(design::kReferenceDescription))), {}};
+        for (std::size_t i = 0; i < texts.verdicts.size(); ++i)
+            texts.verdicts[i] = text(localText(kVerdictIds[i]));
+        description = asTip ? LabelToolTip(colour, pattern, namedPattern, *reference, texts)
+                            : LabelDescription(colour, pattern, namedPattern, *reference, texts);
+    }
     return std::wstring(description.begin(), description.end());
 }
 
@@ -321,7 +341,8 @@ void CodeLabel::attach(HWND label, std::function<void(Colour)> chosen, std::func
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
                                CW_USEDEFAULT, CW_USEDEFAULT, GetParent(label_), nullptr, nullptr, nullptr);
-    description_ = describeColour(current_());
+    description_ = describeColour(current_(), reference_, false);
+    tip_ = description_;
     TTTOOLINFOW tool = toolInfo();
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // Wrapped into lines rather than one line many times the window's width.
@@ -344,16 +365,17 @@ TTTOOLINFOW CodeLabel::toolInfo()
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = GetParent(label_);
     tool.uId = reinterpret_cast<UINT_PTR>(label_);
-    tool.lpszText = description_.data();
+    tool.lpszText = tip_.data();
     return tool;
 }
 
 void CodeLabel::describe()
 {
-    std::wstring description = describeColour(current_());
+    std::wstring description = describeColour(current_(), reference_, false);
     if (description == description_)
         return;
     description_ = std::move(description);
+    tip_ = describeColour(current_(), reference_, true);
     TTTOOLINFOW tool = toolInfo();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     announceDescriptionChange(label_);
@@ -391,6 +413,12 @@ void CodeLabel::addToPalette()
         MessageBoxW(GetParent(label_),
                     textOr(textIdOrNone(design::kPaletteFull), design::kPaletteFull).c_str(),
                     wide(design::kTitle), MB_OK | MB_ICONWARNING);
+}
+
+void CodeLabel::setReference(bool kept)
+{
+    reference_ = kept ? std::optional<Colour>(current_()) : std::nullopt;
+    describe();
 }
 
 void CodeLabel::pickFromScreen()
@@ -436,7 +464,7 @@ void CodeLabel::setSelected(bool selected)
 
 void CodeLabel::showMenu(POINT screen)
 {
-    HMENU menu = buildLabelMenu(clipboardColour(label_).has_value());
+    HMENU menu = buildLabelMenu(clipboardColour(label_).has_value(), reference_.has_value());
     const Colour mix = current_();
     // The lists as the menu shows them: a command names a place in them.
     const KeptColours shown = kept_->kept();

@@ -2,9 +2,10 @@
 // people come for, so a click gives the label the focus (Tab never lands on
 // it), the copy key then copies the code and the paste key takes a colour
 // from the clipboard; a right-click opens a menu with Copy, the CSS forms,
-// Paste Colour, Pick from Screen and Select All. It stays a STATIC, which
-// draws the design's pixels and has no caret or editing to keep out; a
-// STATIC selects nothing, so Copy always takes the whole code.
+// Paste Colour, Pick from Screen, Select All, Set as Reference and Clear
+// Reference. It stays a STATIC, which draws the design's pixels and has no
+// caret or editing to keep out; a STATIC selects nothing, so Copy always
+// takes the whole code.
 #pragma once
 
 #include "Channel.h"
@@ -17,6 +18,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace varnel::win32 {
@@ -51,6 +53,9 @@ class CodeLabel {
     // A colour of the Recent Colours or Palette submenu: taken as a paste is.
     void chooseKept(Colour colour);
     void addToPalette();
+    // Where kept, the current colour becomes the reference the description
+    // measures against; else none is kept. It is not stored.
+    void setReference(bool kept);
     // Where the label is selected, sets the DC's colours to the system's
     // selection colours and gives their brush; nullptr otherwise, and the
     // label keeps its own colours.
@@ -76,6 +81,9 @@ class CodeLabel {
     bool selected_ = false;
     HWND tooltip_ = nullptr;
     std::wstring description_;
+    // The description as the tooltip shows it, on more lines.
+    std::wstring tip_;
+    std::optional<Colour> reference_;
     ScreenPicker picker_;
 };
 

@@ -295,8 +295,9 @@ void KeptStore::importPalette(HWND owner)
         if (!PaletteHas(kept(), colour) &&
             seen.insert(static_cast<unsigned>(colour.r << 16 | colour.g << 8 | colour.b)).second)
             ++added;
+    // The same message, in the user's language, as Add to Palette gives.
     if (kept().Palette.size() + added > kMostPaletteColours)
-        return failed(L"the palette would hold more than 10,000 colours");
+        return tell(owner, std::wstring(VARNEL_TEXT(design::kPaletteFull)));
     for (const Colour& colour : read.colours)
         AddToPalette(store_.kept, colour);
     if (added > 0)

@@ -1,5 +1,6 @@
 #include "Launch.h"
 
+#include "Clipboard.h"
 #include "ColourForm.h"
 #include "ColourStore.h"
 #include "CommandLineTexts.h"
@@ -31,7 +32,8 @@ std::string usage()
 {
     return windowsLines(
         toUtf8(localText(textId(kUsageLine))) + "\n" + toUtf8(localText(textId(kWindowsHelp))) + "\n" +
-        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
+        toUtf8(localText(textId(kColourHelp))) + toUtf8(textOr(textIdOrNone(kCopyHelp), kCopyHelp)) +
+        toUtf8(textOr(textIdOrNone(kContrastHelp), kContrastHelp)) +
         toUtf8(textOr(textIdOrNone(kKeptColoursHelp), kKeptColoursHelp)));
 }
 
@@ -51,9 +53,8 @@ HANDLE standardHandle(DWORD which)
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
-bool write(DWORD which, const std::string& text)
+bool writeTo(HANDLE handle, const std::string& text)
 {
-    HANDLE handle = standardHandle(which);
     if (handle == nullptr)
         return false;
     DWORD written = 0;
@@ -64,6 +65,11 @@ bool write(DWORD which, const std::string& text)
                written == wide.size();
     }
     return WriteFile(handle, text.data(), DWORD(text.size()), &written, nullptr) && written == text.size();
+}
+
+bool write(DWORD which, const std::string& text)
+{
+    return writeTo(standardHandle(which), text);
 }
 
 // The text goes out whole or the exit status says it did not.
@@ -136,11 +142,27 @@ std::optional<int> exitBeforeStart()
         }
         if (pick.outcome == LonePick::Outcome::Cancelled)
             return 1;
-        // As on Linux: a colour picked and lost must not read as a cancel.
-        if (write(STD_OUTPUT_HANDLE, FormatColour(pick.colour, command.format) + "\r\n"))
-            return 0;
-        write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
-        return 4;
+        // As on Linux: a colour picked and lost must not read as a cancel,
+        // and a colour not printed is on the clipboard all the same. From
+        // the Start Menu's shortcut there is no standard output at all:
+        // with --copy the clipboard is where the colour goes.
+        const std::string taken = FormatColour(pick.colour, command.format);
+        const HANDLE out = standardHandle(STD_OUTPUT_HANDLE);
+        const bool printed = (out == nullptr && command.copy) || writeTo(out, taken + "\r\n");
+        if (!printed)
+            write(STD_ERROR_HANDLE, "varnel: cannot write to standard output\r\n");
+        if (!command.copy)
+            return printed ? 0 : 4;
+        // Once the clipboard is held, the starter's handles are let go: a
+        // pipe that reads the colour ends with the pick, not with the copy.
+        const bool served = serveOnClipboard(fromUtf8(taken), [] {
+            for (const DWORD which : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+                if (const HANDLE handle = standardHandle(which))
+                    CloseHandle(handle);
+        });
+        if (!served)
+            write(STD_ERROR_HANDLE, windowsLines(CopyNotTakenLine("another program holds it") + "\n"));
+        return printed && served ? 0 : kCopyNotTaken;
     }
     case CommandLine::Recent:
     case CommandLine::Palette:

@@ -52,9 +52,9 @@ printf 'my colours:\nred, green\n' >"$work/bad/varnel/colours.txt"
 # name | environment (env's NAME=VALUE and -u NAME) | arguments | stdout
 # goes to ("" for a file the row reads, "closed" for none) | status | stdout, as a grep -E
 # pattern ("" for empty) | stderr lines | a text in stderr
-# An argument not understood: its line, then the usage's 16 lines.
-unknown=17
-usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--format=code.hex.rgb.hsl.oklch\]\]$'
+# An argument not understood: its line, then the usage's 20 lines.
+unknown=21
+usage='^Usage: varnel \[--help . --version . COLOUR . --pick \[--copy\] \[--format=code.hex.rgb.hsl.oklch\]\]$'
 rows=(
     "x server gone|DISPLAY=$gone|||1||1|\"$gone\""
     "no display variable at all|-u DISPLAY|||1||1|DISPLAY is not set"
@@ -65,6 +65,7 @@ rows=(
     "a platform list of separators only|DISPLAY=$gone QT_QPA_PLATFORM=;;|||1||1|QT_QPA_PLATFORM \";;\" names no platform"
     "a platform qt has no plugin for|DISPLAY=$gone QT_QPA_PLATFORM=bogus|||1||1|the platform \"bogus\", which this Qt has no plugin for"
     "a platform named in capitals|DISPLAY=$gone QT_QPA_PLATFORM=XCB|||1||1|the X display \"$gone\""
+    "qt's own word on a platform it skipped still shows|QT_QPA_PLATFORM=bogus;offscreen XDG_RUNTIME_DIR=$work/runtime|--pick||3||2|Qt platform plugin \"bogus\""
     "qt's -platform is unknown|DISPLAY=$gone|-platform offscreen||2||$unknown|unknown option \"-platform\""
     "an unknown long option|DISPLAY=$gone|--bogus||2||$unknown|unknown option \"--bogus\""
     "-h is not --help|DISPLAY=$gone|-h||2||$unknown|unknown option \"-h\""
@@ -76,6 +77,9 @@ rows=(
     "a pick format without --pick|DISPLAY=$gone|--format=hex||2||$unknown|unknown option \"--format=hex\""
     "a pick and a colour|DISPLAY=$gone|red --pick||2||$unknown|unknown option \"--pick\""
     "a pick without a display|DISPLAY=$gone|--pick||1||1|\"$gone\""
+    "a copied pick without a display|DISPLAY=$gone|--copy --pick||1||1|\"$gone\""
+    "a copy without a pick|DISPLAY=$gone|--copy||2||$unknown|unknown option \"--copy\""
+    "a copy of the palette|DISPLAY=$gone XDG_DATA_HOME=$work/kept|--palette --copy||2||$unknown|unknown option \"--copy\""
     "the first argument decides|DISPLAY=$gone|-x --help||2||$unknown|unknown option \"-x\""
     "version|DISPLAY=$gone|--version||0|^varnel [0-9]+\.[0-9]+\.[0-9]+$|0|"
     "help|DISPLAY=$gone|--help||0|$usage|0|"

@@ -40,6 +40,8 @@ class MenuEntry:
     def __init__(self, entry):
         self.name = entry["name"]
         self.needs_colour = entry["needs_colour_on_clipboard"]
+        # Disabled while Set as Reference keeps no colour.
+        self.needs_reference = entry["needs_reference"]
         marked = entry["text"]
         # As shown, and the key that chooses it in the open menu.
         self.text = marked.replace("&", "", 1)

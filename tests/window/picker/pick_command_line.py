@@ -4,9 +4,13 @@ cancel, status 4 with one line where the colour cannot be written (stdout
 full or closed, as a daemon may leave it), and status 3 with one line where
 another program holds the pointer. A colour picked is a recent colour, and
 a store that cannot be written changes nothing of the pick but a line on
-stderr.
+stderr. With --copy the colour is on the clipboard once the program has
+returned, served by a part of it that keeps none of its descriptors and
+ends when another program copies or the X server goes; a cancelled pick
+leaves the clipboard as it was and no server.
+The desktop entry's Pick a Colour runs such a copied pick.
 The root is painted one known colour, in a world of the test's own
-(tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL"""
+(tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL DESKTOP_ENTRY"""
 
 import os
 import subprocess
@@ -32,6 +36,32 @@ ROWS = [
     (["--format=hex"], ["Escape"], 1, ""),
     (["--format=hex"], "right click", 1, ""),
 ]
+
+# --pick --copy: arguments after --pick, how the pick ends, the status,
+# stdout, and the clipboard's text after the program returned (None: as it
+# was before).
+COPY_ROWS = [
+    (["--copy", "--format=hex"], ["Return"], 0, "#4080C0\n", "#4080C0"),
+    (["--format=rgb", "--copy"], "click", 0, "rgb(64, 128, 192)\n", "rgb(64, 128, 192)"),
+    (["--copy"], ["Escape"], 1, "", None),
+    # A desktop's shortcut may leave stdout closed: the clipboard is what it
+    # asked for, and the status says stdout failed.
+    (["--copy", "--format=hex"], ["Return"], 4, ">&-", "#4080C0"),
+]
+BEFORE = "before the pick"
+
+
+def desktop_action(path, action):
+    """The words of the action's Exec, as the desktop runs them (our Exec
+    needs no quoting)."""
+    group = None
+    with open(path, encoding="utf-8") as file:
+        for line in file.read().splitlines():
+            if line.startswith("["):
+                group = line
+            elif group == f"[Desktop Action {action}]" and line.startswith("Exec="):
+                return line[len("Exec="):].split()
+    return []
 
 # Where stdout goes when the colour picked cannot be written: the pick ends
 # with status 4 and one line on stderr, never with the colour written into
@@ -79,13 +109,112 @@ def pick(session, arguments, ending, stdout=None, env=None):
             out, err = program.communicate(timeout=20)
         except subprocess.TimeoutExpired:
             program.kill()
-            out, err = program.communicate()
-            problems.append("the pick did not end within 20 s of its last key")
+            # A clipboard's server that kept the pipes would keep them open.
+            end_servers(session)
+            try:
+                out, err = program.communicate(timeout=xsession.TIMEOUT)
+            except subprocess.TimeoutExpired:
+                out, err = "", ""
+            problems.append("the pick did not end within 20 s of its last key, or left its output open")
         return problems, program.returncode, out, err
     finally:
         if program.poll() is None:
             program.kill()
             program.wait()
+
+
+def servers(session):
+    """The pids of the program's processes on the session's display: after
+    a pick has returned, only its clipboard's server can be one."""
+    program = os.path.realpath(sys.argv[1])
+    found = []
+    for name in os.listdir("/proc"):
+        try:
+            if not name.isdigit() or os.readlink(f"/proc/{name}/exe") != program:
+                continue
+            with open(f"/proc/{name}/environ", "rb") as file:
+                if f"DISPLAY={session.env['DISPLAY']}".encode() in file.read().split(b"\0"):
+                    found.append(int(name))
+        except OSError:
+            pass  # gone meanwhile, or not ours to read
+    return found
+
+
+def gone(pid, timeout=xsession.TIMEOUT):
+    """Whether the process has ended (or is a zombie no one reaped yet)
+    within the bound."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/stat", encoding="utf-8") as file:
+                if file.read().rsplit(")", 1)[1].split()[0] == "Z":
+                    return True
+        except OSError:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def end_servers(session):
+    for pid in servers(session):
+        os.kill(pid, 9)
+        gone(pid)
+
+
+def clipboard(session):
+    return session.run("xclip", "-o", "-selection", "clipboard", check=False).stdout
+
+
+def take_clipboard(session, text):
+    """Another program copies `text`: xclip in the foreground, ended by the
+    caller. None if it never held the clipboard."""
+    holder = session.spawn(["xclip", "-quiet", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+    holder.stdin.write(text)
+    holder.stdin.close()
+    try:
+        xsession.wait_for(f"xclip to hold {text!r}", lambda: clipboard(session) == text)
+    except AssertionError:
+        session.end(holder)
+        return None
+    return holder
+
+
+def copy_row(session, arguments, ending, status, out, copied):
+    """One --pick --copy: stdout to a pipe the test reads to its end (as a
+    shell's `| cat` does), unless `out` is a redirection."""
+    before = take_clipboard(session, BEFORE)
+    if before is None:
+        return ["xclip could not take the clipboard"]
+    redirect = out if out.startswith(">") else None
+    try:
+        problems, got_status, got_out, err = pick(session, arguments, ending, redirect)
+        expected_out = "" if redirect else out
+        expected_err = 1 if redirect else 0
+        if got_status != status or got_out != expected_out or len(err.splitlines()) != expected_err:
+            problems.append(f"status {got_status}, stdout {got_out!r}, stderr {err!r}; expected {status}, "
+                            f"{expected_out!r} and {expected_err} lines")
+        now = clipboard(session)
+        if now != (BEFORE if copied is None else copied):
+            problems.append(f"the clipboard holds {now!r} after the program returned")
+        serving = servers(session)
+        if copied is None:
+            if serving:
+                problems.append(f"processes {serving} left behind")
+            return problems
+        if len(serving) != 1:
+            return problems + [f"{len(serving)} servers of the clipboard, expected 1"]
+        after = take_clipboard(session, "after the pick")
+        if after is None:
+            problems.append("xclip could not take the clipboard from the server")
+        else:
+            session.end(after)
+        if not gone(serving[0]):
+            problems.append("the server went on after another program took the clipboard")
+        return problems
+    finally:
+        session.end(before)
+        end_servers(session)
 
 
 def main():
@@ -102,6 +231,22 @@ def main():
                                 f"expected {status}, {out!r} and nothing")
             failures += [f"{name}: {p}" for p in problems]
             print(("FAIL " if problems else "ok   ") + name)
+
+        for arguments, ending, status, out, copied in COPY_ROWS:
+            problems = copy_row(session, arguments, ending, status, out, copied)
+            name = f"--pick {' '.join(arguments)}{' ' + out if out.startswith('>') else ''} ended by {ending}"
+            failures += [f"{name}: {p}" for p in problems]
+            print(("FAIL " if problems else "ok   ") + name)
+
+        # What the desktop's launcher runs for Pick a Colour, ended as a user
+        # would: the colour on the clipboard, served on.
+        words = desktop_action(sys.argv[2], "pick")
+        if words[:2] != ["varnel", "--pick"]:
+            problems = [f"the action runs {words}"]
+        else:
+            problems = copy_row(session, words[2:], ["Return"], 0, "4080C0\n", "4080C0")
+        failures += [f"the desktop entry's Pick a Colour: {p}" for p in problems]
+        print(("FAIL " if problems else "ok   ") + "the desktop entry's Pick a Colour")
 
         # Every colour picked, none cancelled: the same one, once.
         recent = subprocess.run([sys.argv[1], "--recent"], env=session.env, capture_output=True, text=True,
@@ -147,11 +292,28 @@ def main():
             failures.append(f"--pick with the pointer held elsewhere: status {done.returncode}, stdout "
                             f"{done.stdout!r}, stderr {done.stderr!r}; expected 3, nothing and one line")
         print(("ok   " if done.returncode == 3 else "FAIL ") + "--pick with the pointer held elsewhere")
+
+        # The X server goes: the clipboard's server goes with it.
+        problems, got_status, _, err = pick(session, ["--copy"], ["Return"])
+        serving = servers(session)
+        if got_status != 0 or len(serving) != 1:
+            problems.append(f"status {got_status}, stderr {err!r}, {len(serving)} servers; expected 0 and 1")
+        session.stop()
+        problems += [f"process {pid} went on after the X server had gone" for pid in serving if not gone(pid)]
+        for pid in serving:
+            if not gone(pid, 0):
+                os.kill(pid, 9)
+        failures += [f"--pick --copy when the X server goes: {p}" for p in problems]
+        print(("FAIL " if problems else "ok   ") + "--pick --copy when the X server goes")
     finally:
+        # Only while the X server is the test's: once it has gone, another
+        # test's may take its number.
+        if session.processes:
+            end_servers(session)
         session.stop()
     if failures:
         sys.exit("\n".join(failures))
-    print(f"{len(ROWS) + len(NOT_WRITTEN) + 3} picks from the command line as expected")
+    print(f"{len(ROWS) + len(COPY_ROWS) + len(NOT_WRITTEN) + 5} picks from the command line as expected")
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using varnel::Channel;
@@ -49,6 +50,8 @@ class LabelColourTest : public QObject {
     void colourComesIn_data();
     void colourComesIn();
     void dragOfNoColourIsRefused();
+    void referenceJudgesEachNewMix_data();
+    void referenceJudgesEachNewMix();
 
   private:
     QLineEdit* box(Channel c) const { return window->box(c); }
@@ -66,6 +69,14 @@ class LabelColourTest : public QObject {
         QCOMPARE(label()->text(), QStringLiteral("FF8000"));
     }
     QMenu* openMenuBy(const QString& how);
+    // Whether the entry named so is enabled in a menu opened by a right
+    // click; where it is, its letter chooses it.
+    bool chooseByLetter(const char* name);
+    void typeMix(const QStringList& values)
+    {
+        for (Channel c : varnel::AllChannels)
+            type(c, values[static_cast<int>(c)].toLatin1().constData());
+    }
     void checkShows(const QStringList& boxes, const QString& code);
 
     std::unique_ptr<Form1> window;
@@ -99,6 +110,24 @@ QMenu* LabelColourTest::openMenuBy(const QString& how)
         QTest::keyClick(label(), Qt::Key_F10, Qt::ShiftModifier);
     }
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+bool LabelColourTest::chooseByLetter(const char* name)
+{
+    QMenu* menu = openMenuBy(QStringLiteral("right click"));
+    auto* action = menu ? menu->findChild<QAction*>(QLatin1String(name)) : nullptr;
+    if (!action)
+        return false;
+    const bool enabled = action->isEnabled();
+    if (enabled) {
+        const auto entry =
+            std::find_if(varnel::design::kLabelMenu.begin(), varnel::design::kLabelMenu.end(),
+                         [name](const varnel::design::MenuEntry& e) { return e.name == name; });
+        QTest::keyClick(menu, varnel::design::mnemonic(entry->text));
+    }
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    return enabled;
 }
 
 // The boxes' texts, the code, each box's tint and the window's colour, in
@@ -144,11 +173,11 @@ void LabelColourTest::menuHoldsTheEntriesInOrder()
 // The order people find the entries in, whatever the design table says.
 void LabelColourTest::menuOrderIsTheAgreedOne()
 {
-    QCOMPARE(
-        designedEntries(true),
-        (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Copy as CSS hsl()",
-                     "Copy as CSS oklch()", "-", "Paste Colour", "Pick from Screen", "-", "Select All", "-",
-                     "Recent Colours", "Palette", "Add to Palette", "Export Palette…", "Import Palette…"}));
+    QCOMPARE(designedEntries(true),
+             (QStringList{"Copy", "Copy as CSS Hex", "Copy as CSS rgb()", "Copy as CSS hsl()",
+                          "Copy as CSS oklch()", "-", "Paste Colour", "Pick from Screen", "-", "Select All",
+                          "-", "Set as Reference", "Clear Reference", "-", "Recent Colours", "Palette",
+                          "Add to Palette", "Export Palette…", "Import Palette…"}));
 }
 
 void LabelColourTest::copiesInEachForm_data()
@@ -316,6 +345,52 @@ void LabelColourTest::dragOfNoColourIsRefused()
     QDragEnterEvent colour(label()->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(label(), &colour);
     QVERIFY(colour.isAccepted());
+}
+
+void LabelColourTest::referenceJudgesEachNewMix_data()
+{
+    QTest::addColumn<QStringList>("reference");
+    QTest::addColumn<QStringList>("mix");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("added");
+    // The ratios worked out by hand from WCAG 2's relative luminance, cut
+    // to two decimals.
+    QTest::newRow("777777 against white")
+        << QStringList{"255", "255", "255"} << QStringList{"119", "119", "119"}
+        << "Colour code. Contrast 4.47:1 with white, 4.68:1 with black"
+        << "Contrast 4.47:1 with the reference FFFFFF: AA for large text only";
+    QTest::newRow("orange against the black the window opens with")
+        << QStringList{"0", "0", "0"} << QStringList{"255", "128", "0"}
+        << "Colour code. Contrast 2.51:1 with white, 8.33:1 with black"
+        << "Contrast 8.33:1 with the reference 000000: AAA";
+    QTest::newRow("a named colour against itself")
+        << QStringList{"102", "51", "153"} << QStringList{"102", "51", "153"}
+        << "Colour code, named rebeccapurple in CSS. Contrast 8.40:1 with white, 2.49:1 with black"
+        << "Contrast 1.00:1 with the reference 663399: fails AA";
+}
+
+// Set as Reference keeps the mix of that moment: each new mix is then
+// described with its contrast with it, in one sentence to screen readers
+// and with the reference's part on a line of its own in the tooltip, until
+// Clear Reference, which is offered only while a reference is kept.
+void LabelColourTest::referenceJudgesEachNewMix()
+{
+    QFETCH(QStringList, reference);
+    QFETCH(QStringList, mix);
+    QFETCH(QString, description);
+    QFETCH(QString, added);
+    typeMix(reference);
+    QVERIFY(!chooseByLetter("clear-reference"));
+    QVERIFY(chooseByLetter("set-reference"));
+    // Another mix on the way, which the reference does not follow.
+    typeMix({"10", "200", "30"});
+    typeMix(mix);
+    QCOMPARE(label()->accessibleDescription(), description + ". " + added);
+    QCOMPARE(label()->toolTip(), description + ".\n" + added);
+    QVERIFY(chooseByLetter("clear-reference"));
+    QCOMPARE(label()->accessibleDescription(), description);
+    QCOMPARE(label()->toolTip(), description);
+    QVERIFY(!chooseByLetter("clear-reference"));
 }
 
 QTEST_MAIN(LabelColourTest)

@@ -297,7 +297,8 @@ void TranslationTest::everyTextInEveryLanguage()
                        {design::kClearRecent, design::kRemoveFromPalette, design::kStoreUnreadable,
                         design::kStoreNotSaved, design::kPaletteFull, design::kExportTitle,
                         design::kImportTitle, design::kImportFailed, design::kImportUnknownKind,
-                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement});
+                        design::kExportFailed, design::kReferenceDescription, design::kSampleAnnouncement,
+                        design::kPageHelp});
     designTexts.insert(designTexts.end(), design::kContrastVerdicts.begin(), design::kContrastVerdicts.end());
     for (const design::MenuEntry& entry : design::kLabelMenu)
         if (!entry.text.empty())
@@ -438,6 +439,29 @@ void TranslationTest::tooltips()
         QVERIFY2(text != QLatin1String(english.data()) || locale.startsWith(QLatin1String("en")),
                  english.data());
         for (const QString& line : text.split(QLatin1Char('\n'))) {
+            const int width = metrics.horizontalAdvance(line) + 20;
+            QVERIFY2(width <= 800, qPrintable(QStringLiteral("\"%1\" is %2 px wide").arg(line).arg(width)));
+        }
+    }
+    // With a reference, the label's own tooltip at its widest: the longest
+    // name, and each verdict in turn (FAFAD2 against black, 666666, 888888
+    // and white), while what a screen reader hears stays one line.
+    varnel::qt::Form1 window;
+    auto* label = static_cast<varnel::qt::CodeLabel*>(window.label());
+    const auto typeMix = [&](const QStringList& values) {
+        for (varnel::Channel c : varnel::AllChannels) {
+            window.box(c)->selectAll();
+            window.box(c)->insert(values[static_cast<int>(c)]);
+        }
+    };
+    for (const char* grey : {"0", "102", "136", "255"}) {
+        typeMix({grey, grey, grey});
+        label->setReference();
+        typeMix({"250", "250", "210"});
+        const QString tip = label->toolTip();
+        QVERIFY2(tip.count(QLatin1Char('\n')) == 1, qPrintable(tip));
+        QVERIFY(!label->accessibleDescription().contains(QLatin1Char('\n')));
+        for (const QString& line : tip.split(QLatin1Char('\n'))) {
             const int width = metrics.horizontalAdvance(line) + 20;
             QVERIFY2(width <= 800, qPrintable(QStringLiteral("\"%1\" is %2 px wide").arg(line).arg(width)));
         }

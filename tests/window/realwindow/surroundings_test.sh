@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program on its own X server inside the surroundings of the common
-# desktops: GNOME (Qt loads the GTK platform theme) and KDE (Qt reads KDE's
-# settings, here ones that change the colours, the font and the style). After
-# the same keys the client area must be pixel for pixel the bare one.
+# desktops: GNOME with Qt's GTK platform theme installed, and KDE (Qt reads
+# KDE's settings, here ones that change the colours, the font and the style),
+# and with a platform theme named. After the same keys the client area must
+# be pixel for pixel the bare one, and GTK in the process only when named.
 # Usage: surroundings_test.sh VARNEL_BINARY DESIGN_JSON
 set -euo pipefail
 program=$1
@@ -30,11 +31,15 @@ ForegroundNormal=255,0,255
 widgetStyle=Windows
 END
 
-# name | environment
+# name | environment | GTK in the process: the window pins its style and
+# palette, so no desktop's theme plugin is loaded for it; one the user names
+# is.
 surroundings=(
-    "bare|"
-    "GNOME with the GTK theme|XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome"
-    "KDE with its settings|XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$X_TMP/kde/config"
+    "bare||no"
+    "GNOME with the GTK theme installed|XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_DESKTOP=gnome|no"
+    "KDE with its settings|XDG_CURRENT_DESKTOP=KDE KDE_FULL_SESSION=true KDE_SESSION_VERSION=5 XDG_CONFIG_HOME=$X_TMP/kde/config|no"
+    "GNOME with a theme named that Qt has not|XDG_CURRENT_DESKTOP=GNOME QT_QPA_PLATFORMTHEME=bogus|no"
+    "GTK's theme named|QT_QPA_PLATFORMTHEME=gtk3|yes"
 )
 # Digits, a reset and the focus moving: tints, band, code, selection, frames.
 keys="Tab 1 2 8 Tab 7 Tab 2 0 0 Tab"
@@ -58,12 +63,19 @@ images_of() {
 failures=0
 bare=""
 for row in "${surroundings[@]}"; do
-    IFS='|' read -r name environment <<<"$row"
+    IFS='|' read -r name environment gtk <<<"$row"
     for setting in $environment; do export "${setting?}"; done
     opened=1
     x_start_app "$program" || opened=0
     for setting in $environment; do unset "${setting%%=*}"; done
     [ $opened = 1 ] || { echo "FAIL $name: the window did not open" >&2; failures=$((failures + 1)); continue; }
+    # Read once the window is up: Qt loads its theme before it opens one.
+    mapped=no
+    grep -q '/libgtk-3\.so' "/proc/$X_APP/maps" && mapped=yes
+    if [ "$mapped" != "$gtk" ]; then
+        failures=$((failures + 1))
+        echo "FAIL $name: GTK in the process: $mapped, expected $gtk" >&2
+    fi
     xdotool key --delay 30 $keys
     sleep 0.5
     images=$(images_of "$name")

@@ -334,16 +334,22 @@ def run_row(session, keys, code):
 
 
 # `varnel --pick` arguments, the backend's answers, what the test does once
-# the pick reached the backend, and the status and stdout the pick ends
-# with. 64, 128 and 192 of 255 are sent as the desktop sends them.
+# the pick reached the backend, and the status, stdout and (where not None)
+# the whole stderr the pick ends with. 64, 128 and 192 of 255 are sent as
+# the desktop sends them.
 BLUE = "colour:0.250980392,0.501960784,0.752941176"
+# No program without a window can hold a Wayland clipboard: said, after the
+# colour printed.
+NOT_COPIED = "varnel: the colour is not on the clipboard: on Wayland no program without a window can hold it\n"
 PORTAL_ROWS = [
-    ("a colour picked", ["--format=hex"], [BLUE], None, 0, "#4080C0\n"),
-    ("in the form asked for", ["--format=rgb"], [BLUE], None, 0, "rgb(64, 128, 192)\n"),
-    ("cancelled by the user", ["--format=hex"], ["cancel"], None, 1, ""),
-    ("the desktop's picker failed", ["--format=hex"], ["error"], None, 1, ""),
-    ("the desktop's side leaves the bus", ["--format=hex"], ["leave"], None, 1, ""),
-    ("the portal leaves the bus", ["--format=hex"], ["never"], "frontend stop", 1, ""),
+    ("a colour picked", ["--format=hex"], [BLUE], None, 0, "#4080C0\n", None),
+    ("in the form asked for", ["--format=rgb"], [BLUE], None, 0, "rgb(64, 128, 192)\n", None),
+    ("cancelled by the user", ["--format=hex"], ["cancel"], None, 1, "", None),
+    ("the desktop's picker failed", ["--format=hex"], ["error"], None, 1, "", None),
+    ("the desktop's side leaves the bus", ["--format=hex"], ["leave"], None, 1, "", None),
+    ("the portal leaves the bus", ["--format=hex"], ["never"], "frontend stop", 1, "", None),
+    ("a copy asked for", ["--copy", "--format=rgb"], [BLUE], None, 3, "rgb(64, 128, 192)\n", NOT_COPIED),
+    ("a copy cancelled", ["--copy"], ["cancel"], None, 1, "", ""),
 ]
 
 
@@ -379,7 +385,7 @@ def portal_picks(session):
         return process
 
     failures = []
-    for name, arguments, answers, then, status, out in PORTAL_ROWS:
+    for name, arguments, answers, then, status, out, err in PORTAL_ROWS:
         try:
             portal = Portal(spawn, answers)
         except AssertionError as error:
@@ -402,6 +408,8 @@ def portal_picks(session):
             if (pick.returncode, stdout.decode()) != (status, out):
                 problems.append(f"ended with {pick.returncode} and {stdout.decode()!r}, expected {status} and {out!r}"
                                 f" ({stderr.decode().strip()!r})")
+            elif err is not None and stderr.decode() != err:
+                problems.append(f"stderr {stderr.decode()!r}, expected {err!r}")
         finally:
             stop(pick)
             portal.stop()

@@ -149,9 +149,13 @@ class Browser:
 
     def pixel(self, x, y):
         """The page's pixel at (x, y), read from a 1 x 1 screenshot."""
+        return self.pixels(x, y, 1, 1)[0][0]
+
+    def pixels(self, x, y, width, height):
+        """The page's pixels of a rectangle, as rows of (r, g, b)."""
         shot = self.call("Page.captureScreenshot", format="png",
-                         clip={"x": x, "y": y, "width": 1, "height": 1, "scale": 1})
-        return png_pixel(base64.b64decode(shot["data"]))
+                         clip={"x": x, "y": y, "width": width, "height": height, "scale": 1})
+        return png_pixels(base64.b64decode(shot["data"]))
 
     def close(self):
         if self.socket:
@@ -171,8 +175,8 @@ class Browser:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
-def png_pixel(data):
-    """The first pixel of an 8-bit RGB or RGBA PNG, as (r, g, b)."""
+def png_pixels(data):
+    """The pixels of an 8-bit RGB or RGBA PNG, as rows of (r, g, b)."""
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         raise ProtocolError("not a PNG")
     at, idat, header = 8, b"", None
@@ -184,9 +188,31 @@ def png_pixel(data):
         elif kind == b"IDAT":
             idat += body
         at += 12 + length
-    if not header or header[2] != 8 or header[3] not in (2, 6):
+    if not header or header[2] != 8 or header[3] not in (2, 6) or header[6] != 0:
         raise ProtocolError(f"unexpected PNG header {header}")
+    width, height = header[0], header[1]
+    step = 3 if header[3] == 2 else 4
+    stride = width * step
     raw = zlib.decompress(idat)
-    # The first pixel of the first row: every filter predicts it from
-    # nothing, so it is stored as it is, after the row's filter byte.
-    return tuple(raw[1:4])
+    rows, previous = [], bytes(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - step] if i >= step else 0
+            up = previous[i]
+            corner = previous[i - step] if i >= step else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                guess = left + up - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
+                line[i] = (line[i] + near[2]) & 255
+            elif kind != 0:
+                raise ProtocolError(f"PNG filter {kind}")
+        rows.append([tuple(line[x : x + 3]) for x in range(0, stride, step)])
+        previous = line
+    return rows

@@ -71,24 +71,72 @@ def spell(name, modifiers, num_lock):
     raise KeyError(f"no key {name!r} for the page")
 
 
+# Put in every page before its own scripts when the module is held back:
+# every way of making a WebAssembly instance waits until the test lets it.
+HOLD_MODULE = """(() => {
+    let release;
+    const released = new Promise((done) => (release = done));
+    window.varnelTestReleaseModule = release;
+    for (const name of ["instantiate", "instantiateStreaming"]) {
+        const made = WebAssembly[name];
+        WebAssembly[name] = (...args) => released.then(() => made.apply(WebAssembly, args));
+    }
+})();"""
+
+# The page's first paint, as its own paint timing reports it.
+FIRST_PAINT = """new Promise((done) => {
+    const look = () => {
+        const paint = performance.getEntriesByName("first-paint")[0];
+        if (paint) done(paint.startTime); else requestAnimationFrame(look);
+    };
+    look();
+})"""
+
+
 class Page:
-    def __init__(self, page_path):
+    def __init__(self, page_path, hold_module=False):
         self.url = pathlib.Path(page_path).resolve().as_uri()
         self.browser = devtools.Browser()
         self.browser.grant_clipboard()
         self.num_lock = False
         self.design = None
+        # Each page opened waits, from its first paint, for release() to
+        # bring its module up.
+        self.hold_module = hold_module
+        if hold_module:
+            self.browser.call("Page.addScriptToEvaluateOnNewDocument", source=HOLD_MODULE)
+
+    def module_up(self):
+        return self.browser.evaluate("window.varnelForm !== undefined")
 
     def open(self):
         self.browser.open(self.url)
-        if self.browser.evaluate("window.varnelReady") is not True:
+        if self.hold_module:
+            self.browser.evaluate(FIRST_PAINT)
+            if self.module_up():
+                raise AssertionError("the module came up though it was held back")
+        elif self.browser.evaluate("window.varnelReady") is not True:
             raise AssertionError("the page did not come up")
         self.design = self.browser.evaluate("design")
         self.num_lock = False
-        left, top = self.browser.evaluate(
-            f"(() => {{ const r = document.getElementById({json.dumps(self.design['window'])})"
-            ".getBoundingClientRect(); return [r.left, r.top]; })()")
+        left, top, width, height = self.rect(self.design["window"])
         self.origin = (left, top)
+        # The window is shown at a whole-number zoom: each of its pixels a
+        # square of screen pixels, with its corner on a screen pixel.
+        self.zoom = width / self.design["client"][0]
+        if (self.zoom != int(self.zoom) or self.zoom < 1 or height != self.design["client"][1] * self.zoom
+                or left != int(left) or top != int(top)):
+            raise AssertionError(f"the window is {width} x {height} at ({left}, {top}), "
+                                 f"not its {self.design['client']} at a whole zoom on whole pixels")
+        self.zoom = int(self.zoom)
+
+    def release(self):
+        """Lets the held module come up, and waits until the window has it."""
+        if self.module_up():
+            raise AssertionError("the module came up while it was held back")
+        self.browser.evaluate("window.varnelTestReleaseModule()")
+        if self.browser.evaluate("window.varnelReady") is not True:
+            raise AssertionError("the page did not come up")
 
     def close(self):
         self.browser.close()
@@ -151,8 +199,14 @@ class Page:
         return self.design["boxes"].index(focused) if focused in self.design["boxes"] else None
 
     def pixel(self, x, y):
-        """The pixel at (x, y) of the window."""
-        return self.browser.pixel(self.origin[0] + x, self.origin[1] + y)
+        """The pixel at (x, y) of the window: the colour of the square of
+        screen pixels it is shown as, which must be one colour."""
+        zoom = self.zoom
+        square = self.browser.pixels(self.origin[0] + x * zoom, self.origin[1] + y * zoom, zoom, zoom)
+        colours = {colour for row in square for colour in row}
+        if len(colours) != 1:
+            raise AssertionError(f"the window's pixel ({x}, {y}) is shown in {len(colours)} colours: {sorted(colours)}")
+        return colours.pop()
 
     def band_spot(self):
         return tuple(self.design["spots"]["band"])

@@ -1,8 +1,8 @@
 """The page as a whole in headless chromium: one file that needs nothing
 beside it, from file:// and from a static host; the label's menu, copying
 in every form, pasting and dropping colours, picking from the screen where
-the browser can; what a screen reader is told; the texts of every language
-of the translations.
+the browser can, a reference colour; what a screen reader is told; the
+texts of every language of the translations.
 
 Usage: page_test.py --page varnel.html --design design.json --css-colours css_colours.tsv
                     TRANSLATION.ts...
@@ -14,6 +14,7 @@ import json
 import os
 import sys
 import threading
+import time
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "cases"))
@@ -21,11 +22,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from behaviour_table import TableError, compare, decode, rgb, run_checks  # noqa: E402
 from page import Page  # noqa: E402
 
-# Bytes: the page, module and all. Raised from 200 kB when the module took
-# in the kept colours and the four palette files' readers and writers.
-BUDGET = 240 * 1000
+# Bytes: the page, module and all.
+BUDGET = 200 * 1000
 FAKE_EYEDROPPER = "window.EyeDropper = class { async open() { return { sRGBHex: '#abcdef' }; } };"
 NO_EYEDROPPER = "delete window.EyeDropper;"
+NO_BASE64_DECODER = "delete Uint8Array.fromBase64;"
+NO_WEBASSEMBLY = "WebAssembly.compileStreaming = () => Promise.reject(new Error('no WebAssembly here'));"
 # Seconds a paste of hundreds of megabytes may take on a slow, busy machine
 # before the check fails: a bound, never a measure of speed.
 HUGE_PASTE_TIMEOUT = 300
@@ -46,6 +48,28 @@ def read_translations(paths):
         out[tag] = {
             m.findtext("source"): m.findtext("translation") or m.findtext("source") for m in root.iter("message")}
     return out
+
+
+# Screens a visitor opens the page on, (width, height, a phone's), and
+# where the window must be shown, (left, top, width, height), by hand: twice
+# its size in the middle where that fits beside a 16 px margin and below
+# 112 px for the title and the help line, as designed where it does not.
+SCREENS = [((1280, 800, False), (536, 336, 208, 128)), ((390, 844, True), (91, 358, 208, 128)),
+           ((230, 420, True), (63, 178, 104, 64))]
+PAGE_GREY, BOX_FRAME = (212, 212, 212), (110, 110, 110)
+# Pixels of the window, (x, y) as designed, and their colour as the page
+# opens, on each side of its edges: each must be one square of screen
+# pixels of its colour, so no edge falls inside a square. None is the
+# label's background, read from the design.
+EDGES = [((50, -1), PAGE_GREY), ((50, 0), None), ((50, 30), None), ((50, 31), (0, 0, 0)),
+         ((103, 50), BOX_FRAME), ((104, 50), PAGE_GREY), ((102, 63), BOX_FRAME), ((102, 64), PAGE_GREY)]
+# Touches on the label: (what, a move on the way in CSS pixels, seconds
+# held, whether the menu opens). The label opens its menu after half a
+# second held still.
+TOUCHES = [("a long press", 0, 1.5, True), ("a short tap", 0, 0, False), ("a press that slides away", 30, 1.5, False)]
+# Where a tap took longer than the long press on a busy machine, it is made
+# again, this many times at most.
+TAP_TRIES = 3
 
 
 # A browser's language, and the page's language it must choose: a language
@@ -133,6 +157,41 @@ class Checks:
 
     def from_file(self):
         return self.typed(self.file_url)
+
+    def without_base64_decoder(self):
+        """Where the browser has no Uint8Array.fromBase64, the module's bytes
+        come from a data: address."""
+        browser = self.page.browser
+        script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_BASE64_DECODER)["identifier"]
+        try:
+            problems = self.typed(self.file_url)
+            compare(problems, "Uint8Array.fromBase64 in the page", self.page.evaluate("typeof Uint8Array.fromBase64"),
+                    "undefined")
+            return problems
+        finally:
+            browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
+
+    def without_module(self):
+        """Where the module cannot come up, the boxes take no key, and the
+        console says why."""
+        browser = self.page.browser
+        script = browser.call("Page.addScriptToEvaluateOnNewDocument", source=NO_WEBASSEMBLY)["identifier"]
+        try:
+            browser.events.clear()
+            browser.open(self.file_url)
+            failed = browser.evaluate("window.varnelReady.then(() => 'up', (error) => String(error))")
+            problems = []
+            compare(problems, "the page's varnelReady", failed, "Error: no WebAssembly here")
+            compare(problems, "the boxes read-only",
+                    browser.evaluate("[...document.querySelectorAll('input[type=text]')].map((box) => box.readOnly)"),
+                    [True, True, True])
+            said = [" ".join(str(a.get("value", "")) for a in e["params"]["args"]) for e in browser.events
+                    if e["method"] == "Runtime.consoleAPICalled" and e["params"]["type"] == "error"]
+            compare(problems, "what the console was told", said,
+                    ["The channel logic's module did not come up: no WebAssembly here"])
+            return problems
+        finally:
+            browser.call("Page.removeScriptToEvaluateOnNewDocument", identifier=script)
 
     def from_static_host(self):
         handler = functools.partial(QuietHandler, directory=os.path.dirname(self.page_path))
@@ -359,6 +418,40 @@ class Checks:
             compare(problems, f"the label's description after {text!r}", self.page.evaluate(described), description)
         return problems
 
+    def reference(self):
+        """Set as Reference keeps the mix of that moment: each new mix is then
+        described with its contrast with it and WCAG 2's verdict, to screen
+        readers too, until Clear Reference, which is disabled while none is
+        kept. 777777 is 4.47:1 with white (WCAG's relative luminance, worked
+        out by hand), AA for large text only."""
+        problems = []
+        self.page.open()
+        grey = "Colour code. Contrast 4.47:1 with white, 4.68:1 with black"
+        against_white = "Contrast 4.47:1 with the reference FFFFFF: AA for large text only"
+        described = f"document.getElementById({json.dumps(self.design['label'] + '-description')}).textContent"
+        self.mix(255, 255, 255)
+        compare(problems, "Clear Reference with none kept", self.choose("clear-reference"), False)
+        self.page.key("Escape")
+        # Chosen by its letter.
+        marked = next(e["text"] for e in self.design["label_menu"] if e and e["name"] == "set-reference")
+        self.open_menu("right click")
+        self.page.key(marked[marked.index("&") + 1].lower())
+        compare(problems, "the menu after Set as Reference's letter", self.page.menu(), None)
+        self.mix(10, 200, 30)
+        self.mix(119, 119, 119)
+        self.state(problems, "the grey after Set as Reference", ("119", "119", "119"), "777777")
+        compare(problems, "the grey's description against white", self.page.evaluate(described),
+                f"{grey}. {against_white}")
+        nodes = self.page.browser.call("Accessibility.getFullAXTree")["nodes"]
+        heard = [(n.get("description") or {}).get("value") for n in nodes
+                 if any(p["name"] == "live" and p["value"]["value"] == "polite" for p in n.get("properties", []))]
+        compare(problems, "what a screen reader hears of the grey's label", heard, [f"{grey}. {against_white}"])
+        compare(problems, "Clear Reference with one kept", self.choose("clear-reference"), True)
+        compare(problems, "the grey's description after Clear Reference", self.page.evaluate(described), grey)
+        compare(problems, "Clear Reference once cleared", self.choose("clear-reference"), False)
+        self.page.key("Escape")
+        return problems
+
     def paste_not_yet_allowed(self):
         """Paste Colour while the browser has not yet said whether the page
         may read the clipboard: the page cannot know what it holds, so the
@@ -467,6 +560,85 @@ class Checks:
         self.page.open()
         return self.reader("en")
 
+    def screen(self, width, height, phone):
+        """The page opened in English on a screen of that size."""
+        self.page.browser.call("Emulation.setUserAgentOverride", userAgent="Mozilla/5.0", acceptLanguage="en")
+        self.page.browser.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+                               mobile=phone)
+        self.page.open()
+
+    def visitor(self):
+        """The page as a visitor meets it on each screen: the window in the
+        middle at a whole-number zoom, each of its pixels a square of
+        screen pixels, under the title and the line of what to do."""
+        problems = []
+        browser = self.page.browser
+        try:
+            for (width, height, phone), place in SCREENS:
+                what = f"{width} x {height}"
+                try:
+                    self.screen(width, height, phone)
+                except AssertionError as error:
+                    problems.append(f"{what}: {error}")
+                    continue
+                window = self.page.rect(self.design["window"])
+                compare(problems, f"{what}: the window", window, place)
+                for (x, y), colour in EDGES:
+                    try:
+                        compare(problems, f"{what}: the window's pixel ({x}, {y})", self.page.pixel(x, y),
+                                tuple(colour or self.design["label_background"]))
+                    except AssertionError as error:
+                        problems.append(f"{what}: {error}")
+                texts = self.page.evaluate("""[...document.querySelectorAll("#varnel-intro > *")].map((e) => {
+                    const r = e.getBoundingClientRect(); return [e.tagName, e.textContent, r.top, r.bottom]; })""")
+                compare(problems, f"{what}: the title and the help line", [t[:2] for t in texts],
+                        [["H1", self.design["title"]], ["P", self.design["page_help"]]])
+                if texts and (texts[0][2] < 0 or texts[-1][3] > window[1]):
+                    problems.append(f"{what}: the title and the help line are at {texts}, not above the window")
+        finally:
+            browser.call("Emulation.clearDeviceMetricsOverride")
+        return problems
+
+    def touch(self):
+        """On a phone's screen, a finger held still on the label opens its
+        menu; a tap or a press that slides away does not."""
+        problems = []
+        browser = self.page.browser
+        browser.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=1)
+        try:
+            for what, move, held, opens in TOUCHES:
+                for _ in range(TAP_TRIES):
+                    self.screen(390, 844, True)
+                    self.page.evaluate("""window.held = []; for (const kind of ["touchstart", "touchend"])
+                        document.addEventListener(kind, (e) => held.push(e.timeStamp), true)""")
+                    left, top, width, height = self.page.rect(self.design["label"])
+                    x, y = left + width / 2, top + height / 2
+                    browser.call("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+                    if move:
+                        browser.call("Input.dispatchTouchEvent", type="touchMove",
+                                     touchPoints=[{"x": x + move, "y": y}])
+                    time.sleep(held)
+                    browser.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+                    # Past the long press, with time to spare: a timer
+                    # never fires early, only late.
+                    time.sleep(1.0)
+                    held_for = self.page.evaluate("held.length === 2 ? held[1] - held[0] : null")
+                    if held_for is None:
+                        problems.append(f"{what}: the page saw no touch start and end")
+                        break
+                    if opens or held_for < self.page.evaluate("CodeLabel.longPressMs"):
+                        break
+                menu = self.page.menu()
+                if opens:
+                    compare(problems, f"{what}: the menu", [(i, t) for i, t, _ in menu or []],
+                            self.expected_menu("en", self.page.evaluate("typeof window.EyeDropper === 'function'")))
+                elif menu is not None:
+                    problems.append(f"{what} opened the menu")
+        finally:
+            browser.call("Emulation.setTouchEmulationEnabled", enabled=False)
+            browser.call("Emulation.clearDeviceMetricsOverride")
+        return problems
+
     def languages(self):
         problems = []
         picker = self.page.evaluate("typeof window.EyeDropper === 'function'")
@@ -476,6 +648,9 @@ class Checks:
             problems += [f"{tag}: {p}" for p in self.reader(language)]
             compare(problems, f"{tag}: the page's language", self.page.evaluate("document.documentElement.lang"),
                     language)
+            compare(problems, f"{tag}: the help line",
+                    self.page.evaluate("document.getElementById('varnel-help').textContent"),
+                    self.translations.get(language, {}).get(self.design["page_help"], self.design["page_help"]))
             menu = self.open_menu("right click")
             compare(problems, f"{tag}: the menu", [(i, t) for i, t, _ in menu], self.expected_menu(language, picker))
         return problems
@@ -501,10 +676,13 @@ def main():
             ("one file under the budget that needs nothing beside it", checks.one_file),
             ("every value shows whole in its box", checks.whole),
             ("Tab 1 2 8 from file:// shows 008000", checks.from_file),
+            ("Tab 1 2 8 where the browser cannot decode base64 itself", checks.without_base64_decoder),
+            ("no module, no keys taken, and the console says why", checks.without_module),
             ("Tab 1 2 8 from a static host shows 008000", checks.from_static_host),
             ("the label's menu by right click, Menu key and Shift+F10", checks.menu_opens),
             ("copying the code in every form", checks.copies),
             ("pasting colours on the label", checks.pastes),
+            ("a reference colour from the label's menu", checks.reference),
             ("dropping texts on the label and in a box", checks.drops),
             ("a megabyte and input methods' texts in the boxes", checks.incoming),
             ("hundreds of megabytes pasted into a box and on the label", checks.huge_pastes),
@@ -514,6 +692,8 @@ def main():
             ("the texts in each language of the translations", checks.languages),
             ("picking from the screen where the browser can", checks.picks),
             ("Paste Colour before the page may read the clipboard", checks.paste_not_yet_allowed),
+            ("the window in the middle at a whole zoom, under the title and help, on each screen", checks.visitor),
+            ("a long press on the label opens its menu on a touch screen", checks.touch),
         ])
     finally:
         page.close()

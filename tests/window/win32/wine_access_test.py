@@ -299,9 +299,10 @@ def copying(session):
         corner = (origin[0] + 2, origin[1] + 2)
         window.click(x, y, button=3)
         time.sleep(0.5)
-        # Select All ends the design's part of the menu, above the kept
-        # colours' five entries: Up from none lands on the last of those.
-        window.keys(["Up"] * 6 + ["Return"])
+        # Up from none lands on the last of the kept colours' five entries,
+        # below the design's part; disabled entries are stepped on too.
+        names = [entry.name for entry in design().label_menu]
+        window.keys(["Up"] * (len(names) - names.index("select-all") + 5) + ["Return"])
         time.sleep(0.5)
         if session.screenshot()(*corner) == LAVENDER:
             problems.append("Select All left the label unmarked")

@@ -15,6 +15,10 @@
   by another program (varnel_probe swatch), or on the window's own label,
   takes that pixel; Escape or a right click gives up and the next click
   changes nothing.
+- A reference: Set as Reference on a white mix, then 777777, gives the
+  contrast with it and the verdict in the label's description and, on a
+  line of its own, in its tooltip, which stays on the screen; Clear
+  Reference, grayed until then, ends it.
 
 - The command line: varnel.exe "hsl(24 100% 50%)" opens at 255, 102, 0.
 
@@ -125,7 +129,10 @@ def menu_entries_enabled(session):
     return [value < 100 for value in darkest]
 
 
-def check_paste_entry(problems, session, clip, enabled):
+def check_menu_entries(problems, session, clip, enabled, reference=False):
+    """The design's entries of the open menu enabled as they should be, with
+    clip on the clipboard (enabled: whether that is a colour) and a
+    reference kept or not."""
     states = menu_entries_enabled(session)
     entries = design().label_menu
     # Below them, the kept colours' entries, which the kept colours' test
@@ -134,10 +141,11 @@ def check_paste_entry(problems, session, clip, enabled):
         problems.append(f"the menu shows {len(states)} entries, expected {len(entries)} and {KEPT_ENTRIES} more")
         return
     states = states[:len(entries)]
-    expected = [enabled if entry.needs_colour else True for entry in entries]
+    expected = [(enabled or not entry.needs_colour) and (reference or not entry.needs_reference) for entry in entries]
     if states != expected:
         shown = {entry.text: "enabled" if state else "grayed" for entry, state in zip(entries, states)}
-        problems.append(f"with {clip!r} on the clipboard the menu shows {shown}")
+        problems.append(f"with {clip!r} on the clipboard and {'a' if reference else 'no'} reference "
+                        f"the menu shows {shown}")
 
 
 def fresh_window(session, problems):
@@ -163,7 +171,7 @@ def paste(session, clip, how, texts, code):
                 return [f"the {how} opened no menu"]
             # Enabled exactly when the clipboard holds a colour, which the
             # rows that change the mix have.
-            check_paste_entry(problems, session, clip, (texts, code) != START)
+            check_menu_entries(problems, session, clip, (texts, code) != START)
             window.keys([design().menu_entry("paste-colour").letter])
             time.sleep(0.5)
             if session.state()["menu"] == "open":
@@ -208,6 +216,72 @@ def copies(session):
             open_menu(window, "right-click")
             window.keys([entry.letter])
             expect_clipboard(problems, session, copied, f"the menu's {entry.text}")
+        return problems
+    finally:
+        window.close()
+
+
+# Set as Reference on a white mix, then a new mix: 777777 is 4.47:1 with
+# white (WCAG 2's relative luminance, worked out by hand), AA for large text
+# only. Tab goes from the clicked label to the first box.
+WHITE_KEYS = ["2", "5", "5", "Tab", "2", "5", "5", "Tab", "2", "5", "5"]
+GREY_KEYS = ["Tab", "1", "1", "9", "Tab", "1", "1", "9", "Tab", "1", "1", "9"]
+GREY_DESCRIPTION = "Colour code. Contrast 4.47:1 with white, 4.68:1 with black"
+AGAINST_WHITE = "Contrast 4.47:1 with the reference FFFFFF: AA for large text only"
+
+
+def check_described(problems, session, window, description, tip, what):
+    """What a screen reader hears of the label, and its tooltip (its line
+    breaks as the probe writes them, "\\n"), shown whole on the screen once
+    the pointer comes to rest on the label."""
+    heard = (accessible(session).get("Label1") or {}).get("description")
+    if heard != description:
+        problems.append(f"{what}: the label is described as {heard!r}, expected {description!r}")
+    session.park_pointer()
+    left, top = window.state["window"][1][:2]
+    x, y = label_point(window)
+    session.run("xdotool", "mousemove", str(left + x), str(top + y))
+    seen = []
+
+    def expected_tip():
+        state = session.probe() or {}
+        if state.get("tooltip") == "shown":
+            seen.append((state.get("tooltip.text"), state.get("tooltip.place")))
+            return seen[-1] if seen[-1][0] == tip else None
+        return None
+
+    try:
+        _, (tip_left, tip_top, width, height) = wait_for("the label's tooltip", expected_tip)
+    except AssertionError:
+        problems.append(f"{what}: resting on the label shows the tooltip {seen[-1:]}, expected {tip!r}")
+        return
+    screen = [int(v) for v in session.run("xdotool", "getdisplaygeometry").stdout.split()]
+    if tip_left < 0 or tip_top < 0 or tip_left + width > screen[0] or tip_top + height > screen[1]:
+        problems.append(f"{what}: the tooltip at {(tip_left, tip_top, width, height)} leaves the {screen} screen")
+
+
+def reference(session):
+    """Set as Reference keeps the mix; each new mix is then described with
+    its contrast with it; Clear Reference, grayed while none is kept, ends it."""
+    problems = []
+    window = session.launch()
+    try:
+        window.keys(WHITE_KEYS)
+        if not expect_window(problems, window, ("255", "255", "255"), "FFFFFF", "typing white"):
+            return problems
+        set_clipboard(session, "none of these")
+        open_menu(window, "right-click")
+        check_menu_entries(problems, session, "none of these", False)
+        window.keys([design().menu_entry("set-reference").letter])
+        window.keys(GREY_KEYS)
+        if not expect_window(problems, window, ("119", "119", "119"), "777777", "the grey after Set as Reference"):
+            return problems
+        check_described(problems, session, window, f"{GREY_DESCRIPTION}. {AGAINST_WHITE}",
+                        f"{GREY_DESCRIPTION}.\\n{AGAINST_WHITE}", "the grey against white")
+        open_menu(window, "right-click")
+        check_menu_entries(problems, session, "none of these", False, reference=True)
+        window.keys([design().menu_entry("clear-reference").letter])
+        check_described(problems, session, window, GREY_DESCRIPTION, GREY_DESCRIPTION, "after Clear Reference")
         return problems
     finally:
         window.close()
@@ -396,6 +470,7 @@ def main(session, _args):
              for clip, how, texts, code in PASTES]
     parts.append(("copying the code and its CSS forms", lambda: copies(session)))
     parts.append(("every copy pasted back", lambda: round_trips(session)))
+    parts.append(("a reference colour", lambda: reference(session)))
     parts.append(("a colour on the command line", lambda: opened_with_a_colour(session)))
     parts += [(f"pick {target}", lambda row=row: pick(session, *row)) for row in PICKS for target in row[:1]]
     parts += [(f"a pick given up by {name}", lambda row=(keys, button): cancel(session, *row))

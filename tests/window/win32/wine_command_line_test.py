@@ -12,7 +12,7 @@ import sys
 
 from winesession import TIMEOUT, WINE, run_checks, run_main
 
-USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--format=code|hex|rgb|hsl|oklch]]"
+USAGE = "Usage: varnel [--help | --version | COLOUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]"
 VERSION = r"varnel \d+\.\d+\.\d+"
 
 # name, arguments, stdout to /dev/full, status, stdout's first line (a
@@ -56,10 +56,10 @@ ROWS = [
 # comes from LC_ALL), stdout's first two lines.
 LANGUAGE_ROWS = [
     ("help in French", "fr_FR.UTF-8",
-     ["Utilisation : varnel [--help | --version | COULEUR | --pick [--format=code|hex|rgb|hsl|oklch]]",
+     ["Utilisation : varnel [--help | --version | COULEUR | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]",
       "Ouvre la fenêtre du mélangeur de couleurs. Saisissez le rouge, le vert"]),
     ("help in Simplified Chinese", "zh_CN.UTF-8",
-     ["用法：varnel [--help | --version | 颜色 | --pick [--format=code|hex|rgb|hsl|oklch]]",
+     ["用法：varnel [--help | --version | 颜色 | --pick [--copy] [--format=code|hex|rgb|hsl|oklch]]",
       "打开调色器窗口。分别输入红、绿、蓝三个值，每个值为 0 到 255。"]),
     ("help in a language without texts", "sv_SE.UTF-8",
      [USAGE, "Opens the colour mixer's window. Type red, green and blue, each 0 to 255."]),

@@ -289,7 +289,8 @@ def close_message(session, window):
 
 
 def palette_full(session):
-    """Add to Palette with 10,000 colours in it: one message, nothing added."""
+    """Add to Palette, or an import, with 10,000 colours in the palette: one
+    message, nothing added."""
     problems = []
     full = b"varnel-colours 1\n" + b"".join(b"palette %06X\n" % i for i in range(10000)) + b"end\n"
     fresh_store(session, full)
@@ -302,6 +303,19 @@ def palette_full(session):
         told = wait_for("the message", lambda: [d for d in dialogs(session) if d[0] == "Varnel"] or None)
         if told != [("Varnel", "The palette is full: it holds 10,000 colours")]:
             problems.append(f"the message boxes say {told}")
+        close_message(session, window)
+    finally:
+        window.close()
+    # An import that would take it past 10,000 says the same, whole.
+    window = session.launch()
+    try:
+        with open(os.path.join(session.env["WINEPREFIX"], "drive_c", "one.gpl"), "wb") as f:
+            f.write(b"GIMP Palette\n255 255 255\twhite\n")
+        choose(window, IMPORT)
+        answer_file_dialog(session, "Import Palette", "C:\\one.gpl")
+        told = wait_for("the message", lambda: [d for d in dialogs(session) if d[0] == "Varnel"] or None)
+        if told != [("Varnel", "The palette is full: it holds 10,000 colours")]:
+            problems.append(f"after the import the message boxes say {told}")
         close_message(session, window)
         if stored(session)[1] != [f"{i:06X}" for i in range(10000)]:
             problems.append("the palette changed")

@@ -3,8 +3,8 @@ on a desktop covered by varnel_probe's pattern, in which each pixel has a
 colour of its own (red = x mod 256, green = y mod 256, blue from the high
 bits of both): a pick one pixel off fails loudly.
 
-- By the keyboard alone once the menu is open: Pick from Screen is the
-  seventh entry from its end (Up seven times, Return); the arrows move the pointer by one
+- By the keyboard alone once the menu is open: Up from none, as many
+  times as Pick from Screen stands from the menu's end, then Return; the arrows move the pointer by one
   screen pixel, Shift with an arrow by ten; Return takes the pixel.
 - The magnifier while picking: beside the pointer, whole on the screen in
   every corner, a block of at least 6 x 6 of its pixels in exactly the
@@ -20,8 +20,20 @@ bits of both): a pick one pixel off fails loudly.
 - Shift with the wheel changes the sample, the wheel alone the zoom.
 - `varnel.exe --pick` with no window: by keys and by a click it prints the
   colour taken (status 0), Escape prints nothing (status 1).
+- `varnel.exe --pick --copy`: the colour also on X's CLIPBOARD (Wine hands
+  the Windows clipboard to X), read back with xclip while the program,
+  with no window, goes on serving it; the program gone with status 0 once
+  xclip copies something else; so too started through the shell, with no
+  standard output; printed to a full disk, it is on the clipboard all the
+  same, and the status is 4. Given up, nothing is copied and no process
+  is left; a clipboard another program keeps open gets one line and
+  status 4.
 
-Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144
+- With `--monitors 2`, on two monitors side by side: the samples again,
+  and across the monitors' edge, where the pixels of both count; the lens
+  at each zoom in every corner of each monitor, whole on its own.
+
+Usage: wine_pick_test.py --program varnel.exe --probe varnel_probe.exe --dpi 96|144 [--monitors 1|2]
 """
 import os
 import subprocess
@@ -29,9 +41,22 @@ import sys
 import time
 
 from wine_kept_test import expect_stored, stored
-from winesession import WINE, run_checks, run_main, wait_for
+from winesession import WINE, design, run_checks, run_main, wait_for
 
 SCREEN = (1024, 768)
+# The monitors as left, top, width, height; with --monitors 2 two side by
+# side on one X screen twice as wide, as the X11 picker's tests have them.
+MONITORS = [(0, 0, *SCREEN)]
+
+
+def monitor_of(point):
+    return next(m for m in MONITORS if m[0] <= point[0] < m[0] + m[2] and m[1] <= point[1] < m[1] + m[3])
+
+
+def whole_on(place, monitor):
+    left, top, width, height = place
+    return monitor[0] <= left and monitor[1] <= top and left + width <= monitor[0] + monitor[2] and \
+        top + height <= monitor[1] + monitor[3]
 
 
 def pattern(x, y):
@@ -84,8 +109,10 @@ def start_pick(window):
         wait_for("the label's menu", lambda: True if (session.probe() or {}).get("menu") == "open" else None)
     except AssertionError:
         return False
-    # Below it: Select All, then the kept colours' five entries.
-    window.keys(["Up"] * 7 + ["Return"])
+    # Below it: the rest of the design's entries, then the kept colours'
+    # five.
+    names = [entry.name for entry in design().label_menu]
+    window.keys(["Up"] * (len(names) - names.index("pick-from-screen") + 5) + ["Return"])
     try:
         wait_for("the pick to take the mouse",
                  lambda: True if (session.probe() or {}).get("capture") == "Label1" else None)
@@ -195,7 +222,9 @@ def corners_and_cancels(session):
     try:
         recent_before = stored(session)[0]
         width, height = SCREEN
-        for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
+        corners = [(left + dx, top + dy) for left, top, width, height in MONITORS
+                   for dx, dy in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]]
+        for corner in corners:
             if not start_pick(window):
                 problems.append(f"corner {corner}: Pick from Screen did not take the mouse")
                 continue
@@ -246,6 +275,11 @@ def sample_picks(session):
             ("15 x 15 past the top-left corner", (3, 2), 15),
             ("3 x 3 in the bottom-right corner", (SCREEN[0] - 1, SCREEN[1] - 1), 3),
             ("5 x 5 on the right edge", (SCREEN[0] - 2, 254), 5)]
+    # Between two monitors the pixels of both count.
+    for left, _, _, _ in MONITORS[1:]:
+        rows += [(f"15 x 15 across the edge at x {left}", (left, 300), 15),
+                 (f"9 x 9 at the last column before x {left}", (left - 1, 767), 9),
+                 (f"3 x 3 at the first column from x {left}", (left, 0), 3)]
     problems = []
     window = session.launch()
     try:
@@ -263,11 +297,11 @@ def sample_picks(session):
                 problems.append(f"{what}: magnifier {magnifier(session)}, expected {heard(side, want)!r}")
             window.keys(["Return"])
             expect_mix(problems, window, want, what)
-        # Kept for the next pick: 5 x 5 without a key.
+        # Kept for the next pick: the last row's size without a key.
         if start_pick(window):
             move(session, 256, 512)
             window.keys(["Return"])
-            expect_mix(problems, window, mean_of((256, 512), 5), "the next pick, with the size kept")
+            expect_mix(problems, window, mean_of((256, 512), rows[-1][2]), "the next pick, with the size kept")
         return problems
     finally:
         window.close()
@@ -288,8 +322,8 @@ def check_lens(problems, session, hotspot, zoom, side, what):
         problems.append(f"{what}: magnifier {magnifier(session)}, expected one named {want!r}")
         return
     left, top, width, height = place
-    if left < 0 or top < 0 or left + width > SCREEN[0] or top + height > SCREEN[1]:
-        problems.append(f"{what}: the lens at {place} is not whole on the screen")
+    if not whole_on(place, monitor_of(hotspot)):
+        problems.append(f"{what}: the lens at {place} is not whole on the monitor {monitor_of(hotspot)}")
     half = side // 2
     region = (hotspot[0] - half, hotspot[1] - half, hotspot[0] + half, hotspot[1] + half)
     if left <= region[2] and region[0] < left + width and top <= region[3] and region[1] < top + height:
@@ -316,7 +350,6 @@ def lens_zooms(session):
     """In each corner: each zoom with the largest sample it frames, `+`
     stopping where the next would cut the sample, and a larger sample at
     the closest zoom stepping the zoom down."""
-    width, height = SCREEN
     steps = [("zoom 4, 15 x 15", sample_keys(15) + ["minus"] * 3, 4, 15),
              ("+ refused for 15 x 15", ["plus"], 4, 15),
              ("zoom 8, 9 x 9", ["bracketleft", "plus"], 8, 9),
@@ -326,7 +359,9 @@ def lens_zooms(session):
     problems = []
     window = session.launch()
     try:
-        for corner in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]:
+        corners = [(left + dx, top + dy) for left, top, width, height in MONITORS
+                   for dx, dy in [(2, 2), (width - 3, 2), (2, height - 3), (width - 3, height - 3)]]
+        for corner in corners:
             if not start_pick(window):
                 problems.append(f"corner {corner}: Pick from Screen did not take the mouse")
                 continue
@@ -367,10 +402,38 @@ def wheel_turns(session):
         window.close()
 
 
+def start_alone(session, what, arguments, start, keys, stdout, stderr=subprocess.PIPE):
+    """varnel.exe --pick with `arguments`, the pointer at `start`, and the
+    keys sent once its picker's window is there: the process, or why it
+    could not be driven. Wine leaves the picker's window, beyond the
+    screen's edge, unmapped on X, so it cannot take X's focus; with no
+    window manager the keys go to the Wine window under the pointer, the
+    pattern, and the picker's keyboard hook takes them from there."""
+    move(session, *start)
+    process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env, stdout=stdout,
+                            stderr=stderr)
+    try:
+        wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
+        wait_for(f"{what}: the picker's window", lambda: session.run(
+            "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
+    except AssertionError as error:
+        return process, str(error)
+    if keys:
+        session.run("xdotool", "key", "--delay", "40", *keys)
+    return process, None
+
+
+def end_alone(session, process):
+    if process.poll() is None:
+        process.kill()
+        process.wait(timeout=20.0)
+    if process in session.processes:
+        session.processes.remove(process)
+
+
 def lone_picks(session):
-    """varnel.exe --pick: the pointer starts at a point; keys go to the
-    picker's own window (found by its name, focused as a user's click
-    would), or a click takes the pixel."""
+    """varnel.exe --pick: the pointer starts at a point; keys, or a click,
+    take the pixel."""
     full = "varnel: cannot write to standard output"
     # name, arguments, start, keys, click, stdout to /dev/full, status, stdout, stderr's first line
     rows = [("by keys", [], (200, 150), ["Right", "Right", "Down", "Return"], None, False, 0,
@@ -382,22 +445,13 @@ def lone_picks(session):
             ("taken, to a full disk", [], (300, 300), ["Return"], None, True, 4, "", full)]
     problems = []
     for what, arguments, start, keys, click, to_full, status, out, err in rows:
-        move(session, *start)
         target = "/dev/full" if to_full else os.path.join(session.folder, "picked")
         with open(target, "wb") as stdout:
-            process = session.spawn([WINE, session.program, "--pick", *arguments], env=session.env,
-                                    stdout=stdout, stderr=subprocess.PIPE)
+            process, problem = start_alone(session, what, arguments, start, keys, stdout)
         try:
-            try:
-                wait_for(f"{what}: the magnifier", lambda: magnifier(session), timeout=6 * 20.0)
-                found = wait_for(f"{what}: the picker's window", lambda: session.run(
-                    "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
-            except AssertionError as error:
-                problems.append(str(error))
+            if problem:
+                problems.append(problem)
                 continue
-            if keys:
-                session.run("xdotool", "windowfocus", "--sync", found[0])
-                session.run("xdotool", "key", "--delay", "40", *keys)
             if click:
                 move(session, *click)
                 session.run("xdotool", "click", "1")
@@ -413,14 +467,194 @@ def lone_picks(session):
                 problems.append(f"{what}: status {result[0]}, stdout {result[1]!r}, stderr {result[2]!r}; "
                                 f"expected {status}, {out!r} and {err!r}")
         finally:
-            if process.poll() is None:
-                process.kill()
-                process.wait(timeout=20.0)
-            session.processes.remove(process)
+            end_alone(session, process)
     return problems
 
 
+def clipboard(session):
+    """X's CLIPBOARD as xclip reads it, or None when it cannot be read."""
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=session.env, capture_output=True,
+                            timeout=20.0)
+    return result.stdout.decode("utf-8", "replace") if result.returncode == 0 else None
+
+
+def copy_with_xclip(session, text):
+    """Another program copies: xclip, in the foreground until it loses the
+    clipboard, ended by its pid with the session."""
+    process = session.spawn(["xclip", "-i", "-quiet", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process.stdin.write(text.encode())
+    process.stdin.close()
+    wait_for(f"xclip to serve {text!r}", lambda: clipboard(session) == text)
+    return process
+
+
+def copied_picks(session):
+    """varnel.exe --pick --copy: the colour on stdout and on X's CLIPBOARD,
+    served with no window until another program copies, then the program
+    gone with status 0; a pick given up leaves no process and the clipboard
+    as it was; a clipboard another program keeps open, one line and
+    status 4 instead of a wait without end."""
+    problems = []
+    picked = os.path.join(session.folder, "copied")
+    copy_with_xclip(session, "before the pick")
+
+    with open(picked, "wb") as stdout:
+        process, problem = start_alone(session, "given up", ["--copy"], (300, 300), ["Escape"], stdout)
+    try:
+        if problem:
+            return [problem]
+        try:
+            process.communicate(timeout=20.0)
+        except subprocess.TimeoutExpired:
+            problems.append("a copy given up: varnel.exe is still there")
+        if (process.returncode, open(picked, "rb").read()) != (1, b""):
+            problems.append(f"a copy given up: status {process.returncode}, stdout {open(picked, 'rb').read()!r}")
+        if clipboard(session) != "before the pick":
+            problems.append(f"a copy given up changed the clipboard to {clipboard(session)!r}")
+    finally:
+        end_alone(session, process)
+
+    want = "#" + code(pattern(203, 151))
+    # To a file: under Wine the process keeps the Unix descriptors it was
+    # started with whatever handles it closes, so a pipe stays open.
+    with open(picked, "wb") as stdout:
+        process, problem = start_alone(session, "copied", ["--copy", "--format=hex"], (200, 150),
+                                       ["Right", "Right", "Right", "Down", "Return"], stdout)
+    try:
+        if problem:
+            return problems + [problem]
+        try:
+            wait_for(f"the colour {want} on X's clipboard", lambda: clipboard(session) == want)
+        except AssertionError:
+            problems.append(f"after the copy the clipboard holds {clipboard(session)!r}, not {want!r}")
+        if open(picked, "rb").read() != (want + "\r\n").encode():
+            problems.append(f"the copy printed {open(picked, 'rb').read()!r}, not {want!r}")
+        # Left alone, it goes on serving, and shows nothing meanwhile.
+        time.sleep(1.0)
+        if process.poll() is not None:
+            problems.append(f"varnel.exe --pick --copy ended ({process.returncode}) before another program copied")
+        elif clipboard(session) != want:
+            problems.append(f"left alone, the clipboard holds {clipboard(session)!r}, not {want!r}")
+        if session.run("xdotool", "search", "--name", "^Varnel$").stdout.split():
+            problems.append("varnel.exe shows a window while it serves the clipboard")
+        copy_with_xclip(session, "another program's")
+        try:
+            process.communicate(timeout=20.0)
+            if process.returncode != 0:
+                problems.append(f"once another program copied, varnel.exe ended with {process.returncode}, not 0")
+        except subprocess.TimeoutExpired:
+            problems.append("varnel.exe still serves after another program took the clipboard")
+    finally:
+        end_alone(session, process)
+
+    # As the Start Menu's shortcut starts it: through the shell, with no
+    # standard output, where the clipboard alone holds the colour.
+    want = code(pattern(400, 200))
+    move(session, 400, 200)
+    subprocess.run([WINE, "start", "/unix", session.program, "--pick", "--copy"], env=session.env,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20.0)
+
+    def served():
+        lines = session.probe_lines("served") or [["served", "none"]]
+        return None if lines[0][1] == "none" else lines[0][1]
+
+    try:
+        # Keys sent before its window is there would be lost, as in
+        # start_alone.
+        wait_for("the picker started by the shell", lambda: magnifier(session), timeout=6 * 20.0)
+        wait_for("the picker's window, started by the shell", lambda: session.run(
+            "xdotool", "search", "--name", "^Varnel$").stdout.split() or None)
+        session.run("xdotool", "key", "Return")
+        try:
+            wait_for(f"{want} on the clipboard, with no standard output", lambda: clipboard(session) == want)
+        except AssertionError as error:
+            problems.append(f"{error}: it holds {clipboard(session)!r}")
+        if not served():
+            problems.append("started by the shell, varnel.exe --pick --copy does not serve the clipboard")
+        copy_with_xclip(session, "another program's again")
+        try:
+            wait_for("varnel.exe to end once another program copied", lambda: not served())
+        except AssertionError as error:
+            problems.append(str(error))
+    finally:
+        # Started by the shell, it is ended by its Windows process id.
+        if (left := served()):
+            session.run(WINE, "taskkill", "/f", "/pid", left)
+
+    # A colour that cannot be printed is on the clipboard all the same, and
+    # the status says what was lost once the program ends.
+    want = code(pattern(610, 420))
+    with open("/dev/full", "wb") as stdout:
+        process, problem = start_alone(session, "copied, to a full disk", ["--copy"], (610, 420), ["Return"],
+                                       stdout)
+    try:
+        if problem:
+            return problems + [problem]
+        try:
+            wait_for(f"{want} on the clipboard, printed to a full disk", lambda: clipboard(session) == want)
+        except AssertionError as error:
+            problems.append(f"{error}: it holds {clipboard(session)!r}")
+        copy_with_xclip(session, "another program's, after a full disk")
+        try:
+            _, errors = process.communicate(timeout=20.0)
+            said = (process.returncode, errors.decode("utf-8", "replace").rstrip("\r\n"))
+            if said != (4, "varnel: cannot write to standard output"):
+                problems.append(f"copied, to a full disk: status {said[0]}, stderr {said[1]!r}")
+        except subprocess.TimeoutExpired:
+            problems.append("copied, to a full disk: varnel.exe still serves after another program copied")
+    finally:
+        end_alone(session, process)
+
+    holder = session.spawn([WINE, session.probe_exe, "hold", "60000"], env=session.env, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, text=True)
+    try:
+        if holder.stdout.readline().strip() != "ready":
+            return problems + ["the probe could not hold the clipboard"]
+        with open(picked, "wb") as stdout:
+            process, problem = start_alone(session, "a clipboard held open", ["--copy"], (200, 150), ["Return"],
+                                           stdout)
+        try:
+            if problem:
+                return problems + [problem]
+            try:
+                _, errors = process.communicate(timeout=20.0)
+            except subprocess.TimeoutExpired:
+                return problems + ["varnel.exe waits without end for a clipboard another program keeps open"]
+            said = (process.returncode, errors.decode("utf-8", "replace").rstrip("\r\n"))
+            if said != (4, "varnel: the colour could not be put on the clipboard: another program holds it"):
+                problems.append(f"a clipboard held open: status {said[0]}, stderr {said[1]!r}")
+        finally:
+            end_alone(session, process)
+    finally:
+        session.end(holder)
+    return problems
+
+
+def two_monitors(session):
+    """Two monitors on the one X screen. Wine 8 counts a monitor for each
+    RandR CRTC, of which Xvfb has one, and reads the monitors RandR 1.5
+    defines only through Xinerama, which X answers from them: the test
+    turns Wine's RandR off and starts the prefix again for its desktop to
+    read them."""
+    global MONITORS, SCREEN
+    SCREEN = (2048, 768)
+    MONITORS = [(0, 0, 1024, 768), (1024, 0, 1024, 768)]
+    # The screen's one output goes to the left monitor: an output in none
+    # would be a third monitor over both.
+    for (left, top, width, height), name, output in zip(MONITORS, ("LEFT", "RIGHT"), ("screen", "none")):
+        session.run("xrandr", "--setmonitor", name, f"{width}/{width // 4}x{height}/{height // 4}+{left}+{top}",
+                    output, check=True)
+    session.run(WINE, "reg", "add", r"HKCU\Software\Wine\X11 Driver", "/v", "UseXRandR", "/d", "N", "/f")
+    session.restart_prefix()
+    seen = [tuple(int(v) for v in line[1].split()) for line in session.probe_lines("monitors") or []]
+    if seen != MONITORS:
+        raise AssertionError(f"Wine sees the monitors {seen}, not {MONITORS}")
+
+
 def main(session, args):
+    if args.monitors == 2:
+        two_monitors(session)
     session.dpi = args.dpi
     if args.dpi != 96:
         session.run(WINE, "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
@@ -431,16 +665,22 @@ def main(session, args):
     if cover.stdout.readline().strip() != "ready":
         raise AssertionError("the probe's pattern did not show")
     at = session.screenshot()
-    for spot in [(0, 0), (1023, 767), (300, 5)]:
+    for spot in [(0, 0), (SCREEN[0] - 1, SCREEN[1] - 1), (300, 5)]:
         if at(*spot) != pattern(*spot):
             raise AssertionError(f"the pattern shows {at(*spot)} at {spot}, not {pattern(*spot)}")
+    if args.monitors == 2:
+        return run_checks([(f"samples on two monitors at {args.dpi} dpi", lambda: sample_picks(session)),
+                           (f"the lens's zoom on two monitors at {args.dpi} dpi", lambda: lens_zooms(session))])
     return run_checks([(f"keyboard picks at {args.dpi} dpi", lambda: keyboard_picks(session)),
                        (f"corners and cancels at {args.dpi} dpi", lambda: corners_and_cancels(session)),
                        (f"samples at {args.dpi} dpi", lambda: sample_picks(session)),
                        (f"the lens's zoom at {args.dpi} dpi", lambda: lens_zooms(session)),
                        (f"the wheel at {args.dpi} dpi", lambda: wheel_turns(session)),
-                       (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session))])
+                       (f"varnel.exe --pick at {args.dpi} dpi", lambda: lone_picks(session)),
+                       (f"varnel.exe --pick --copy at {args.dpi} dpi", lambda: copied_picks(session))])
 
 
 if __name__ == "__main__":
-    sys.exit(run_main(__doc__, main, [("--dpi", dict(type=int, default=96))]))
+    sys.exit(run_main(__doc__, main, [("--dpi", dict(type=int, default=96)),
+                                      ("--monitors", dict(type=int, choices=(1, 2), default=1))],
+                      screen=lambda args: "2048x768x24" if args.monitors == 2 else "1024x768x24"))

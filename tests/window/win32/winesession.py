@@ -166,10 +166,11 @@ class GaveUp(BaseException):
     and goes on, must let it through to end the whole run."""
 
 
-def run_main(description, body, arguments=()):
+def run_main(description, body, arguments=(), screen=lambda args: "1024x768x24"):
     """The one main of the runners under Wine: reads --program and --probe
     (and `arguments`, pairs of a flag and its add_argument options), starts a
-    session, runs body(session, args), which gives the number of failures,
+    session on an X screen of screen(args), runs body(session, args), which
+    gives the number of failures,
     and ends the session whatever happens: also on SIGTERM, and when the
     whole run passes BUDGET, where it fails with what it was doing rather
     than being killed by ctest."""
@@ -189,7 +190,7 @@ def run_main(description, body, arguments=()):
     signal.setitimer(signal.ITIMER_REAL, BUDGET)
     session = Session(args.program, args.probe)
     try:
-        session.start()
+        session.start(screen(args))
         failures = body(session, args)
     except (GaveUp, AssertionError, subprocess.SubprocessError, OSError) as error:
         print(f"FAIL {type(error).__name__}: {error}", flush=True)
@@ -217,8 +218,8 @@ class Session(xsession.Session):
             WINEDLLOVERRIDES="mscoree,mshtml=",
         )
 
-    def start(self):
-        self.start_x()
+    def start(self, screen="1024x768x24"):
+        self.start_x(screen)
         prefix = self.env["WINEPREFIX"]
         if TEMPLATE:
             if not os.path.isfile(os.path.join(TEMPLATE, "system.reg")):
@@ -232,6 +233,16 @@ class Session(xsession.Session):
                 raise AssertionError(f"starting the copied Wine prefix: {reason}")
         else:
             make_prefix(self, prefix)
+
+    def restart_prefix(self):
+        """Ends the prefix's processes and its server and starts them again,
+        for settings Wine reads only when its desktop starts."""
+        subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        self.end(self.server)
+        self.server = self.spawn([WINESERVER, "-f", "-p"])
+        reason = wineboot(self)
+        if reason:
+            raise AssertionError(f"starting the Wine prefix again: {reason}")
 
     def stop(self):
         # Ends the Windows processes of this prefix only (wineboot's services

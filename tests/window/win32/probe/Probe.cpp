@@ -11,8 +11,9 @@
 //                        "menu open <left> <top> <width> <height>" with the
 //                        popup menu's place on the screen, or "menu none";
 //                        then "tooltip shown <left> <top> <width> <height>
-//                        <text>" for the window's tooltip, or "tooltip
-//                        hidden", or "tooltip none"; tab-separated.
+//                        <text>" for the window's tooltip, its line
+//                        breaks written as "\n", or "tooltip hidden", or
+//                        "tooltip none"; tab-separated.
 //   varnel_probe close   asks the window to close.
 //   varnel_probe accessible
 //                        prints what a screen reader reads of each control
@@ -50,6 +51,19 @@
 //                        none" otherwise.
 //   varnel_probe clip HEX
 //                        puts the text on the clipboard.
+//   varnel_probe monitors
+//                        the monitors Windows reports, one a line: "monitor
+//                        <left> <top> <width> <height>" in screen pixels,
+//                        tab-separated. Needs no Varnel window.
+//   varnel_probe served
+//                        "served <process id>" while varnel.exe --pick --copy
+//                        serves the clipboard (its message-only window is
+//                        there), "served none" otherwise. Needs no Varnel
+//                        window.
+//   varnel_probe hold MILLISECONDS
+//                        opens the clipboard and keeps it open that long, as
+//                        a program busy with it would; prints "ready" once it
+//                        holds it. Needs no Varnel window.
 //   varnel_probe paste CONTROL
 //                        sends the box WM_PASTE, as its own menu's Paste does.
 //   varnel_probe select CONTROL START END
@@ -491,6 +505,28 @@ int act(HWND form, int argc, wchar_t** argv)
 
 int walk(int argc, wchar_t** argv);
 
+namespace {
+
+BOOL CALLBACK printMonitor(HMONITOR, HDC, LPRECT place, LPARAM)
+{
+    std::printf("monitor\t%ld %ld %ld %ld\n", place->left, place->top, place->right - place->left,
+                place->bottom - place->top);
+    return TRUE;
+}
+
+int holdClipboard(DWORD milliseconds)
+{
+    if (!OpenClipboard(nullptr))
+        return 1;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    Sleep(milliseconds);
+    CloseClipboard();
+    return 0;
+}
+
+} // namespace
+
 int wmain(int argc, wchar_t** argv)
 {
     // Every place it reads or shows is in the screen's own pixels, as the
@@ -504,6 +540,17 @@ int wmain(int argc, wchar_t** argv)
         return showSwatch(argv + 2);
     if (argc > 1 && std::wstring(argv[1]) == L"walk")
         return walk(argc - 2, argv + 2);
+    if (argc > 1 && std::wstring(argv[1]) == L"monitors")
+        return EnumDisplayMonitors(nullptr, nullptr, printMonitor, 0) ? 0 : 1;
+    if (argc > 1 && std::wstring(argv[1]) == L"served") {
+        DWORD process = 0;
+        if (HWND serving = FindWindowExW(HWND_MESSAGE, nullptr, L"VarnelClipboard", nullptr))
+            GetWindowThreadProcessId(serving, &process);
+        std::printf(process ? "served\t%lu\n" : "served\tnone\n", process);
+        return 0;
+    }
+    if (argc > 2 && std::wstring(argv[1]) == L"hold")
+        return holdClipboard(static_cast<DWORD>(std::wcstoul(argv[2], nullptr, 10)));
     HWND form = FindWindowW(L"Form1", L"Varnel");
     if (!form)
         return 1;
@@ -556,10 +603,13 @@ int wmain(int argc, wchar_t** argv)
     while ((tooltip = FindWindowExW(nullptr, tooltip, L"tooltips_class32", nullptr)) &&
            GetWindow(tooltip, GW_OWNER) != form) {
     }
-    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place))
+    if (tooltip && IsWindowVisible(tooltip) && GetWindowRect(tooltip, &place)) {
+        std::wstring tip;
+        for (const wchar_t c : textOf(tooltip))
+            tip += c == L'\n' ? std::wstring(L"\\n") : std::wstring(1, c);
         std::printf("tooltip\tshown\t%ld %ld %ld %ld\t%s\n", place.left, place.top, place.right - place.left,
-                    place.bottom - place.top, utf8(textOf(tooltip)).c_str());
-    else
+                    place.bottom - place.top, utf8(tip).c_str());
+    } else
         std::printf("tooltip\t%s\n", tooltip ? "hidden" : "none");
     return 0;
 }
