@@ -8,8 +8,9 @@ stub that returns 0. What the soak reads instead is the resident set of the
 Wine process that runs the program and the X resources it holds.
 
 It has a time budget that grows with the edits: the program under Wine takes
-7 to 10 ms an edit on an idle machine (against under 1 ms for the Qt
-program), so the budget allows twice that and the prefix's start. When the
+about 5 ms an edit, 7 to 10 on a busy machine (against under 1 ms for the
+Qt program), so the budget allows twice the busy figure and the prefix's
+start. When the
 soak fails or runs out of time, the last line on the error output says why.
 """
 import argparse
