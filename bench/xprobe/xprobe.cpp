@@ -269,18 +269,19 @@ long cpuTicks(pid_t pid)
 }
 
 // Idle: no CPU time spent over a few consecutive samples, as after start-up
-// and its first paint have settled.
-void waitForIdle(pid_t pid)
+// and its first paint have settled. Says whether it was, within the bound.
+bool waitForIdle(pid_t pid, Clock::duration bound = std::chrono::seconds(3))
 {
     const auto start = Clock::now();
     long last = cpuTicks(pid);
     int quiet = 0;
-    while (quiet < 4 && Clock::now() - start < std::chrono::seconds(3)) {
+    while (quiet < 4 && Clock::now() - start < bound) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
         const long now = cpuTicks(pid);
         quiet = now == last ? quiet + 1 : 0;
         last = now;
     }
+    return quiet >= 4;
 }
 
 KeyCode keyCode(Display* dpy, const std::string& name)
@@ -486,6 +487,9 @@ struct Soaker {
     // program is still working through the batch before them. So the
     // program must also have gone idle, which it does only once its queue
     // is empty (it never waits on the clipboard, which answers at once).
+    // The Windows program under Wine takes 3 to 5 s over a batch, so the
+    // start-up's bound of 3 s would send the next batch before it caught up
+    // and read its memory while it still worked.
     void settle()
     {
         clickBox(0, 0);
@@ -494,7 +498,8 @@ struct Soaker {
         waitFor(0x5A0000);
         tap("BackSpace");
         waitFor(0x000000);
-        waitForIdle(child);
+        if (!waitForIdle(child, kTimeout))
+            fail("the program was still busy 20 s after a batch of edits");
     }
 
     // One edit of some kind, picked by n so that runs repeat exactly.
