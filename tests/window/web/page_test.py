@@ -114,14 +114,18 @@ class Checks:
         self.translations = translations
 
     def mix(self, r, g, b):
-        """The mix typed into the boxes: each box's text selected by Tab and
-        typed over."""
-        self.page.key("shift+Tab")  # around to Text3 and back over Text1
-        self.page.key("Tab")
-        for value in (r, g, b):
+        """The mix typed into the boxes: Text1 focused with its text selected,
+        as a click and Ctrl+A would leave it, then each box typed over and the
+        next one's text selected by Tab. No Tab leaves the page: where the
+        focus goes out of it and back, the browser moves it on its own time,
+        and keys sent meanwhile land wherever it is."""
+        first = json.dumps(self.design["boxes"][0])
+        self.page.evaluate(f"(() => {{ const box = document.getElementById({first}); box.focus(); box.select(); }})()")
+        for i, value in enumerate((r, g, b)):
             for digit in str(value):
                 self.page.key(digit)
-            self.page.key("Tab")
+            if i < 2:
+                self.page.key("Tab")
 
     def one_file(self):
         problems = []
