@@ -225,8 +225,14 @@ std::optional<xcb_timestamp_t> takeClipboard(xcb_connection_t* connection, const
                           *taken, text);
         else if (type == XCB_SELECTION_CLEAR &&
                  reinterpret_cast<xcb_selection_clear_event_t*>(event.get())->selection == atoms->clipboard)
-            _exit(0);
+            break;
     }
+    // An X server that sees a client hang up may close it before reading
+    // what it last wrote: a paste asked for just before another program
+    // copied would then wait for its answer for ever. One round trip has
+    // every answer read before this part ends.
+    if (xcb_connection_has_error(connection) == 0)
+        std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     _exit(0);
 }
 

@@ -6,14 +6,16 @@ another program holds the pointer. A colour picked is a recent colour, and
 a store that cannot be written changes nothing of the pick but a line on
 stderr. With --copy the colour is on the clipboard once the program has
 returned, served by a part of it that keeps none of its descriptors and
-ends when another program copies or the X server goes; a cancelled pick
-leaves the clipboard as it was and no server.
+ends when another program copies or the X server goes, answering first
+every paste asked for before that; a cancelled pick leaves the clipboard
+as it was and no server.
 The desktop entry's Pick a Colour runs such a copied pick.
 The root is painted one known colour, in a world of the test's own
 (tests/window/common/xsession.py). Usage: pick_command_line.py VARNEL DESKTOP_ENTRY"""
 
 import os
 import subprocess
+import signal
 import sys
 import time
 
@@ -161,8 +163,18 @@ def end_servers(session):
         gone(pid)
 
 
+class Unanswered(Exception):
+    """A paste that got no answer: the program pasting into would hang."""
+
+
+PASTE = ["xclip", "-o", "-selection", "clipboard"]
+
+
 def clipboard(session):
-    return session.run("xclip", "-o", "-selection", "clipboard", check=False).stdout
+    try:
+        return session.run(*PASTE, check=False).stdout
+    except subprocess.TimeoutExpired:
+        raise Unanswered(f"a paste got no answer in {xsession.TIMEOUT:.0f} s") from None
 
 
 def take_clipboard(session, text):
@@ -180,10 +192,82 @@ def take_clipboard(session, text):
     return holder
 
 
+def queued(pid):
+    """The bytes waiting unread on the process's one socket, its X
+    connection (the server keeps no other)."""
+    sockets = set()
+    try:
+        for name in os.listdir(f"/proc/{pid}/fd"):
+            target = os.readlink(f"/proc/{pid}/fd/{name}")
+            if target.startswith("socket:["):
+                sockets.add(target[len("socket:["):-1])
+    except OSError:
+        return 0  # it has ended
+    found = subprocess.run(["ss", "-xn"], capture_output=True, text=True, timeout=xsession.TIMEOUT).stdout
+    for line in found.splitlines()[1:]:
+        fields = line.split()
+        if len(fields) >= 6 and fields[5] in sockets:
+            return int(fields[2])
+    return 0
+
+
+def resume(pid):
+    try:
+        os.kill(pid, signal.SIGCONT)
+    except ProcessLookupError:
+        pass  # it has ended
+
+
+def paste_as_it_loses(session, server, copied, pastes=8):
+    """Pastes that reach the clipboard's server just before another
+    program's copy: the server is held still until all wait in its queue,
+    so it answers them and then learns it has lost the clipboard. Answers
+    written just before it ends must still reach the X server, or the
+    programs pasting hang. The problems, and the holder of the copy."""
+    os.kill(server, signal.SIGSTOP)
+    holder = None
+    readers = []
+    try:
+        try:
+            for count in range(1, pastes + 1):
+                readers.append(session.spawn(PASTE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                             text=True))
+                xsession.wait_for(f"paste {count} to reach the clipboard's server",
+                                  lambda: queued(server) >= 32 * count)
+            holder = session.spawn(["xclip", "-quiet", "-i", "-selection", "clipboard"], stdin=subprocess.PIPE,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+            holder.stdin.write("after the pick")
+            holder.stdin.close()
+            xsession.wait_for("the copy to reach the clipboard's server", lambda: queued(server) >= 32 * (pastes + 1))
+        except AssertionError as error:
+            return [str(error)], holder
+        finally:
+            resume(server)
+        pasted = []
+        deadline = time.monotonic() + xsession.TIMEOUT
+        for reader in readers:
+            try:
+                pasted.append(reader.communicate(timeout=max(0.0, deadline - time.monotonic()))[0])
+            except subprocess.TimeoutExpired:
+                pasted.append(None)
+        if pasted != [copied] * pastes:
+            return [f"of {pastes} pastes asked for just before another program copied, "
+                    f"{pasted.count(None)} got no answer in {xsession.TIMEOUT:.0f} s and "
+                    f"{pastes - pasted.count(None) - pasted.count(copied)} another text than {copied!r}"], holder
+        return [], holder
+    finally:
+        resume(server)
+        for reader in readers:
+            session.end(reader)
+
+
 def copy_row(session, arguments, ending, status, out, copied):
     """One --pick --copy: stdout to a pipe the test reads to its end (as a
     shell's `| cat` does), unless `out` is a redirection."""
-    before = take_clipboard(session, BEFORE)
+    try:
+        before = take_clipboard(session, BEFORE)
+    except Unanswered as unanswered:
+        return [f"before the pick: {unanswered}"]
     if before is None:
         return ["xclip could not take the clipboard"]
     redirect = out if out.startswith(">") else None
@@ -204,14 +288,15 @@ def copy_row(session, arguments, ending, status, out, copied):
             return problems
         if len(serving) != 1:
             return problems + [f"{len(serving)} servers of the clipboard, expected 1"]
-        after = take_clipboard(session, "after the pick")
-        if after is None:
-            problems.append("xclip could not take the clipboard from the server")
-        else:
+        answered, after = paste_as_it_loses(session, serving[0], copied)
+        problems += answered
+        if after is not None:
             session.end(after)
         if not gone(serving[0]):
             problems.append("the server went on after another program took the clipboard")
         return problems
+    except Unanswered as unanswered:
+        return [str(unanswered)]
     finally:
         session.end(before)
         end_servers(session)
