@@ -402,4 +402,8 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except subprocess.TimeoutExpired as error:
+        # main() has ended its world by now; a tool that hung is one line.
+        sys.exit(f"{' '.join(map(str, error.cmd))} did not end within {error.timeout:.0f} s")
