@@ -46,55 +46,56 @@ template <typename ReadsBack>
 std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack readsBack,
                                            bool* readsBackAtAll = nullptr)
 {
-    // The value a text's number has as written and as read, kept beside
-    // its digits so a try that moves one number works out no other.
-    struct Choice {
-        int places = 0;
-        std::uint64_t digits = 0;
-        double written = 0;
-        double read = 0;
-    };
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     // What DecimalValue and SinglePrecision give, worked out here for the
     // digits a writer tries: each is exact in a double and the quotient
     // correctly rounded, as there, and a float holds the value's range.
     // Two calls a try were a tenth of the writer's time.
-    const auto choice = [&powers](int places, std::uint64_t digits) {
+    const auto writtenValue = [&powers](int places, std::uint64_t digits) {
         constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
-        const double written = digits <= exactIntegers && places >= 0 && places <= 8
-                                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
-                                   : DecimalValue(digits, places);
-        const double read = written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
-                                                       : SinglePrecision(written);
-        return Choice{places, digits, written, read};
+        return digits <= exactIntegers && places >= 0 && places <= 8
+                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
+                   : DecimalValue(digits, places);
     };
-    std::array<Choice, 3> chosen{};
+    const auto readValue = [](double written) {
+        return written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
+                                          : SinglePrecision(written);
+    };
+    // Each number's places and digits, and its value as written and as
+    // read, kept side by side so that a try moves one number's in place.
+    std::array<int, 3> places = numbers.most;
+    std::array<std::uint64_t, 3> digits{};
+    std::array<double, 3> written{};
+    std::array<double, 3> read{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
-        chosen[i] = choice(numbers.most[i],
-                           static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most))));
+        digits[i] = static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)));
+        written[i] = writtenValue(places[i], digits[i]);
+        read[i] = readValue(written[i]);
     }
-    const auto tryChoices = [&](const std::array<Choice, 3>& trial) {
-        return readsBack(std::array<double, 3>{trial[0].read, trial[1].read, trial[2].read},
-                         std::array<double, 3>{trial[0].written, trial[1].written, trial[2].written});
-    };
     // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
-        for (int places = 0; places < chosen[i].places; ++places) {
-            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
+        const double keptWritten = written[i];
+        const double keptRead = read[i];
+        for (int fewer = 0; fewer < places[i]; ++fewer) {
+            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(fewer)];
             const double nearest = rounded(scaled);
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
-            std::array<Choice, 3> trial = chosen;
-            for (const double digits : {nearest, other}) {
-                if (digits < 0)
+            for (const double tried : {nearest, other}) {
+                if (tried < 0)
                     continue;
-                trial[i] = choice(places, static_cast<std::uint64_t>(digits));
-                if (tryChoices(trial)) {
-                    chosen = trial;
+                const auto n = static_cast<std::uint64_t>(tried);
+                written[i] = writtenValue(fewer, n);
+                read[i] = readValue(written[i]);
+                if (readsBack(read, written)) {
+                    places[i] = fewer;
+                    digits[i] = n;
                     return true;
                 }
             }
         }
+        written[i] = keptWritten;
+        read[i] = keptRead;
         return false;
     };
     // The number settled last need not be tried again until another moves.
@@ -109,10 +110,10 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
         }
     }
     if (readsBackAtAll)
-        *readsBackAtAll = tryChoices(chosen);
+        *readsBackAtAll = readsBack(read, written);
     std::array<std::string, 3> text;
     for (std::size_t i = 0; i < 3; ++i)
-        text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
+        text[i] = FormatDecimal(digits[i], places[i]);
     return text;
 }
 
