@@ -186,8 +186,7 @@ class OklchJudge {
     {
         // Varnel's reading, clipped per channel as a plain reader would.
         const double l = std::clamp(read[0] / 100, 0.0, 1.0);
-        const Lab lab = LabFromPolar(l, read[1], turn(readTurn_, read[2]));
-        const Rgb linear = LinearSrgbFromOklab(lab);
+        const Rgb linear = nearLinear(readAxis_, l, read[1], read[2]);
         bool clipDecided = true;
         const std::array<double, 3> light{linear.r, linear.g, linear.b};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -196,16 +195,15 @@ class OklchJudge {
                 return false;
             clipDecided = clipDecided && clipped >= inside_[i].first && clipped <= inside_[i].second;
         }
-        if (!clipDecided && ClipTo8Bit(SrgbFromOklab(lab)) != colour_)
+        if (!clipDecided &&
+            ClipTo8Bit(SrgbFromOklab(LabFromPolar(l, read[1], HueTurnOf(read[2])))) != colour_)
             return false;
         // And as Varnel reads it, gamut-mapped where outside.
         if (!surelyInGamut(l, linear) && ResolveOklch(read[0] / 100, read[1], read[2]) != colour_)
             return false;
         // The numbers as written, in double precision.
         const double writtenL = std::clamp(written[0] / 100, 0.0, 1.0);
-        const Rgb writtenLinear = LinearSrgbFromOklab(
-            LabFromPolar(writtenL, std::max(0.0, written[1]),
-                         written[2] == readTurn_.hue ? readTurn_.turn : turn(writtenTurn_, written[2])));
+        const Rgb writtenLinear = nearLinear(writtenAxis_, writtenL, std::max(0.0, written[1]), written[2]);
         if (!surelyInGamut(writtenL, writtenLinear) &&
             ResolveOklch(written[0] / 100, written[1], written[2]) != colour_)
             return false;
@@ -220,11 +218,53 @@ class OklchJudge {
         Turn turn;
     };
 
-    static HueTurn turn(CachedTurn<HueTurn>& cache, double hue)
+    // The LMS that a unit of chroma moves at one hue.
+    struct ChromaAxis {
+        double hue = 0;
+        std::array<double, 3> lms{};
+    };
+
+    // A hue's cosine and sine turned on from the last hue worked out in
+    // full, for hues a few degrees apart, as a search's tries are: the
+    // library's sine and cosine were a tenth of the writer's time. The
+    // series, to the seventh power of under a tenth of a radian, is exact
+    // to a few units in the last place.
+    HueTurn nearTurn(double hue)
     {
-        if (cache.hue != hue)
-            cache = {hue, HueTurnOf(hue)};
-        return cache.turn;
+        constexpr double pi = 3.14159265358979323846;
+        constexpr double near = 5;
+        if (!(std::fabs(hue - fullTurn_.hue) <= near)) {
+            fullTurn_ = {hue, HueTurnOf(hue)};
+            return fullTurn_.turn;
+        }
+        const double d = (hue - fullTurn_.hue) * (pi / 180);
+        const double d2 = d * d;
+        const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30));
+        const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42)));
+        const HueTurn& from = fullTurn_.turn;
+        return {from.cos * cosD - from.sin * sinD, from.sin * cosD + from.cos * sinD};
+    }
+
+    // Linear light as LinearSrgbFromOklab gives it, to the last few places:
+    // every judgement made on it leaves a billionth either side, or is
+    // worked out again in full.
+    Rgb nearLinear(ChromaAxis& axis, double l, double c, double hue)
+    {
+        if (axis.hue != hue) {
+            const HueTurn turn = nearTurn(hue);
+            axis.hue = hue;
+            for (std::size_t j = 0; j < 3; ++j)
+                axis.lms[j] = axes_.perA[j] * turn.cos + axes_.perB[j] * turn.sin;
+        }
+        std::array<double, 3> cubed{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double lms = l + c * axis.lms[j];
+            cubed[j] = lms * lms * lms;
+        }
+        const auto& m = axes_.linearFromCubed;
+        return {m[0][0] * cubed[0] + m[0][1] * cubed[1] + m[0][2] * cubed[2],
+                m[1][0] * cubed[0] + m[1][1] * cubed[1] + m[1][2] * cubed[2],
+                m[2][0] * cubed[0] + m[2][1] * cubed[1] + m[2][2] * cubed[2]};
     }
 
     // Whether reading these numbers surely rounds to the colour, gamut
@@ -273,8 +313,11 @@ class OklchJudge {
     Bounds outside_{};
     Bounds inside_{};
     Bounds inGamut_{};
-    CachedTurn<HueTurn> readTurn_{0, HueTurnOf(0)};
-    CachedTurn<HueTurn> writtenTurn_{0, HueTurnOf(0)};
+    const OklabAxes& axes_ = OklabToLinearAxes();
+    CachedTurn<HueTurn> fullTurn_{0, HueTurnOf(0)};
+    // Hue 0's axis, which is a's.
+    ChromaAxis readAxis_{0, axes_.perA};
+    ChromaAxis writtenAxis_{0, axes_.perA};
     CachedTurn<SinglePrecisionHueTurn> paintedTurn_{0, SinglePrecisionHueTurnOf(0)};
 };
 

@@ -439,6 +439,22 @@ Lab LabFromPolar(double lightness, double chroma, HueTurn turn)
     return {lightness, chroma * turn.cos, chroma * turn.sin};
 }
 
+const OklabAxes& OklabToLinearAxes()
+{
+    static const OklabAxes axes = [] {
+        OklabAxes made{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            made.perA[i] = kOklabToLms[i][1];
+            made.perB[i] = kOklabToLms[i][2];
+            for (std::size_t j = 0; j < 3; ++j)
+                for (std::size_t k = 0; k < 3; ++k)
+                    made.linearFromCubed[i][j] += kXyzToLinearSrgb[i][k] * kLmsToXyz[k][j];
+        }
+        return made;
+    }();
+    return axes;
+}
+
 Lab LabFromPolar(Lch lch)
 {
     return LabFromPolar(lch.l, lch.c, HueTurnOf(lch.h));
