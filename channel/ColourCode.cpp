@@ -164,7 +164,8 @@ std::array<PaintedEdges, 256> paintedEdgesOfEveryLevel()
 // a channel within a billionth of its step's edge is worked out in full.
 class OklchJudge {
   public:
-    explicit OklchJudge(Colour colour) : colour_(colour), channels_{colour.r, colour.g, colour.b}
+    // `exact` is the colour's own Oklch, around which the tries lie.
+    OklchJudge(Colour colour, Lch exact) : colour_(colour), channels_{colour.r, colour.g, colour.b}
     {
         constexpr double edge = 1e-9;
         // The linear light of each half step, where one level meets the
@@ -180,10 +181,16 @@ class OklchJudge {
             // gamut-mapped rather than rounded.
             inGamut_[i] = {c == 0 ? 0.0 : low + edge, c == 255 ? 1.0 - edge : high - edge};
         }
+        reach_ = reachOfCell(exact);
     }
 
     bool readsBack(const std::array<double, 3>& read, const std::array<double, 3>& written)
     {
+        // Written so that a reach that could not be worked out turns
+        // nothing away.
+        for (std::size_t i = 0; i < 3; ++i)
+            if (read[i] < reach_[i].first || read[i] > reach_[i].second)
+                return false;
         // Varnel's reading, clipped per channel as a plain reader would.
         const double l = std::clamp(read[0] / 100, 0.0, 1.0);
         const Rgb linear = nearLinear(readAxis_, l, read[1], read[2]);
@@ -243,6 +250,75 @@ class OklchJudge {
         const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42)));
         const HueTurn& from = fullTurn_.turn;
         return {from.cos * cosD - from.sin * sinD, from.sin * cosD + from.cos * sinD};
+    }
+
+    // How far each number (lightness in percent, chroma, hue in degrees)
+    // may lie from the colour's own and its reading still fall in the
+    // colour's step in every channel, whatever the other two numbers: the
+    // linear light's derivatives at the colour, inverted, give each
+    // number's span over the step, and that is widened by its own width
+    // either side, far more than the curvature over one step moves it.
+    // Most tries at few places lie outside. Where the step is no small
+    // patch in Oklch (a channel at 0 or 255 clips, a dark channel's step
+    // is wide for its light, a hue is loose at low chroma), every number
+    // may lie anywhere.
+    Bounds reachOfCell(Lch exact) const
+    {
+        constexpr double anywhere = HUGE_VAL;
+        Bounds reach{};
+        reach.fill({-anywhere, anywhere});
+        if (std::min({colour_.r, colour_.g, colour_.b}) < 16 ||
+            std::max({colour_.r, colour_.g, colour_.b}) > 254 || !(exact.c >= 0.02))
+            return reach;
+        constexpr double pi = 3.14159265358979323846;
+        const HueTurn turn = HueTurnOf(exact.h);
+        const auto& m = axes_.linearFromCubed;
+        // Columns: per unit of lightness, of chroma, and per degree of hue.
+        std::array<std::array<double, 3>, 3> jacobian{};
+        std::array<double, 3> light{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double along = axes_.perA[j] * turn.cos + axes_.perB[j] * turn.sin;
+            const double across = axes_.perB[j] * turn.cos - axes_.perA[j] * turn.sin;
+            const double lms = exact.l + exact.c * along;
+            const double slope = 3 * lms * lms;
+            for (std::size_t k = 0; k < 3; ++k) {
+                jacobian[k][0] += m[k][j] * slope;
+                jacobian[k][1] += m[k][j] * slope * along;
+                jacobian[k][2] += m[k][j] * slope * exact.c * across * (pi / 180);
+                light[k] += m[k][j] * lms * lms * lms;
+            }
+        }
+        const auto& a = jacobian;
+        const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                           a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        if (!(std::fabs(det) > 0))
+            return reach;
+        const std::array<std::array<double, 3>, 3> inverse{{
+            {(a[1][1] * a[2][2] - a[1][2] * a[2][1]) / det, (a[0][2] * a[2][1] - a[0][1] * a[2][2]) / det,
+             (a[0][1] * a[1][2] - a[0][2] * a[1][1]) / det},
+            {(a[1][2] * a[2][0] - a[1][0] * a[2][2]) / det, (a[0][0] * a[2][2] - a[0][2] * a[2][0]) / det,
+             (a[0][2] * a[1][0] - a[0][0] * a[1][2]) / det},
+            {(a[1][0] * a[2][1] - a[1][1] * a[2][0]) / det, (a[0][1] * a[2][0] - a[0][0] * a[2][1]) / det,
+             (a[0][0] * a[1][1] - a[0][1] * a[1][0]) / det},
+        }};
+        const std::array<double, 3> centre{exact.l * 100, exact.c, exact.h};
+        const std::array<double, 3> unit{100, 1, 1};
+        for (std::size_t i = 0; i < 3; ++i) {
+            double low = 0;
+            double high = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double one = inverse[i][k] * (outside_[k].first - light[k]);
+                const double other = inverse[i][k] * (outside_[k].second - light[k]);
+                low += std::min(one, other);
+                high += std::max(one, other);
+            }
+            const double width = high - low;
+            if (!(width >= 0 && width < anywhere))
+                continue;
+            reach[i] = {centre[i] + unit[i] * (low - width), centre[i] + unit[i] * (high + width)};
+        }
+        return reach;
     }
 
     // Linear light as LinearSrgbFromOklab gives it, to the last few places:
@@ -313,6 +389,7 @@ class OklchJudge {
     Bounds outside_{};
     Bounds inside_{};
     Bounds inGamut_{};
+    Bounds reach_{};
     const OklabAxes& axes_ = OklabToLinearAxes();
     CachedTurn<HueTurn> fullTurn_{0, HueTurnOf(0)};
     // Hue 0's axis, which is a's.
@@ -380,7 +457,7 @@ std::string FormatCssOklch(Colour colour)
     Lch lch = OklchFromColour(colour);
     if (colour.r == colour.g && colour.g == colour.b)
         lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
-    OklchJudge judge(colour);
+    OklchJudge judge(colour, lch);
     const auto resolve = [&judge](const std::array<double, 3>& read, const std::array<double, 3>& written) {
         return judge.readsBack(read, written);
     };
