@@ -23,9 +23,16 @@ namespace {
 // long as that shortens the text, each in turn takes the fewest places that
 // still give the colour, the exact value rounded to the nearest or else the
 // other way (one number's fewer places may leave another more room).
+//
+// A number whose value as read lies outside its reach cannot give the
+// colour whatever the others are: a try with it is not judged.
+using Reach = std::array<std::pair<double, double>, 3>;
+inline constexpr std::pair<double, double> kAnywhere{-HUGE_VAL, HUGE_VAL};
+
 struct Written {
     std::array<double, 3> exact;
     std::array<int, 3> most;
+    Reach reach{kAnywhere, kAnywhere, kAnywhere};
 };
 
 // What std::round gives, without the library call where the value allows:
@@ -42,9 +49,13 @@ double rounded(double x)
 // readsBack(read, written) tells whether numbers that the reader keeps as
 // `read`, written as `written`, give the colour; readsBackAtAll, when
 // given, whether even the text with the most places does.
+struct Decimals {
+    std::array<std::uint64_t, 3> digits;
+    std::array<int, 3> places;
+};
+
 template <typename ReadsBack>
-std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack readsBack,
-                                           bool* readsBackAtAll = nullptr)
+Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* readsBackAtAll = nullptr)
 {
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     // What DecimalValue and SinglePrecision give, worked out here for the
@@ -87,6 +98,10 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
                 const auto n = static_cast<std::uint64_t>(tried);
                 written[i] = writtenValue(fewer, n);
                 read[i] = readValue(written[i]);
+                // Written so that a reach that could not be worked out
+                // turns nothing away.
+                if (read[i] < numbers.reach[i].first || read[i] > numbers.reach[i].second)
+                    continue;
                 if (readsBack(read, written)) {
                     places[i] = fewer;
                     digits[i] = n;
@@ -111,25 +126,60 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
     }
     if (readsBackAtAll)
         *readsBackAtAll = readsBack(read, written);
-    std::array<std::string, 3> text;
-    for (std::size_t i = 0; i < 3; ++i)
-        text[i] = FormatDecimal(digits[i], places[i]);
-    return text;
+    return {digits, places};
 }
 
-// The parts of a copy in one string, made once: a concatenation a part
-// made a string each time, as much work as some of the tries.
-std::string joined(std::initializer_list<std::string_view> parts)
-{
-    std::size_t size = 0;
-    for (const std::string_view part : parts)
-        size += part.size();
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
-}
+// A copy written into one buffer, its numbers as FormatDecimal writes them
+// (no trailing zeros, no point without a fraction) for the at most eight
+// places the search gives: a string made for each part and joined was as
+// much work as a fifth of the hsl() writer's tries.
+class CopyText {
+  public:
+    CopyText& operator<<(std::string_view part)
+    {
+        at_ = std::copy(part.begin(), part.end(), at_);
+        return *this;
+    }
+
+    void decimal(std::uint64_t digits, int places)
+    {
+        std::array<char, 20> written{};
+        const char* const end = std::to_chars(written.data(), written.data() + written.size(), digits).ptr;
+        const auto count = static_cast<std::size_t>(end - written.data());
+        const auto fraction = static_cast<std::size_t>(std::max(places, 0));
+        if (count > fraction) {
+            at_ = std::copy_n(written.data(), count - fraction, at_);
+        } else {
+            *at_++ = '0';
+        }
+        // The fraction's digits, the zeros before them included, with none
+        // at the end.
+        std::array<char, 28> after{};
+        const std::size_t shown = std::min(count, fraction);
+        std::fill_n(after.data(), fraction - shown, '0');
+        std::copy_n(end - shown, shown, after.data() + (fraction - shown));
+        std::size_t kept = fraction;
+        while (kept > 0 && after[kept - 1] == '0')
+            --kept;
+        if (kept > 0) {
+            *at_++ = '.';
+            at_ = std::copy_n(after.data(), kept, at_);
+        }
+    }
+
+    void decimals(const Decimals& n, std::size_t i) { decimal(n.digits[i], n.places[i]); }
+
+    std::string text() const
+    {
+        return std::string(buffer_.data(), static_cast<std::size_t>(at_ - buffer_.data()));
+    }
+
+  private:
+    // The longest copy, nine characters of function and separators and
+    // three numbers of at most twenty digits and a point, fits.
+    std::array<char, 96> buffer_{};
+    char* at_ = buffer_.data();
+};
 
 // Chromium's float arithmetic strays from the single-precision model by up
 // to 0.024 of a step; a painted channel counts only this far inside its
@@ -181,16 +231,15 @@ class OklchJudge {
             // gamut-mapped rather than rounded.
             inGamut_[i] = {c == 0 ? 0.0 : low + edge, c == 255 ? 1.0 - edge : high - edge};
         }
+        // The tries' hues lie around the colour's own.
+        fullTurn_ = {exact.h, HueTurnOf(exact.h)};
         reach_ = reachOfCell(exact);
     }
 
+    const Reach& reach() const { return reach_; }
+
     bool readsBack(const std::array<double, 3>& read, const std::array<double, 3>& written)
     {
-        // Written so that a reach that could not be worked out turns
-        // nothing away.
-        for (std::size_t i = 0; i < 3; ++i)
-            if (read[i] < reach_[i].first || read[i] > reach_[i].second)
-                return false;
         // Varnel's reading, clipped per channel as a plain reader would.
         const double l = std::clamp(read[0] / 100, 0.0, 1.0);
         const Rgb linear = nearLinear(readAxis_, l, read[1], read[2]);
@@ -262,16 +311,16 @@ class OklchJudge {
     // patch in Oklch (a channel at 0 or 255 clips, a dark channel's step
     // is wide for its light, a hue is loose at low chroma), every number
     // may lie anywhere.
-    Bounds reachOfCell(Lch exact) const
+    Reach reachOfCell(Lch exact) const
     {
         constexpr double anywhere = HUGE_VAL;
-        Bounds reach{};
-        reach.fill({-anywhere, anywhere});
+        Reach reach{};
+        reach.fill(kAnywhere);
         if (std::min({colour_.r, colour_.g, colour_.b}) < 16 ||
             std::max({colour_.r, colour_.g, colour_.b}) > 254 || !(exact.c >= 0.02))
             return reach;
         constexpr double pi = 3.14159265358979323846;
-        const HueTurn turn = HueTurnOf(exact.h);
+        const HueTurn turn = fullTurn_.turn;
         const auto& m = axes_.linearFromCubed;
         // Columns: per unit of lightness, of chroma, and per degree of hue.
         std::array<std::array<double, 3>, 3> jacobian{};
@@ -389,13 +438,14 @@ class OklchJudge {
     Bounds outside_{};
     Bounds inside_{};
     Bounds inGamut_{};
-    Bounds reach_{};
+    Reach reach_{};
     const OklabAxes& axes_ = OklabToLinearAxes();
-    CachedTurn<HueTurn> fullTurn_{0, HueTurnOf(0)};
+    // Hue 0's turn, exactly as worked out, where nothing else is known.
+    CachedTurn<HueTurn> fullTurn_{};
     // Hue 0's axis, which is a's.
     ChromaAxis readAxis_{0, axes_.perA};
     ChromaAxis writtenAxis_{0, axes_.perA};
-    CachedTurn<SinglePrecisionHueTurn> paintedTurn_{0, SinglePrecisionHueTurnOf(0)};
+    CachedTurn<SinglePrecisionHueTurn> paintedTurn_{};
 };
 
 double linearLight(int channel)
@@ -445,11 +495,20 @@ std::string FormatCssRgb(Colour colour)
 std::string FormatCssHsl(Colour colour)
 {
     const Hsl hsl = HslFromColour(colour);
-    const auto n = shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}},
-                                   [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
-                                       return ResolveHsl(v[0], v[1], v[2]) == colour;
-                                   });
-    return joined({"hsl(", n[0], " ", n[1], "% ", n[2], "%)"});
+    const Decimals n =
+        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}},
+                        [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
+                            return ResolveHsl(v[0], v[1], v[2]) == colour;
+                        });
+    CopyText copy;
+    copy << "hsl(";
+    copy.decimals(n, 0);
+    copy << " ";
+    copy.decimals(n, 1);
+    copy << "% ";
+    copy.decimals(n, 2);
+    copy << "%)";
+    return copy.text();
 }
 
 std::string FormatCssOklch(Colour colour)
@@ -463,7 +522,7 @@ std::string FormatCssOklch(Colour colour)
     };
     const std::array<int, 3> channels{colour.r, colour.g, colour.b};
     bool readsBack = false;
-    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, resolve, &readsBack);
+    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}, judge.reach()}, resolve, &readsBack);
     // Where a browser's floats stray by most of a step (a small channel
     // beside two large ones), no text near the exact colour paints it: aim
     // at another point of the colour's cell, the way the browser's error
@@ -479,13 +538,22 @@ std::string FormatCssOklch(Colour colour)
                 std::clamp(aim[i] + channels[i] - paintedSteps[i], channels[i] - 0.45, channels[i] + 0.45);
         const Lch next = PolarFromLab(OklabFromSrgb({aim[0] / 255, aim[1] / 255, aim[2] / 255}));
         bool nextReadsBack = false;
-        auto tried = shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}}, resolve, &nextReadsBack);
+        auto tried = shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}, judge.reach()}, resolve,
+                                     &nextReadsBack);
         if (nextReadsBack) {
             n = tried;
             readsBack = true;
         }
     }
-    return joined({"oklch(", n[0], "% ", n[1], " ", n[2], ")"});
+    CopyText copy;
+    copy << "oklch(";
+    copy.decimals(n, 0);
+    copy << "% ";
+    copy.decimals(n, 1);
+    copy << " ";
+    copy.decimals(n, 2);
+    copy << ")";
+    return copy.text();
 }
 
 double RelativeLuminance(Colour colour)
