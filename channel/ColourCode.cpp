@@ -492,11 +492,45 @@ std::string FormatCssRgb(Colour colour)
     return std::string(text.data(), at);
 }
 
+namespace {
+
+// Where hsl()'s saturation and lightness (in percent, as read) can lie and
+// still give the colour. Whatever the hue, the largest channel is
+// lightness + a and the smallest lightness - a, a being saturation times
+// the nearer of lightness and 1 - lightness, and each rounds to its level
+// only within half a step of it: that bounds lightness and a, and a and
+// lightness bound saturation. A millionth of a percent is added either
+// side, far more than the arithmetic's rounding.
+Reach hslReach(Colour colour)
+{
+    constexpr double margin = 1e-6;
+    const int most = std::max({colour.r, colour.g, colour.b});
+    const int least = std::min({colour.r, colour.g, colour.b});
+    const double lightLow = (most + least - 1) / 510.0;
+    const double lightHigh = (most + least + 1) / 510.0;
+    const auto nearer = [](double l) { return std::min(l, 1 - l); };
+    const double nearerLow = std::min(nearer(lightLow), nearer(lightHigh));
+    const double nearerHigh =
+        lightLow <= 0.5 && lightHigh >= 0.5 ? 0.5 : std::max(nearer(lightLow), nearer(lightHigh));
+    const double aLow = (most - least - 1) / 510.0;
+    const double aHigh = (most - least + 1) / 510.0;
+    Reach reach{kAnywhere, kAnywhere, kAnywhere};
+    reach[2] = {lightLow * 100 - margin, lightHigh * 100 + margin};
+    // A saturation over 100% is read as 100%, and near black or white the
+    // nearer side's lightness leaves saturation free.
+    const double saturationLow = aLow > 0 ? aLow / nearerHigh : 0.0;
+    const double saturationHigh = nearerLow > 0 ? aHigh / nearerLow : HUGE_VAL;
+    reach[1] = {saturationLow * 100 - margin, saturationHigh >= 1 ? HUGE_VAL : saturationHigh * 100 + margin};
+    return reach;
+}
+
+} // namespace
+
 std::string FormatCssHsl(Colour colour)
 {
     const Hsl hsl = HslFromColour(colour);
     const Decimals n =
-        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}},
+        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}, hslReach(colour)},
                         [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
                             return ResolveHsl(v[0], v[1], v[2]) == colour;
                         });
