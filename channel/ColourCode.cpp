@@ -257,7 +257,12 @@ class OklchJudge {
         // And as Varnel reads it, gamut-mapped where outside.
         if (!surelyInGamut(l, linear) && ResolveOklch(read[0] / 100, read[1], read[2]) != colour_)
             return false;
-        // The numbers as written, in double precision.
+        // The numbers as written, in double precision. They lie within a
+        // float's rounding of those read, which moves linear light by a few
+        // millionths at most: well inside the gamut, the reading settles
+        // them as well.
+        if (surelyInGamut(l, linear, kWrittenAside))
+            return painted(written);
         const double writtenL = std::clamp(written[0] / 100, 0.0, 1.0);
         const Rgb writtenLinear = nearLinear(writtenAxis_, writtenL, std::max(0.0, written[1]), written[2]);
         if (!surelyInGamut(writtenL, writtenLinear) &&
@@ -394,16 +399,22 @@ class OklchJudge {
 
     // Whether reading these numbers surely rounds to the colour, gamut
     // mapping not needed; where not sure, the caller reads them in full.
-    bool surelyInGamut(double l, Rgb linear) const
+    bool surelyInGamut(double l, Rgb linear, double aside = 0) const
     {
-        if (!(l > 0 && l < 1))
+        if (!(l > aside && l < 1 - aside))
             return false;
         const std::array<double, 3> light{linear.r, linear.g, linear.b};
         for (std::size_t i = 0; i < 3; ++i)
-            if (!(light[i] >= inGamut_[i].first && light[i] <= inGamut_[i].second))
+            if (!(light[i] >= inGamut_[i].first + aside && light[i] <= inGamut_[i].second - aside))
                 return false;
         return true;
     }
+
+    // How far inside the gamut and the colour's step the reading must lie
+    // for the written numbers to be surely in them too: thirty times what a
+    // float's rounding of the largest lightness, chroma and hue moves linear
+    // light by.
+    static constexpr double kWrittenAside = 1e-4;
 
     // The model's curve is worked out only for a channel that the edges'
     // linear light does not settle.
