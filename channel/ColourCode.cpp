@@ -143,28 +143,30 @@ class CopyText {
 
     void decimal(std::uint64_t digits, int places)
     {
-        std::array<char, 20> written{};
-        const char* const end = std::to_chars(written.data(), written.data() + written.size(), digits).ptr;
-        const auto count = static_cast<std::size_t>(end - written.data());
-        const auto fraction = static_cast<std::size_t>(std::max(places, 0));
-        if (count > fraction) {
-            at_ = std::copy_n(written.data(), count - fraction, at_);
-        } else {
-            *at_++ = '0';
+        constexpr std::array<std::uint64_t, 9> powers{1,      10,      100,      1000,     10000,
+                                                      100000, 1000000, 10000000, 100000000};
+        if (places < 0 || places > 8) {
+            *this << FormatDecimal(digits, places);
+            return;
         }
-        // The fraction's digits, the zeros before them included, with none
-        // at the end.
-        std::array<char, 28> after{};
-        const std::size_t shown = std::min(count, fraction);
-        std::fill_n(after.data(), fraction - shown, '0');
-        std::copy_n(end - shown, shown, after.data() + (fraction - shown));
-        std::size_t kept = fraction;
-        while (kept > 0 && after[kept - 1] == '0')
-            --kept;
-        if (kept > 0) {
-            *at_++ = '.';
-            at_ = std::copy_n(after.data(), kept, at_);
+        // The zeros at the end go first, and with them the point where
+        // nothing is left after it.
+        auto fraction = static_cast<std::size_t>(places);
+        while (fraction > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --fraction;
         }
+        const std::uint64_t scale = powers[fraction];
+        at_ = std::to_chars(at_, buffer_.data() + buffer_.size(), digits / scale).ptr;
+        if (fraction == 0)
+            return;
+        *at_++ = '.';
+        std::uint64_t after = digits % scale;
+        for (std::size_t k = fraction; k > 0; --k) {
+            at_[k - 1] = static_cast<char>('0' + after % 10);
+            after /= 10;
+        }
+        at_ += fraction;
     }
 
     void decimals(const Decimals& n, std::size_t i) { decimal(n.digits[i], n.places[i]); }
