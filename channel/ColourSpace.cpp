@@ -589,18 +589,24 @@ Colour GamutMapOklabTo8Bit(Lab origin)
     const Rgb linear = LinearSrgbFromOklab(origin);
     if (const std::optional<Colour> level = surelyOneLevel(linear))
         return *level;
-    const Rgb rgb = eachChannel(srgbFromLinear, linear);
-    if (inGamut(rgb))
-        return to8Bit(rgb);
+    // The curve keeps a channel's sign, so light below 0 (or NaN) is
+    // outside without it: most colours that get here are a hair below 0 in
+    // a channel that is 0.
+    if (linear.r >= 0 && linear.g >= 0 && linear.b >= 0) {
+        const Rgb rgb = eachChannel(srgbFromLinear, linear);
+        if (inGamut(rgb))
+            return to8Bit(rgb);
+    }
 
-    const Lch polar = PolarFromLab(origin);
-    const HueTurn turn = HueTurnOf(polar.h); // the same hue at every step
     const auto delta = [](const ClippedStep& step, Lab current) {
         return deltaEOK(oklabFromLinearSrgb({step.linear.r, step.linear.g, step.linear.b}), current);
     };
     ClippedStep clipped = clipStep(linear);
     if (delta(clipped, origin) < jnd)
         return to8Bit(clipped.srgb);
+    // Only the search needs the hue, the same at every step.
+    const Lch polar = PolarFromLab(origin);
+    const HueTurn turn = HueTurnOf(polar.h);
     double min = 0;
     double max = polar.c;
     bool minInGamut = true;
