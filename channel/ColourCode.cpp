@@ -84,6 +84,9 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
         written[i] = writtenValue(places[i], digits[i]);
         read[i] = readValue(written[i]);
     }
+    // Whether any try was taken: the numbers then are the last try's, and
+    // that read back.
+    bool moved = false;
     // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
         const double keptWritten = written[i];
@@ -105,6 +108,7 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
                 if (readsBack(read, written)) {
                     places[i] = fewer;
                     digits[i] = n;
+                    moved = true;
                     return true;
                 }
             }
@@ -125,7 +129,7 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
         }
     }
     if (readsBackAtAll)
-        *readsBackAtAll = readsBack(read, written);
+        *readsBackAtAll = moved || readsBack(read, written);
     return {digits, places};
 }
 
