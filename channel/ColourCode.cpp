@@ -316,7 +316,7 @@ class OklchJudge {
     // may lie from the colour's own and its reading still fall in the
     // colour's step in every channel, whatever the other two numbers: the
     // linear light's derivatives at the colour, inverted, give each
-    // number's span over the step, and that is widened by its own width
+    // number's span over the step, and that is widened by half its width
     // either side, far more than the curvature over one step moves it.
     // Most tries at few places lie outside. Where the step is no small
     // patch in Oklch (a channel at 0 or 255 clips, a dark channel's step
@@ -376,7 +376,7 @@ class OklchJudge {
             const double width = high - low;
             if (!(width >= 0 && width < anywhere))
                 continue;
-            reach[i] = {centre[i] + unit[i] * (low - width), centre[i] + unit[i] * (high + width)};
+            reach[i] = {centre[i] + unit[i] * (low - width / 2), centre[i] + unit[i] * (high + width / 2)};
         }
         return reach;
     }
