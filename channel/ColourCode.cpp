@@ -88,23 +88,33 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
     // that read back.
     bool moved = false;
     // Number i with the fewest places it can take below its present ones.
+    // The reach as digits are compared with it: a millionth wider, far
+    // more than a float's rounding of the value read or the scaling's.
+    std::array<std::pair<double, double>, 3> wide{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto [low, high] = numbers.reach[i];
+        wide[i] = {low - 1e-6 * (1 + std::fabs(low)), high + 1e-6 * (1 + std::fabs(high))};
+    }
     const auto fewerPlaces = [&](std::size_t i) {
         const double keptWritten = written[i];
         const double keptRead = read[i];
         for (int fewer = 0; fewer < places[i]; ++fewer) {
-            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(fewer)];
+            const double power = powers[static_cast<std::size_t>(fewer)];
+            const double scaled = numbers.exact[i] * power;
             const double nearest = rounded(scaled);
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
+            // Digits outside the reach are turned away before their value
+            // is divided out: the division was most of a turned-away try.
+            // Written so that a reach that could not be worked out turns
+            // nothing away.
+            const double lowest = wide[i].first * power;
+            const double highest = wide[i].second * power;
             for (const double tried : {nearest, other}) {
-                if (tried < 0)
+                if (tried < 0 || tried < lowest || tried > highest)
                     continue;
                 const auto n = static_cast<std::uint64_t>(tried);
                 written[i] = writtenValue(fewer, n);
                 read[i] = readValue(written[i]);
-                // Written so that a reach that could not be worked out
-                // turns nothing away.
-                if (read[i] < numbers.reach[i].first || read[i] > numbers.reach[i].second)
-                    continue;
                 if (readsBack(read, written)) {
                     places[i] = fewer;
                     digits[i] = n;
