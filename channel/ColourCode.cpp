@@ -559,7 +559,11 @@ std::string FormatCssHsl(Colour colour)
     const Decimals n =
         shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}, hslReach(colour)},
                         [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
-                            return ResolveHsl(v[0], v[1], v[2]) == colour;
+                            // ResolveHsl's verdict, a channel at a time,
+                            // stopping at the first that misses.
+                            const Rgb rgb = ResolvedHslComponents(v[0], v[1], v[2]);
+                            return ClipsToLevel(rgb.r, colour.r) && ClipsToLevel(rgb.g, colour.g) &&
+                                   ClipsToLevel(rgb.b, colour.b);
                         });
     CopyText copy;
     copy << "hsl(";

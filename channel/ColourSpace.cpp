@@ -570,6 +570,15 @@ Colour ClipTo8Bit(Rgb srgb)
     return to8Bit(clip(srgb));
 }
 
+bool ClipsToLevel(double component, int level)
+{
+    // RoundChannel's sum, compared with the level rather than converted:
+    // clipped, it is never negative, so the conversion's truncation is
+    // the floor.
+    const double up = clip(component) * 255 + 0.5 + 1e-9;
+    return up >= level && up < level + 1;
+}
+
 Colour GamutMapTo8Bit(Rgb srgb)
 {
     if (inGamut(srgb))

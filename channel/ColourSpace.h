@@ -142,6 +142,9 @@ int RoundChannel(double value255);
 // legacy forms' values: each channel on its own into 0 to 1.
 Colour ClipTo8Bit(Rgb srgb);
 
+// Whether ClipTo8Bit gives `level` for this one component.
+bool ClipsToLevel(double component, int level);
+
 // The 8-bit colour of any colour CSS keeps in its own space: brought into
 // the sRGB gamut by CSS Color 4's gamut mapping (chroma reduced in Oklch
 // until clipping the rest changes the colour by less than a just-noticeable
