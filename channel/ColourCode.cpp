@@ -27,7 +27,7 @@ namespace {
 // A number whose value as read lies outside its reach cannot give the
 // colour whatever the others are: a try with it is not judged.
 using Reach = std::array<std::pair<double, double>, 3>;
-inline constexpr std::pair<double, double> kAnywhere{-HUGE_VAL, HUGE_VAL};
+constexpr std::pair<double, double> kAnywhere{-HUGE_VAL, HUGE_VAL};
 
 struct Written {
     std::array<double, 3> exact;
@@ -46,14 +46,15 @@ double rounded(double x)
     return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
-// readsBack(read, written) tells whether numbers that the reader keeps as
-// `read`, written as `written`, give the colour; readsBackAtAll, when
-// given, whether even the text with the most places does.
+// The numbers found: each one's digits and how many of them are places.
 struct Decimals {
     std::array<std::uint64_t, 3> digits;
     std::array<int, 3> places;
 };
 
+// readsBack(read, written) tells whether numbers that the reader keeps as
+// `read`, written as `written`, give the colour; readsBackAtAll, when
+// given, whether even the text with the most places does.
 template <typename ReadsBack>
 Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* readsBackAtAll = nullptr)
 {
@@ -87,7 +88,6 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
     // Whether any try was taken: the numbers then are the last try's, and
     // that read back.
     bool moved = false;
-    // Number i with the fewest places it can take below its present ones.
     // The reach as digits are compared with it: a millionth wider, far
     // more than a float's rounding of the value read or the scaling's.
     std::array<std::pair<double, double>, 3> wide{};
@@ -95,6 +95,7 @@ Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* read
         const auto [low, high] = numbers.reach[i];
         wide[i] = {low - 1e-6 * (1 + std::fabs(low)), high + 1e-6 * (1 + std::fabs(high))};
     }
+    // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
         const double keptWritten = written[i];
         const double keptRead = read[i];
