@@ -496,12 +496,17 @@ std::optional<Colour> ReadColour(const Text& text)
 
 std::string FormatCssHex(Colour colour)
 {
-    // Appended in place: GCC 12 at -O3 warns falsely of overlapping copies
-    // in "#" + std::string.
-    std::string css = "#";
-    for (int channel : {colour.r, colour.g, colour.b})
-        css += FormatCode(channel);
-    return css;
+    // The digits FormatCode gives each channel, written into one buffer:
+    // a string made and appended for each was most of writing and reading
+    // back a hex code.
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::array<char, 7> text{'#'};
+    std::size_t at = 1;
+    for (const int channel : {colour.r, colour.g, colour.b}) {
+        text[at++] = digits[static_cast<std::size_t>(channel / 16 % 16)];
+        text[at++] = digits[static_cast<std::size_t>(channel % 16)];
+    }
+    return std::string(text.data(), text.size());
 }
 
 std::string FormatCssRgb(Colour colour)
