@@ -305,8 +305,8 @@ class OklchJudge {
     // A hue's cosine and sine turned on from the last hue worked out in
     // full, for hues a few degrees apart, as a search's tries are: the
     // library's sine and cosine were a tenth of the writer's time. The
-    // series, to the seventh power of under a tenth of a radian, is exact
-    // to a few units in the last place.
+    // series, to the ninth power of under a tenth of a radian, leaves out
+    // less than a unit in the last place.
     HueTurn nearTurn(double hue)
     {
         constexpr double pi = 3.14159265358979323846;
@@ -317,8 +317,8 @@ class OklchJudge {
         }
         const double d = (hue - fullTurn_.hue) * (pi / 180);
         const double d2 = d * d;
-        const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30));
-        const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42)));
+        const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30 * (1 - d2 / 56)));
+        const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42 * (1 - d2 / 72))));
         const HueTurn& from = fullTurn_.turn;
         return {from.cos * cosD - from.sin * sinD, from.sin * cosD + from.cos * sinD};
     }
