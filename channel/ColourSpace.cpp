@@ -318,12 +318,15 @@ double linearOfLevel(int level)
 constexpr double kLinearEdge = 1e-9;
 
 // How many half steps lie at or below linear light x, 0 to 1, as
-// std::upper_bound finds it: walked from the count below the 1/1024 of
+// std::upper_bound finds it: walked from the count below the 1/8192 of
 // linear light before x's own, which a table keeps. A search of all 255
-// was a tenth of reading an oklch() copy.
+// was a tenth of reading an oklch() copy. Two parts are narrower than the
+// closest half steps (1/3295 apart, at the bottom), so the walk takes one
+// step at most, and a step taken unasked leaves the loop's branch one that
+// a processor foretells.
 std::size_t halfStepsAtOrBelow(double x)
 {
-    constexpr std::size_t parts = 1024;
+    constexpr std::size_t parts = 8192;
     const std::array<double, 255>& halfSteps = LinearHalfSteps();
     static const auto* const counts = [&halfSteps] {
         auto* below = new std::array<std::uint8_t, parts>{};
@@ -335,6 +338,7 @@ std::size_t halfStepsAtOrBelow(double x)
         return below;
     }();
     std::size_t k = (*counts)[std::min(static_cast<std::size_t>(x * parts), parts - 1)];
+    k += k < halfSteps.size() && halfSteps[k] <= x ? 1 : 0;
     while (k < halfSteps.size() && halfSteps[k] <= x)
         ++k;
     return k;
