@@ -23,9 +23,16 @@ namespace {
 // long as that shortens the text, each in turn takes the fewest places that
 // still give the colour, the exact value rounded to the nearest or else the
 // other way (one number's fewer places may leave another more room).
+//
+// A number whose value as read lies outside its reach cannot give the
+// colour whatever the others are: a try with it is not judged.
+using Reach = std::array<std::pair<double, double>, 3>;
+constexpr std::pair<double, double> kAnywhere{-HUGE_VAL, HUGE_VAL};
+
 struct Written {
     std::array<double, 3> exact;
     std::array<int, 3> most;
+    Reach reach{kAnywhere, kAnywhere, kAnywhere};
 };
 
 // What std::round gives, without the library call where the value allows:
@@ -39,62 +46,86 @@ double rounded(double x)
     return x - whole >= 0.5 ? whole + 1 : whole;
 }
 
+// The numbers found: each one's digits and how many of them are places.
+struct Decimals {
+    std::array<std::uint64_t, 3> digits;
+    std::array<int, 3> places;
+};
+
 // readsBack(read, written) tells whether numbers that the reader keeps as
 // `read`, written as `written`, give the colour; readsBackAtAll, when
 // given, whether even the text with the most places does.
 template <typename ReadsBack>
-std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack readsBack,
-                                           bool* readsBackAtAll = nullptr)
+Decimals shortestNumbers(const Written& numbers, ReadsBack readsBack, bool* readsBackAtAll = nullptr)
 {
-    // The value a text's number has as written and as read, kept beside
-    // its digits so a try that moves one number works out no other.
-    struct Choice {
-        int places = 0;
-        std::uint64_t digits = 0;
-        double written = 0;
-        double read = 0;
-    };
     constexpr std::array<double, 9> powers{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     // What DecimalValue and SinglePrecision give, worked out here for the
     // digits a writer tries: each is exact in a double and the quotient
     // correctly rounded, as there, and a float holds the value's range.
     // Two calls a try were a tenth of the writer's time.
-    const auto choice = [&powers](int places, std::uint64_t digits) {
+    const auto writtenValue = [&powers](int places, std::uint64_t digits) {
         constexpr std::uint64_t exactIntegers = std::uint64_t{1} << 53;
-        const double written = digits <= exactIntegers && places >= 0 && places <= 8
-                                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
-                                   : DecimalValue(digits, places);
-        const double read = written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
-                                                       : SinglePrecision(written);
-        return Choice{places, digits, written, read};
+        return digits <= exactIntegers && places >= 0 && places <= 8
+                   ? static_cast<double>(digits) / powers[static_cast<std::size_t>(places)]
+                   : DecimalValue(digits, places);
     };
-    std::array<Choice, 3> chosen{};
+    const auto readValue = [](double written) {
+        return written <= double{FLT_MAX} ? static_cast<double>(static_cast<float>(written))
+                                          : SinglePrecision(written);
+    };
+    // Each number's places and digits, and its value as written and as
+    // read, kept side by side so that a try moves one number's in place.
+    std::array<int, 3> places = numbers.most;
+    std::array<std::uint64_t, 3> digits{};
+    std::array<double, 3> written{};
+    std::array<double, 3> read{};
     for (std::size_t i = 0; i < 3; ++i) {
         const auto most = static_cast<std::size_t>(numbers.most[i]);
-        chosen[i] = choice(numbers.most[i],
-                           static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most))));
+        digits[i] = static_cast<std::uint64_t>(std::llround(numbers.exact[i] * powers.at(most)));
+        written[i] = writtenValue(places[i], digits[i]);
+        read[i] = readValue(written[i]);
     }
-    const auto tryChoices = [&](const std::array<Choice, 3>& trial) {
-        return readsBack(std::array<double, 3>{trial[0].read, trial[1].read, trial[2].read},
-                         std::array<double, 3>{trial[0].written, trial[1].written, trial[2].written});
-    };
+    // Whether any try was taken: the numbers then are the last try's, and
+    // that read back.
+    bool moved = false;
+    // The reach as digits are compared with it: a millionth wider, far
+    // more than a float's rounding of the value read or the scaling's.
+    std::array<std::pair<double, double>, 3> wide{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto [low, high] = numbers.reach[i];
+        wide[i] = {low - 1e-6 * (1 + std::fabs(low)), high + 1e-6 * (1 + std::fabs(high))};
+    }
     // Number i with the fewest places it can take below its present ones.
     const auto fewerPlaces = [&](std::size_t i) {
-        for (int places = 0; places < chosen[i].places; ++places) {
-            const double scaled = numbers.exact[i] * powers[static_cast<std::size_t>(places)];
+        const double keptWritten = written[i];
+        const double keptRead = read[i];
+        for (int fewer = 0; fewer < places[i]; ++fewer) {
+            const double power = powers[static_cast<std::size_t>(fewer)];
+            const double scaled = numbers.exact[i] * power;
             const double nearest = rounded(scaled);
             const double other = nearest > scaled ? nearest - 1 : nearest + 1;
-            std::array<Choice, 3> trial = chosen;
-            for (const double digits : {nearest, other}) {
-                if (digits < 0)
+            // Digits outside the reach are turned away before their value
+            // is divided out: the division was most of a turned-away try.
+            // Written so that a reach that could not be worked out turns
+            // nothing away.
+            const double lowest = wide[i].first * power;
+            const double highest = wide[i].second * power;
+            for (const double tried : {nearest, other}) {
+                if (tried < 0 || tried < lowest || tried > highest)
                     continue;
-                trial[i] = choice(places, static_cast<std::uint64_t>(digits));
-                if (tryChoices(trial)) {
-                    chosen = trial;
+                const auto n = static_cast<std::uint64_t>(tried);
+                written[i] = writtenValue(fewer, n);
+                read[i] = readValue(written[i]);
+                if (readsBack(read, written)) {
+                    places[i] = fewer;
+                    digits[i] = n;
+                    moved = true;
                     return true;
                 }
             }
         }
+        written[i] = keptWritten;
+        read[i] = keptRead;
         return false;
     };
     // The number settled last need not be tried again until another moves.
@@ -109,26 +140,63 @@ std::array<std::string, 3> shortestNumbers(const Written& numbers, ReadsBack rea
         }
     }
     if (readsBackAtAll)
-        *readsBackAtAll = tryChoices(chosen);
-    std::array<std::string, 3> text;
-    for (std::size_t i = 0; i < 3; ++i)
-        text[i] = FormatDecimal(chosen[i].digits, chosen[i].places);
-    return text;
+        *readsBackAtAll = moved || readsBack(read, written);
+    return {digits, places};
 }
 
-// The parts of a copy in one string, made once: a concatenation a part
-// made a string each time, as much work as some of the tries.
-std::string joined(std::initializer_list<std::string_view> parts)
-{
-    std::size_t size = 0;
-    for (const std::string_view part : parts)
-        size += part.size();
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
-}
+// A copy written into one buffer, its numbers as FormatDecimal writes them
+// (no trailing zeros, no point without a fraction) for the at most eight
+// places the search gives: a string made for each part and joined was as
+// much work as a fifth of the hsl() writer's tries.
+class CopyText {
+  public:
+    CopyText& operator<<(std::string_view part)
+    {
+        at_ = std::copy(part.begin(), part.end(), at_);
+        return *this;
+    }
+
+    void decimal(std::uint64_t digits, int places)
+    {
+        constexpr std::array<std::uint64_t, 9> powers{1,      10,      100,      1000,     10000,
+                                                      100000, 1000000, 10000000, 100000000};
+        if (places < 0 || places > 8) {
+            *this << FormatDecimal(digits, places);
+            return;
+        }
+        // The zeros at the end go first, and with them the point where
+        // nothing is left after it.
+        auto fraction = static_cast<std::size_t>(places);
+        while (fraction > 0 && digits % 10 == 0) {
+            digits /= 10;
+            --fraction;
+        }
+        const std::uint64_t scale = powers[fraction];
+        at_ = std::to_chars(at_, buffer_.data() + buffer_.size(), digits / scale).ptr;
+        if (fraction == 0)
+            return;
+        *at_++ = '.';
+        std::uint64_t after = digits % scale;
+        for (std::size_t k = fraction; k > 0; --k) {
+            at_[k - 1] = static_cast<char>('0' + after % 10);
+            after /= 10;
+        }
+        at_ += fraction;
+    }
+
+    void decimals(const Decimals& n, std::size_t i) { decimal(n.digits[i], n.places[i]); }
+
+    std::string text() const
+    {
+        return std::string(buffer_.data(), static_cast<std::size_t>(at_ - buffer_.data()));
+    }
+
+  private:
+    // The longest copy, nine characters of function and separators and
+    // three numbers of at most twenty digits and a point, fits.
+    std::array<char, 96> buffer_{};
+    char* at_ = buffer_.data();
+};
 
 // Chromium's float arithmetic strays from the single-precision model by up
 // to 0.024 of a step; a painted channel counts only this far inside its
@@ -163,7 +231,8 @@ std::array<PaintedEdges, 256> paintedEdgesOfEveryLevel()
 // a channel within a billionth of its step's edge is worked out in full.
 class OklchJudge {
   public:
-    explicit OklchJudge(Colour colour) : colour_(colour), channels_{colour.r, colour.g, colour.b}
+    // `exact` is the colour's own Oklch, around which the tries lie.
+    OklchJudge(Colour colour, Lch exact) : colour_(colour), channels_{colour.r, colour.g, colour.b}
     {
         constexpr double edge = 1e-9;
         // The linear light of each half step, where one level meets the
@@ -179,14 +248,18 @@ class OklchJudge {
             // gamut-mapped rather than rounded.
             inGamut_[i] = {c == 0 ? 0.0 : low + edge, c == 255 ? 1.0 - edge : high - edge};
         }
+        // The tries' hues lie around the colour's own.
+        fullTurn_ = {exact.h, HueTurnOf(exact.h)};
+        reach_ = reachOfCell(exact);
     }
+
+    const Reach& reach() const { return reach_; }
 
     bool readsBack(const std::array<double, 3>& read, const std::array<double, 3>& written)
     {
         // Varnel's reading, clipped per channel as a plain reader would.
         const double l = std::clamp(read[0] / 100, 0.0, 1.0);
-        const Lab lab = LabFromPolar(l, read[1], turn(readTurn_, read[2]));
-        const Rgb linear = LinearSrgbFromOklab(lab);
+        const Rgb linear = nearLinear(readAxis_, l, read[1], read[2]);
         bool clipDecided = true;
         const std::array<double, 3> light{linear.r, linear.g, linear.b};
         for (std::size_t i = 0; i < 3; ++i) {
@@ -195,16 +268,20 @@ class OklchJudge {
                 return false;
             clipDecided = clipDecided && clipped >= inside_[i].first && clipped <= inside_[i].second;
         }
-        if (!clipDecided && ClipTo8Bit(SrgbFromOklab(lab)) != colour_)
+        if (!clipDecided &&
+            ClipTo8Bit(SrgbFromOklab(LabFromPolar(l, read[1], HueTurnOf(read[2])))) != colour_)
             return false;
         // And as Varnel reads it, gamut-mapped where outside.
         if (!surelyInGamut(l, linear) && ResolveOklch(read[0] / 100, read[1], read[2]) != colour_)
             return false;
-        // The numbers as written, in double precision.
+        // The numbers as written, in double precision. They lie within a
+        // float's rounding of those read, which moves linear light by a few
+        // millionths at most: well inside the gamut, the reading settles
+        // them as well.
+        if (surelyInGamut(l, linear, kWrittenAside))
+            return painted(written);
         const double writtenL = std::clamp(written[0] / 100, 0.0, 1.0);
-        const Rgb writtenLinear = LinearSrgbFromOklab(
-            LabFromPolar(writtenL, std::max(0.0, written[1]),
-                         written[2] == readTurn_.hue ? readTurn_.turn : turn(writtenTurn_, written[2])));
+        const Rgb writtenLinear = nearLinear(writtenAxis_, writtenL, std::max(0.0, written[1]), written[2]);
         if (!surelyInGamut(writtenL, writtenLinear) &&
             ResolveOklch(written[0] / 100, written[1], written[2]) != colour_)
             return false;
@@ -219,25 +296,142 @@ class OklchJudge {
         Turn turn;
     };
 
-    static HueTurn turn(CachedTurn<HueTurn>& cache, double hue)
+    // The LMS that a unit of chroma moves at one hue.
+    struct ChromaAxis {
+        double hue = 0;
+        std::array<double, 3> lms{};
+    };
+
+    // A hue's cosine and sine turned on from the last hue worked out in
+    // full, for hues a few degrees apart, as a search's tries are: the
+    // library's sine and cosine were a tenth of the writer's time. The
+    // series, to the ninth power of under a tenth of a radian, leaves out
+    // less than a unit in the last place.
+    HueTurn nearTurn(double hue)
     {
-        if (cache.hue != hue)
-            cache = {hue, HueTurnOf(hue)};
-        return cache.turn;
+        constexpr double pi = 3.14159265358979323846;
+        constexpr double near = 5;
+        if (!(std::fabs(hue - fullTurn_.hue) <= near)) {
+            fullTurn_ = {hue, HueTurnOf(hue)};
+            return fullTurn_.turn;
+        }
+        const double d = (hue - fullTurn_.hue) * (pi / 180);
+        const double d2 = d * d;
+        const double cosD = 1 - d2 / 2 * (1 - d2 / 12 * (1 - d2 / 30 * (1 - d2 / 56)));
+        const double sinD = d * (1 - d2 / 6 * (1 - d2 / 20 * (1 - d2 / 42 * (1 - d2 / 72))));
+        const HueTurn& from = fullTurn_.turn;
+        return {from.cos * cosD - from.sin * sinD, from.sin * cosD + from.cos * sinD};
+    }
+
+    // How far each number (lightness in percent, chroma, hue in degrees)
+    // may lie from the colour's own and its reading still fall in the
+    // colour's step in every channel, whatever the other two numbers: the
+    // linear light's derivatives at the colour, inverted, give each
+    // number's span over the step, and that is widened by half its width
+    // either side, far more than the curvature over one step moves it.
+    // Most tries at few places lie outside. Where the step is no small
+    // patch in Oklch (a channel at 0 or 255 clips, a dark channel's step
+    // is wide for its light, a hue is loose at low chroma), every number
+    // may lie anywhere.
+    Reach reachOfCell(Lch exact) const
+    {
+        constexpr double anywhere = HUGE_VAL;
+        Reach reach{};
+        reach.fill(kAnywhere);
+        if (std::min({colour_.r, colour_.g, colour_.b}) < 16 ||
+            std::max({colour_.r, colour_.g, colour_.b}) > 254 || !(exact.c >= 0.02))
+            return reach;
+        constexpr double pi = 3.14159265358979323846;
+        const HueTurn turn = fullTurn_.turn;
+        const auto& m = axes_.linearFromCubed;
+        // Columns: per unit of lightness, of chroma, and per degree of hue.
+        std::array<std::array<double, 3>, 3> jacobian{};
+        std::array<double, 3> light{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double along = axes_.perA[j] * turn.cos + axes_.perB[j] * turn.sin;
+            const double across = axes_.perB[j] * turn.cos - axes_.perA[j] * turn.sin;
+            const double lms = exact.l + exact.c * along;
+            const double slope = 3 * lms * lms;
+            for (std::size_t k = 0; k < 3; ++k) {
+                jacobian[k][0] += m[k][j] * slope;
+                jacobian[k][1] += m[k][j] * slope * along;
+                jacobian[k][2] += m[k][j] * slope * exact.c * across * (pi / 180);
+                light[k] += m[k][j] * lms * lms * lms;
+            }
+        }
+        const auto& a = jacobian;
+        const double det = a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1]) -
+                           a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0]) +
+                           a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+        if (!(std::fabs(det) > 0))
+            return reach;
+        const std::array<std::array<double, 3>, 3> inverse{{
+            {(a[1][1] * a[2][2] - a[1][2] * a[2][1]) / det, (a[0][2] * a[2][1] - a[0][1] * a[2][2]) / det,
+             (a[0][1] * a[1][2] - a[0][2] * a[1][1]) / det},
+            {(a[1][2] * a[2][0] - a[1][0] * a[2][2]) / det, (a[0][0] * a[2][2] - a[0][2] * a[2][0]) / det,
+             (a[0][2] * a[1][0] - a[0][0] * a[1][2]) / det},
+            {(a[1][0] * a[2][1] - a[1][1] * a[2][0]) / det, (a[0][1] * a[2][0] - a[0][0] * a[2][1]) / det,
+             (a[0][0] * a[1][1] - a[0][1] * a[1][0]) / det},
+        }};
+        const std::array<double, 3> centre{exact.l * 100, exact.c, exact.h};
+        const std::array<double, 3> unit{100, 1, 1};
+        for (std::size_t i = 0; i < 3; ++i) {
+            double low = 0;
+            double high = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                const double one = inverse[i][k] * (outside_[k].first - light[k]);
+                const double other = inverse[i][k] * (outside_[k].second - light[k]);
+                low += std::min(one, other);
+                high += std::max(one, other);
+            }
+            const double width = high - low;
+            if (!(width >= 0 && width < anywhere))
+                continue;
+            reach[i] = {centre[i] + unit[i] * (low - width / 2), centre[i] + unit[i] * (high + width / 2)};
+        }
+        return reach;
+    }
+
+    // Linear light as LinearSrgbFromOklab gives it, to the last few places:
+    // every judgement made on it leaves a billionth either side, or is
+    // worked out again in full.
+    Rgb nearLinear(ChromaAxis& axis, double l, double c, double hue)
+    {
+        if (axis.hue != hue) {
+            const HueTurn turn = nearTurn(hue);
+            axis.hue = hue;
+            for (std::size_t j = 0; j < 3; ++j)
+                axis.lms[j] = axes_.perA[j] * turn.cos + axes_.perB[j] * turn.sin;
+        }
+        std::array<double, 3> cubed{};
+        for (std::size_t j = 0; j < 3; ++j) {
+            const double lms = l + c * axis.lms[j];
+            cubed[j] = lms * lms * lms;
+        }
+        const auto& m = axes_.linearFromCubed;
+        return {m[0][0] * cubed[0] + m[0][1] * cubed[1] + m[0][2] * cubed[2],
+                m[1][0] * cubed[0] + m[1][1] * cubed[1] + m[1][2] * cubed[2],
+                m[2][0] * cubed[0] + m[2][1] * cubed[1] + m[2][2] * cubed[2]};
     }
 
     // Whether reading these numbers surely rounds to the colour, gamut
     // mapping not needed; where not sure, the caller reads them in full.
-    bool surelyInGamut(double l, Rgb linear) const
+    bool surelyInGamut(double l, Rgb linear, double aside = 0) const
     {
-        if (!(l > 0 && l < 1))
+        if (!(l > aside && l < 1 - aside))
             return false;
         const std::array<double, 3> light{linear.r, linear.g, linear.b};
         for (std::size_t i = 0; i < 3; ++i)
-            if (!(light[i] >= inGamut_[i].first && light[i] <= inGamut_[i].second))
+            if (!(light[i] >= inGamut_[i].first + aside && light[i] <= inGamut_[i].second - aside))
                 return false;
         return true;
     }
+
+    // How far inside the gamut and the colour's step the reading must lie
+    // for the written numbers to be surely in them too: thirty times what a
+    // float's rounding of the largest lightness, chroma and hue moves linear
+    // light by.
+    static constexpr double kWrittenAside = 1e-4;
 
     // The model's curve is worked out only for a channel that the edges'
     // linear light does not settle.
@@ -272,9 +466,14 @@ class OklchJudge {
     Bounds outside_{};
     Bounds inside_{};
     Bounds inGamut_{};
-    CachedTurn<HueTurn> readTurn_{0, HueTurnOf(0)};
-    CachedTurn<HueTurn> writtenTurn_{0, HueTurnOf(0)};
-    CachedTurn<SinglePrecisionHueTurn> paintedTurn_{0, SinglePrecisionHueTurnOf(0)};
+    Reach reach_{};
+    const OklabAxes& axes_ = OklabToLinearAxes();
+    // Hue 0's turn, exactly as worked out, where nothing else is known.
+    CachedTurn<HueTurn> fullTurn_{};
+    // Hue 0's axis, which is a's.
+    ChromaAxis readAxis_{0, axes_.perA};
+    ChromaAxis writtenAxis_{0, axes_.perA};
+    CachedTurn<SinglePrecisionHueTurn> paintedTurn_{};
 };
 
 double linearLight(int channel)
@@ -297,12 +496,17 @@ std::optional<Colour> ReadColour(const Text& text)
 
 std::string FormatCssHex(Colour colour)
 {
-    // Appended in place: GCC 12 at -O3 warns falsely of overlapping copies
-    // in "#" + std::string.
-    std::string css = "#";
-    for (int channel : {colour.r, colour.g, colour.b})
-        css += FormatCode(channel);
-    return css;
+    // The digits FormatCode gives each channel, written into one buffer:
+    // a string made and appended for each was most of writing and reading
+    // back a hex code.
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::array<char, 7> text{'#'};
+    std::size_t at = 1;
+    for (const int channel : {colour.r, colour.g, colour.b}) {
+        text[at++] = digits[static_cast<std::size_t>(channel / 16 % 16)];
+        text[at++] = digits[static_cast<std::size_t>(channel % 16)];
+    }
+    return std::string(text.data(), text.size());
 }
 
 std::string FormatCssRgb(Colour colour)
@@ -321,14 +525,61 @@ std::string FormatCssRgb(Colour colour)
     return std::string(text.data(), at);
 }
 
+namespace {
+
+// Where hsl()'s saturation and lightness (in percent, as read) can lie and
+// still give the colour. Whatever the hue, the largest channel is
+// lightness + a and the smallest lightness - a, a being saturation times
+// the nearer of lightness and 1 - lightness, and each rounds to its level
+// only within half a step of it: that bounds lightness and a, and a and
+// lightness bound saturation. A millionth of a percent is added either
+// side, far more than the arithmetic's rounding.
+Reach hslReach(Colour colour)
+{
+    constexpr double margin = 1e-6;
+    const int most = std::max({colour.r, colour.g, colour.b});
+    const int least = std::min({colour.r, colour.g, colour.b});
+    const double lightLow = (most + least - 1) / 510.0;
+    const double lightHigh = (most + least + 1) / 510.0;
+    const auto nearer = [](double l) { return std::min(l, 1 - l); };
+    const double nearerLow = std::min(nearer(lightLow), nearer(lightHigh));
+    const double nearerHigh =
+        lightLow <= 0.5 && lightHigh >= 0.5 ? 0.5 : std::max(nearer(lightLow), nearer(lightHigh));
+    const double aLow = (most - least - 1) / 510.0;
+    const double aHigh = (most - least + 1) / 510.0;
+    Reach reach{kAnywhere, kAnywhere, kAnywhere};
+    reach[2] = {lightLow * 100 - margin, lightHigh * 100 + margin};
+    // A saturation over 100% is read as 100%, and near black or white the
+    // nearer side's lightness leaves saturation free.
+    const double saturationLow = aLow > 0 ? aLow / nearerHigh : 0.0;
+    const double saturationHigh = nearerLow > 0 ? aHigh / nearerLow : HUGE_VAL;
+    reach[1] = {saturationLow * 100 - margin, saturationHigh >= 1 ? HUGE_VAL : saturationHigh * 100 + margin};
+    return reach;
+}
+
+} // namespace
+
 std::string FormatCssHsl(Colour colour)
 {
     const Hsl hsl = HslFromColour(colour);
-    const auto n = shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}},
-                                   [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
-                                       return ResolveHsl(v[0], v[1], v[2]) == colour;
-                                   });
-    return joined({"hsl(", n[0], " ", n[1], "% ", n[2], "%)"});
+    const Decimals n =
+        shortestNumbers({{hsl.h, hsl.s * 100, hsl.l * 100}, {6, 6, 6}, hslReach(colour)},
+                        [colour](const std::array<double, 3>& v, const std::array<double, 3>&) {
+                            // ResolveHsl's verdict, a channel at a time,
+                            // stopping at the first that misses.
+                            const Rgb rgb = ResolvedHslComponents(v[0], v[1], v[2]);
+                            return ClipsToLevel(rgb.r, colour.r) && ClipsToLevel(rgb.g, colour.g) &&
+                                   ClipsToLevel(rgb.b, colour.b);
+                        });
+    CopyText copy;
+    copy << "hsl(";
+    copy.decimals(n, 0);
+    copy << " ";
+    copy.decimals(n, 1);
+    copy << "% ";
+    copy.decimals(n, 2);
+    copy << "%)";
+    return copy.text();
 }
 
 std::string FormatCssOklch(Colour colour)
@@ -336,13 +587,13 @@ std::string FormatCssOklch(Colour colour)
     Lch lch = OklchFromColour(colour);
     if (colour.r == colour.g && colour.g == colour.b)
         lch.c = lch.h = 0; // a grey has no hue, whatever the arithmetic's noise says
-    OklchJudge judge(colour);
+    OklchJudge judge(colour, lch);
     const auto resolve = [&judge](const std::array<double, 3>& read, const std::array<double, 3>& written) {
         return judge.readsBack(read, written);
     };
     const std::array<int, 3> channels{colour.r, colour.g, colour.b};
     bool readsBack = false;
-    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}}, resolve, &readsBack);
+    auto n = shortestNumbers({{lch.l * 100, lch.c, lch.h}, {6, 8, 6}, judge.reach()}, resolve, &readsBack);
     // Where a browser's floats stray by most of a step (a small channel
     // beside two large ones), no text near the exact colour paints it: aim
     // at another point of the colour's cell, the way the browser's error
@@ -358,13 +609,22 @@ std::string FormatCssOklch(Colour colour)
                 std::clamp(aim[i] + channels[i] - paintedSteps[i], channels[i] - 0.45, channels[i] + 0.45);
         const Lch next = PolarFromLab(OklabFromSrgb({aim[0] / 255, aim[1] / 255, aim[2] / 255}));
         bool nextReadsBack = false;
-        auto tried = shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}}, resolve, &nextReadsBack);
+        auto tried = shortestNumbers({{next.l * 100, next.c, next.h}, {6, 8, 6}, judge.reach()}, resolve,
+                                     &nextReadsBack);
         if (nextReadsBack) {
             n = tried;
             readsBack = true;
         }
     }
-    return joined({"oklch(", n[0], "% ", n[1], " ", n[2], ")"});
+    CopyText copy;
+    copy << "oklch(";
+    copy.decimals(n, 0);
+    copy << "% ";
+    copy.decimals(n, 1);
+    copy << " ";
+    copy.decimals(n, 2);
+    copy << ")";
+    return copy.text();
 }
 
 double RelativeLuminance(Colour colour)

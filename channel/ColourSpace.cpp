@@ -318,12 +318,15 @@ double linearOfLevel(int level)
 constexpr double kLinearEdge = 1e-9;
 
 // How many half steps lie at or below linear light x, 0 to 1, as
-// std::upper_bound finds it: walked from the count below the 1/1024 of
+// std::upper_bound finds it: walked from the count below the 1/8192 of
 // linear light before x's own, which a table keeps. A search of all 255
-// was a tenth of reading an oklch() copy.
+// was a tenth of reading an oklch() copy. Two parts are narrower than the
+// closest half steps (1/3295 apart, at the bottom), so the walk takes one
+// step at most, and a step taken unasked leaves the loop's branch one that
+// a processor foretells.
 std::size_t halfStepsAtOrBelow(double x)
 {
-    constexpr std::size_t parts = 1024;
+    constexpr std::size_t parts = 8192;
     const std::array<double, 255>& halfSteps = LinearHalfSteps();
     static const auto* const counts = [&halfSteps] {
         auto* below = new std::array<std::uint8_t, parts>{};
@@ -335,6 +338,7 @@ std::size_t halfStepsAtOrBelow(double x)
         return below;
     }();
     std::size_t k = (*counts)[std::min(static_cast<std::size_t>(x * parts), parts - 1)];
+    k += k < halfSteps.size() && halfSteps[k] <= x ? 1 : 0;
     while (k < halfSteps.size() && halfSteps[k] <= x)
         ++k;
     return k;
@@ -437,6 +441,22 @@ HueTurn HueTurnOf(double degrees)
 Lab LabFromPolar(double lightness, double chroma, HueTurn turn)
 {
     return {lightness, chroma * turn.cos, chroma * turn.sin};
+}
+
+const OklabAxes& OklabToLinearAxes()
+{
+    static const OklabAxes axes = [] {
+        OklabAxes made{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            made.perA[i] = kOklabToLms[i][1];
+            made.perB[i] = kOklabToLms[i][2];
+            for (std::size_t j = 0; j < 3; ++j)
+                for (std::size_t k = 0; k < 3; ++k)
+                    made.linearFromCubed[i][j] += kXyzToLinearSrgb[i][k] * kLmsToXyz[k][j];
+        }
+        return made;
+    }();
+    return axes;
 }
 
 Lab LabFromPolar(Lch lch)
@@ -554,6 +574,15 @@ Colour ClipTo8Bit(Rgb srgb)
     return to8Bit(clip(srgb));
 }
 
+bool ClipsToLevel(double component, int level)
+{
+    // RoundChannel's sum, compared with the level rather than converted:
+    // clipped, it is never negative, so the conversion's truncation is
+    // the floor.
+    const double up = clip(component) * 255 + 0.5 + 1e-9;
+    return up >= level && up < level + 1;
+}
+
 Colour GamutMapTo8Bit(Rgb srgb)
 {
     if (inGamut(srgb))
@@ -573,18 +602,24 @@ Colour GamutMapOklabTo8Bit(Lab origin)
     const Rgb linear = LinearSrgbFromOklab(origin);
     if (const std::optional<Colour> level = surelyOneLevel(linear))
         return *level;
-    const Rgb rgb = eachChannel(srgbFromLinear, linear);
-    if (inGamut(rgb))
-        return to8Bit(rgb);
+    // The curve keeps a channel's sign, so light below 0 (or NaN) is
+    // outside without it: most colours that get here are a hair below 0 in
+    // a channel that is 0.
+    if (linear.r >= 0 && linear.g >= 0 && linear.b >= 0) {
+        const Rgb rgb = eachChannel(srgbFromLinear, linear);
+        if (inGamut(rgb))
+            return to8Bit(rgb);
+    }
 
-    const Lch polar = PolarFromLab(origin);
-    const HueTurn turn = HueTurnOf(polar.h); // the same hue at every step
     const auto delta = [](const ClippedStep& step, Lab current) {
         return deltaEOK(oklabFromLinearSrgb({step.linear.r, step.linear.g, step.linear.b}), current);
     };
     ClippedStep clipped = clipStep(linear);
     if (delta(clipped, origin) < jnd)
         return to8Bit(clipped.srgb);
+    // Only the search needs the hue, the same at every step.
+    const Lch polar = PolarFromLab(origin);
+    const HueTurn turn = HueTurnOf(polar.h);
     double min = 0;
     double max = polar.c;
     bool minInGamut = true;

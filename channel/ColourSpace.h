@@ -89,6 +89,18 @@ struct HueTurn {
 HueTurn HueTurnOf(double degrees);
 Lab LabFromPolar(double lightness, double chroma, HueTurn turn);
 
+// LinearSrgbFromOklab taken apart for a caller that judges many
+// lightnesses and chromas by linear light with a margin: Oklab's LMS is the
+// lightness plus a and b along two axes, and linear light one matrix times
+// the cubed LMS. What that gives differs from LinearSrgbFromOklab in the
+// last few places, not bit for bit.
+struct OklabAxes {
+    std::array<double, 3> perA;
+    std::array<double, 3> perB;
+    std::array<std::array<double, 3>, 3> linearFromCubed;
+};
+const OklabAxes& OklabToLinearAxes();
+
 // oklch() as a browser paints it: the numbers kept in single precision and
 // converted in it, with the matrices and sRGB curve a browser's colour code
 // derives in floats (not CSS's), and no gamut mapping. Gives sRGB 0 to 1,
@@ -129,6 +141,9 @@ int RoundChannel(double value255);
 // The 8-bit colour of sRGB components whose syntax CSS clamps, such as the
 // legacy forms' values: each channel on its own into 0 to 1.
 Colour ClipTo8Bit(Rgb srgb);
+
+// Whether ClipTo8Bit gives `level` for this one component.
+bool ClipsToLevel(double component, int level);
 
 // The 8-bit colour of any colour CSS keeps in its own space: brought into
 // the sRGB gamut by CSS Color 4's gamut mapping (chroma reduced in Oklch

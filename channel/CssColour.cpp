@@ -570,14 +570,19 @@ double SinglePrecision(double value)
     return static_cast<double>(static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX})));
 }
 
-Colour ResolveHsl(double hue, double saturationPercent, double lightnessPercent)
+Rgb ResolvedHslComponents(double hue, double saturationPercent, double lightnessPercent)
 {
     // Saturation and lightness are clamped into 0 to 100% before converting,
     // as Chromium does: hsl(120 200% 25%) is 0,128,0 there, where the
     // formula on the raw numbers gives 0,191,0.
     const double saturation = std::clamp(saturationPercent, 0.0, 100.0) / 100.0;
     const double lightness = std::clamp(lightnessPercent, 0.0, 100.0) / 100.0;
-    return ClipTo8Bit(SrgbFromHsl(hue, saturation, lightness));
+    return SrgbFromHsl(hue, saturation, lightness);
+}
+
+Colour ResolveHsl(double hue, double saturationPercent, double lightnessPercent)
+{
+    return ClipTo8Bit(ResolvedHslComponents(hue, saturationPercent, lightnessPercent));
 }
 
 Colour ResolveOklch(double lightness, double chroma, double hue)

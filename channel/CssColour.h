@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Channel.h"
+#include "ColourSpace.h"
 
 #include <optional>
 #include <string_view>
@@ -43,6 +44,10 @@ std::optional<Colour> ReadBareCssHex(std::u16string_view text);
 // text without reading each try.
 Colour ResolveHsl(double hue, double saturationPercent, double lightnessPercent);
 Colour ResolveOklch(double lightness, double chroma, double hue);
+
+// The sRGB that ResolveHsl clips to 8 bits, for a writer that judges its
+// tries a channel at a time (see ClipsToLevel).
+Rgb ResolvedHslComponents(double hue, double saturationPercent, double lightnessPercent);
 
 // A number as the reader keeps it: in single precision, clamped to its range.
 double SinglePrecision(double value);

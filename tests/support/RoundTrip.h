@@ -126,7 +126,12 @@ inline std::optional<std::string> oklchReadingAmiss(const std::string& written, 
 inline std::optional<std::string> formNotReadingBack(Colour colour, Form form)
 {
     const std::string written = writtenForm(form, colour);
-    const std::optional<Colour> read = ReadColour(Text(written.begin(), written.end()));
+    // Widened into a buffer each thread keeps: a new string for every copy
+    // was some tenth of the exhaustive round trip of the rgb() form.
+    thread_local Text text;
+    text.resize(written.size());
+    std::copy(written.begin(), written.end(), text.begin());
+    const std::optional<Colour> read = ReadColour(text);
     if (read != colour) {
         return FormatCssHex(colour) + " written as " + written + " reads as " +
                (read ? FormatCssHex(*read) : std::string("nothing"));
