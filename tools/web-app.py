@@ -19,10 +19,8 @@ import html
 import importlib.util
 import json
 import os
-import struct
 import sys
 import xml.etree.ElementTree as ElementTree
-import zlib
 
 MADE_BY = "Made by tools/web-app.py at build time from the built page, the design and window/web/app/"
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,6 +33,9 @@ ICONS = [("icon-192.png", 192, 6, "any"), ("icon-512.png", 512, 16, "any"),
 # enlarged by a whole factor, each pixel a square, as the page shows the
 # window.
 SCREENSHOT_SIDE = 320
+
+sys.path.insert(0, HERE)
+import pngfile  # noqa: E402
 
 
 def load(name, file):
@@ -52,45 +53,10 @@ def read_png(path):
     """(width, height, rows of (r, g, b, a)) of an 8-bit RGB or RGBA PNG."""
     with open(path, "rb") as file:
         data = file.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        sys.exit(f"{path}: not a PNG")
-    at, idat, header = 8, b"", None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at : at + 8])
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", data[at + 8 : at + 8 + length])
-        elif kind == b"IDAT":
-            idat += data[at + 8 : at + 8 + length]
-        at += 12 + length
-    if not header or header[2] != 8 or header[3] not in (2, 6) or header[6] != 0:
-        sys.exit(f"{path}: not an 8-bit RGB or RGBA PNG without interlacing")
-    width, height = header[0], header[1]
-    step = 3 if header[3] == 2 else 4
-    stride = width * step
-    raw = zlib.decompress(idat)
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind = raw[y * (stride + 1)]
-        line = bytearray(raw[y * (stride + 1) + 1 : (y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - step] if i >= step else 0
-            up, corner = previous[i], previous[i - step] if i >= step else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                line[i] = (line[i] + min((abs(guess - left), 0, left), (abs(guess - up), 1, up),
-                                         (abs(guess - corner), 2, corner))[2]) & 255
-            elif kind != 0:
-                sys.exit(f"{path}: PNG filter {kind}")
-        alpha = (lambda x: line[x + 3]) if step == 4 else (lambda x: 255)
-        rows.append([tuple(line[x : x + 3]) + (alpha(x),) for x in range(0, stride, step)])
-        previous = line
-    return width, height, rows
+    try:
+        return pngfile.decode(data, alpha=True)
+    except ValueError as error:
+        sys.exit(f"{path}: {error}")
 
 
 def enlarge(rows, factor):
@@ -125,7 +91,6 @@ def main():
     args = parser.parse_args()
     with open(args.design, encoding="utf-8") as file:
         design = json.load(file)
-    sys.path.insert(0, HERE)
     scale_icon = load("scale_icon", "scale-icon.py")
     import xpm
     os.makedirs(os.path.join(args.out, "screenshots"), exist_ok=True)
