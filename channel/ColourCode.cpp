@@ -198,6 +198,19 @@ class CopyText {
     char* at_ = buffer_.data();
 };
 
+// A function's text of three numbers: `parts` go before the first, between
+// them and after the last.
+std::string writtenFunction(const Decimals& n, const std::array<std::string_view, 4>& parts)
+{
+    CopyText copy;
+    for (std::size_t i = 0; i < 3; ++i) {
+        copy << parts[i];
+        copy.decimals(n, i);
+    }
+    copy << parts[3];
+    return copy.text();
+}
+
 // Chromium's float arithmetic strays from the single-precision model by up
 // to 0.024 of a step; a painted channel counts only this far inside its
 // step.
@@ -571,15 +584,7 @@ std::string FormatCssHsl(Colour colour)
                             return ClipsToLevel(rgb.r, colour.r) && ClipsToLevel(rgb.g, colour.g) &&
                                    ClipsToLevel(rgb.b, colour.b);
                         });
-    CopyText copy;
-    copy << "hsl(";
-    copy.decimals(n, 0);
-    copy << " ";
-    copy.decimals(n, 1);
-    copy << "% ";
-    copy.decimals(n, 2);
-    copy << "%)";
-    return copy.text();
+    return writtenFunction(n, {"hsl(", " ", "% ", "%)"});
 }
 
 std::string FormatCssOklch(Colour colour)
@@ -616,15 +621,7 @@ std::string FormatCssOklch(Colour colour)
             readsBack = true;
         }
     }
-    CopyText copy;
-    copy << "oklch(";
-    copy.decimals(n, 0);
-    copy << "% ";
-    copy.decimals(n, 1);
-    copy << " ";
-    copy.decimals(n, 2);
-    copy << ")";
-    return copy.text();
+    return writtenFunction(n, {"oklch(", "% ", " ", ")"});
 }
 
 double RelativeLuminance(Colour colour)
